@@ -1,0 +1,33 @@
+# Collects the sources of some folders, given relative to the current one.
+function(collect_sources result)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Precompiles the library headers that nearly every file includes.
+function(precompile_libraries target)
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <ranges>
+        <set> <span> <string> <unordered_map> <variant> <vector>
+        <boost/describe.hpp> <boost/mp11.hpp> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+endfunction()
+
+# add_layer(NAME FOLDERS folder... [USES target...] [HIDES library...])
+#
+# A library made of whole folders. Its include path holds links to those folders alone, never their parent, so a
+# file can include only its own layer and the layers it uses: an include that points the wrong way does not compile.
+function(add_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;USES;HIDES")
+    collect_sources(sources ${layer_FOLDERS})
+    add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
+
+    set(links ${PROJECT_BINARY_DIR}/layers/${name})
+    file(MAKE_DIRECTORY ${links})
+    foreach(folder ${layer_FOLDERS})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${links}/${folder} SYMBOLIC)
+    endforeach()
+    target_include_directories(${name} PUBLIC ${links})
+    target_link_libraries(${name} PUBLIC ${layer_USES} PRIVATE ${layer_HIDES})
+    precompile_libraries(${name})
+endfunction()
