@@ -1,0 +1,7 @@
+#include "platform/scene/Scene.h"
+
+namespace sw {
+
+Scene::~Scene() = default;
+
+}  // namespace sw
