@@ -1,12 +1,15 @@
 #pragma once
 
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "common/DateTime.h"
 #include "platform/data/DataAsset.h"

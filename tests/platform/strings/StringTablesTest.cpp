@@ -1,0 +1,56 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/data/DataAsset.h"
+#include "platform/strings/StringTables.h"
+#include "support/ExpectedErrors.h"
+#include "support/TemporaryDirectory.h"
+
+namespace sw {
+namespace {
+
+TEST(StringTables, FillVariablesByPositionAndByName) {
+    TemporaryDirectory folder;
+    std::ofstream(folder.Path() / "UI.yaml") << "CAUGHT: \"{0} caught a {1} of {2} kg\"\n"
+                                                "WELCOME: Welcome back, {name}! {{not a variable}}\n"
+                                                "PLAIN: Nothing to fill\n";
+    StringTables tables(folder.Path());
+    tables.Load();
+    EXPECT_EQ(Strings().Format("UI/CAUGHT", "Ada", "pike", 4.5), "Ada caught a pike of 4.5 kg");
+    EXPECT_EQ(tables.Get("UI/WELCOME", {{"name", "Ada"}}), "Welcome back, Ada! {not a variable}");
+    EXPECT_EQ(tables.Get("UI/WELCOME"), "Welcome back, {name}! {not a variable}") << "a missing value shows";
+    const Task<std::string> later = tables.GetAsync("UI/PLAIN");
+    ASSERT_TRUE(later.Done());
+    EXPECT_EQ(later.Result(), "Nothing to fill");
+}
+
+TEST(StringTables, AMissingKeyShowsAsItselfAndIsLoggedOnce) {
+    TemporaryDirectory folder;
+    std::ofstream(folder.Path() / "UI.yaml") << "PLAY: Play\n";
+    StringTables tables(folder.Path());
+    tables.Load();
+    int logged = 0;
+    Log::Listener listener([&](Log::Level, std::string_view message) { logged += message.find("UI/PLAI") != std::string_view::npos; });
+    ExpectError("UI/PLAI");
+    EXPECT_EQ(tables.Get("UI/PLAI"), "UI/PLAI");
+    EXPECT_EQ(tables.Get("UI/PLAI"), "UI/PLAI");
+    EXPECT_EQ(logged, 1);
+    EXPECT_FALSE(tables.Has("PLAY")) << "keys name their table";
+}
+
+TEST(StringTables, ABrokenTableNamesFileAndLine) {
+    TemporaryDirectory folder;
+    std::ofstream(folder.Path() / "UI.yaml") << "PLAY: Play\nQUIT:\n  - a list\n";
+    StringTables tables(folder.Path());
+    try {
+        tables.Load();
+        ADD_FAILURE() << "the table loaded";
+    } catch (const DataError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("UI.yaml:2: QUIT: expected a text"));
+    }
+}
+
+}  // namespace
+}  // namespace sw
