@@ -5,6 +5,7 @@ find_package(Threads REQUIRED)
 
 find_package(benchmark REQUIRED)
 find_package(Boost 1.81 REQUIRED)
+find_package(LibArchive REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(date REQUIRED)
