@@ -1,10 +1,10 @@
 #include "platform/assets/AssetCatalog.h"
 
+#include <fstream>
+
 #include <archive.h>
 #include <archive_entry.h>
 #include <openssl/evp.h>
-
-#include <fstream>
 
 #include "common/Log.h"
 
@@ -82,7 +82,8 @@ void Unpack(const std::filesystem::path& file, const std::filesystem::path& fold
     archive_read_support_format_tar(reader.get());
     archive_read_support_filter_gzip(reader.get());
     if (archive_read_open_filename(reader.get(), file.c_str(), 1 << 16) != ARCHIVE_OK) {
-        throw AssetError(fmt::format("The bundle {} is not an archive: {}", bundle, archive_error_string(reader.get())));
+        throw AssetError(
+            fmt::format("The bundle {} is not an archive: {}", bundle, archive_error_string(reader.get())));
     }
     std::filesystem::create_directories(folder);
     archive_entry* entry = nullptr;
@@ -375,9 +376,9 @@ std::shared_ptr<ContentDownload> AssetCatalog::DownloadDependencies(std::string_
                 if (!alive.Alive()) co_return;
                 auto running = catalog->fetching.find(bundle.name);
                 if (running == catalog->fetching.end()) {
-                    running = catalog->fetching
-                                  .emplace(bundle.name, catalog->FetchBundle(bundle, download, before, total))
-                                  .first;
+                    running =
+                        catalog->fetching.emplace(bundle.name, catalog->FetchBundle(bundle, download, before, total))
+                            .first;
                 }
                 const Task<> fetch = running->second;
                 co_await fetch;
@@ -393,8 +394,8 @@ std::shared_ptr<ContentDownload> AssetCatalog::DownloadDependencies(std::string_
     return download;
 }
 
-Task<> AssetCatalog::FetchBundle(ContentBundle bundle, std::shared_ptr<ContentDownload> download,
-                                 std::uint64_t before, std::uint64_t total) {
+Task<> AssetCatalog::FetchBundle(ContentBundle bundle, std::shared_ptr<ContentDownload> download, std::uint64_t before,
+                                 std::uint64_t total) {
     const Guard alive = lifetime.GetGuard();
     const std::filesystem::path incoming = cacheFolder / ".incoming";
     const std::filesystem::path file = incoming / (bundle.name + ".part");
@@ -413,9 +414,10 @@ Task<> AssetCatalog::FetchBundle(ContentBundle bundle, std::shared_ptr<ContentDo
         });
         if (!alive.Alive()) throw AssetError("The catalog closed during the download of " + bundle.name);
         if (std::filesystem::file_size(file) != bundle.size || Sha256OfFile(file) != bundle.sha256) {
-            throw AssetError(fmt::format("The download of the bundle {} is damaged: its size or hash is not the one "
-                                         "listed",
-                                         bundle.name));
+            throw AssetError(
+                fmt::format("The download of the bundle {} is damaged: its size or hash is not the one "
+                            "listed",
+                            bundle.name));
         }
         Unpack(file, unpacked, bundle.name);
         std::ofstream(unpacked / kStamp) << bundle.sha256 << '\n';

@@ -12,9 +12,9 @@ Task<> HttpContentSource::Fetch(ContentBundle bundle, std::filesystem::path file
             if (onProgress) onProgress(static_cast<std::uint64_t>(static_cast<double>(fraction) * size));
         });
     if (!response.Succeeded()) {
-        throw std::runtime_error(fmt::format("The bundle {} could not be downloaded: {}", bundle.name,
-                                             response.Answered() ? fmt::format("status {}", response.status)
-                                                                 : response.errorText));
+        throw std::runtime_error(
+            fmt::format("The bundle {} could not be downloaded: {}", bundle.name,
+                        response.Answered() ? fmt::format("status {}", response.status) : response.errorText));
     }
 }
 

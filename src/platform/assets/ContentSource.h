@@ -11,9 +11,9 @@ namespace sw {
 
 // A bundle of downloadable content as the backend lists it.
 struct ContentBundle {
-    std::string name;     // also its folder in the cache: letters, digits, '.', '-' and '_'
+    std::string name;        // also its folder in the cache: letters, digits, '.', '-' and '_'
     std::uint64_t size = 0;  // bytes of its file
-    std::string sha256;   // of its file, in lower-case hexadecimal
+    std::string sha256;      // of its file, in lower-case hexadecimal
 };
 
 // Where bundles come from. The catalog checks what it fetched; a source only brings the bytes.

@@ -153,8 +153,8 @@ void DataLibrary::Load() {
 
     for (File& file : loading) {
         const DataNode root = DataNode::LoadFile(file.path);
-        const data_detail::Context context{
-            file.name, [this](std::string_view key) { return FindAsset(key); }, &file.lines};
+        const data_detail::Context context{file.name, [this](std::string_view key) { return FindAsset(key); },
+                                           &file.lines};
         if (root.GetKind() == DataNode::Kind::Null) continue;  // an empty file keeps every default
         file.kind->read(*file.asset, root, context);
     }

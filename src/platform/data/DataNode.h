@@ -115,9 +115,8 @@ void Read(const DataNode& node, T& value, const fields::FieldPath& path, const C
         } else if constexpr (boost::describe::has_describe_enumerators<T>::value) {
             if (!boost::describe::enum_from_string(text.c_str(), value)) {
                 std::string names;
-                boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto each) {
-                    names += names.empty() ? each.name : std::string(", ") + each.name;
-                });
+                boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>(
+                    [&](auto each) { names += names.empty() ? each.name : std::string(", ") + each.name; });
                 context.Fail(node, path, fmt::format("{} is none of {}", text, names));
             }
         } else {
@@ -126,9 +125,9 @@ void Read(const DataNode& node, T& value, const fields::FieldPath& path, const C
     } else if constexpr (std::is_arithmetic_v<T>) {
         const std::string& text = scalar("a number");
         if (!ParseNumber(text, value)) {
-            context.Fail(node, path, fmt::format("expected {}, found {}", std::is_integral_v<T> ? "a whole number"
-                                                                                               : "a number",
-                                                 text));
+            context.Fail(
+                node, path,
+                fmt::format("expected {}, found {}", std::is_integral_v<T> ? "a whole number" : "a number", text));
         }
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = scalar("text");
@@ -184,7 +183,8 @@ void Read(const DataNode& node, T& value, const fields::FieldPath& path, const C
             if (!key) context.Fail(member, memberPath, "the key " + name + " is not of the dictionary's key type");
             typename T::mapped_type item{};
             Read(member, item, memberPath, context);
-            if (!fields::AddEntry(value, *key, std::move(item))) context.Fail(member, memberPath, "the key is repeated");
+            if (!fields::AddEntry(value, *key, std::move(item)))
+                context.Fail(member, memberPath, "the key is repeated");
         });
     } else if constexpr (fields::kIsRecord<T>) {
         if (node.GetKind() != Kind::Map) context.Fail(node, path, "expected a map of fields");

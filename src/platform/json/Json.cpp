@@ -121,8 +121,8 @@ std::int64_t JsonNode::AsInteger() const {
 }
 
 std::uint64_t JsonNode::AsUnsigned() const {
-    if (!value->is_number_integer() || (value->is_number_integer() && !value->is_number_unsigned() &&
-                                        value->get<std::int64_t>() < 0)) {
+    if (!value->is_number_integer() ||
+        (value->is_number_integer() && !value->is_number_unsigned() && value->get<std::int64_t>() < 0)) {
         throw JsonError("Expected a whole number of 0 or more, found " + value->dump());
     }
     return value->get<std::uint64_t>();

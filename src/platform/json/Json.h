@@ -180,7 +180,8 @@ void Write(JsonWriter& out, const T& value, JsonMode mode) {
         });
         out.EndObject();
     } else {
-        static_assert(fields::kAlwaysFalse<T>, "This type cannot be written as JSON: describe it or give a JsonAdapter");
+        static_assert(fields::kAlwaysFalse<T>,
+                      "This type cannot be written as JSON: describe it or give a JsonAdapter");
     }
 }
 

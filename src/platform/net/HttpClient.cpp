@@ -142,8 +142,8 @@ HttpError ErrorOf(CURLcode code, long osErrno) {
     switch (code) {
         case CURLE_OK: return HttpError::None;
         case CURLE_OPERATION_TIMEDOUT: return HttpError::TimedOut;
-        case CURLE_COULDNT_CONNECT: return osErrno == ECONNREFUSED ? HttpError::ConnectionRefused
-                                                                   : HttpError::ConnectionFailed;
+        case CURLE_COULDNT_CONNECT:
+            return osErrno == ECONNREFUSED ? HttpError::ConnectionRefused : HttpError::ConnectionFailed;
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_RESOLVE_PROXY: return HttpError::HostNotFound;
         case CURLE_TOO_MANY_REDIRECTS: return HttpError::TooManyRedirects;

@@ -22,8 +22,8 @@ enum class HttpError {
     HostNotFound,       // the name does not resolve
     ConnectionFailed,   // the connection could not be made or broke off
     TooManyRedirects,
-    BadUrl,             // not an http or https address
-    FileFailed,         // a download's file could not be written
+    BadUrl,      // not an http or https address
+    FileFailed,  // a download's file could not be written
     Other,
 };
 std::string_view ToString(HttpError error);
@@ -33,10 +33,10 @@ struct HttpRequest {
     std::string method = "GET";  // GET, POST, PUT, PATCH, DELETE, HEAD
     std::string url;             // http or https only
     std::vector<std::pair<std::string, std::string>> headers;
-    std::string body;              // sent as it is; a POST without a body sends an empty one
-    double timeoutSeconds = 30;    // real seconds for the whole exchange; 0 waits while data still flows
+    std::string body;            // sent as it is; a POST without a body sends an empty one
+    double timeoutSeconds = 30;  // real seconds for the whole exchange; 0 waits while data still flows
     double connectTimeoutSeconds = 10;
-    int maxRedirects = 5;          // 0 follows none
+    int maxRedirects = 5;  // 0 follows none
     // A download writes the body to this file instead of memory; the file is removed when the request fails.
     std::filesystem::path downloadTo;
     // Told on the main thread, between frames, how much of the body has come: received and expected bytes (0 when

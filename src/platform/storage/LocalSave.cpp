@@ -221,6 +221,8 @@ std::optional<std::string> LocalSave::GetJson(std::string_view key) const {
     if (!stored) return std::nullopt;
     return std::get<std::string>(stored->value);
 }
-void LocalSave::SetJson(std::string_view key, std::string_view text) { impl->Put(key, {Kind::Json, std::string(text)}); }
+void LocalSave::SetJson(std::string_view key, std::string_view text) {
+    impl->Put(key, {Kind::Json, std::string(text)});
+}
 
 }  // namespace sw

@@ -36,8 +36,8 @@ void StringTables::Load() {
         const DataNode root = DataNode::LoadFile(file);
         if (root.GetKind() == DataNode::Kind::Null) continue;
         if (root.GetKind() != DataNode::Kind::Map) {
-            throw DataError(fmt::format("{}:{}: a string table maps entry names to texts", file.string(),
-                                        root.GetLine()));
+            throw DataError(
+                fmt::format("{}:{}: a string table maps entry names to texts", file.string(), root.GetLine()));
         }
         root.ForEachMember([&](const std::string& entry, const DataNode& text) {
             if (text.GetKind() != DataNode::Kind::Scalar) {

@@ -1,11 +1,10 @@
-#include <archive.h>
-#include <archive_entry.h>
-#include <openssl/evp.h>
-
 #include <fstream>
 
+#include <archive.h>
+#include <archive_entry.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include "common/Paths.h"
 #include "platform/assets/AssetCatalog.h"
@@ -219,9 +218,8 @@ TEST_F(Content, DownloadsAKeysBundlesWithProgressBeforeItsSceneLoads) {
     Serve({{"map-2", Tar({{"terrain/height.txt", "lake"}})}, {"shared", Tar({{"./fish.txt", "pike"}})}});
     catalog.SetDependencies("Map2Day", {"map-2", "shared"});
     std::string seen;
-    SceneManager::Register("Map2Day", [&](Scene&) {
-        seen = ReadFile(Assets().GetBundleFolder("map-2") / "terrain/height.txt");
-    });
+    SceneManager::Register("Map2Day",
+                           [&](Scene&) { seen = ReadFile(Assets().GetBundleFolder("map-2") / "terrain/height.txt"); });
     const std::uint64_t size = source->files["map-2"].size() + source->files["shared"].size();
     EXPECT_EQ(catalog.GetDownloadSize("Map2Day"), size);
     EXPECT_EQ(catalog.GetDownloadSize("Menu"), 0u);

@@ -21,9 +21,7 @@ struct FishData : DataAsset {
     float basePool = 1;
     DataRef<MapData> map;
 
-    void Validate(const DataCheck& check) const override {
-        check.Require(basePool > 0, "basePool", "must be above 0");
-    }
+    void Validate(const DataCheck& check) const override { check.Require(basePool > 0, "basePool", "must be above 0"); }
 };
 BOOST_DESCRIBE_STRUCT(FishData, (DataAsset), (id, type, weightRangeKg, basePool, map))
 

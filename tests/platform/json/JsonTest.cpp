@@ -49,11 +49,10 @@ Catch Sample() {
 TEST(Json, WritesEveryFieldInDeclarationOrderAndReadsItBack) {
     const Catch sample = Sample();
     const std::string text = ToJson(sample, JsonMode::Server);
-    EXPECT_EQ(text,
-              R"({"firstLogin":638000000000000123,"rarity":2,"weightKg":0.1,"nickname":null,)"
-              R"("rewards":[{"id":"CURRENCY","amount":5},{"id":"10400000","amount":2}],)"
-              R"("names":{"3":"three","1":"one"},"caughtAt":"2023-11-14T22:13:20.0000000Z",)"
-              R"("best":{"id":"PREMIUM_CURRENCY","amount":1}})");
+    EXPECT_EQ(text, R"({"firstLogin":638000000000000123,"rarity":2,"weightKg":0.1,"nickname":null,)"
+                    R"("rewards":[{"id":"CURRENCY","amount":5},{"id":"10400000","amount":2}],)"
+                    R"("names":{"3":"three","1":"one"},"caughtAt":"2023-11-14T22:13:20.0000000Z",)"
+                    R"("best":{"id":"PREMIUM_CURRENCY","amount":1}})");
     for (const JsonMode mode : {JsonMode::Server, JsonMode::Plain}) {
         EXPECT_EQ(FromJson<Catch>(ToJson(sample, mode), mode), sample);
     }

@@ -1,7 +1,6 @@
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <sys/socket.h>
-
-#include <gtest/gtest.h>
 
 #include "common/Paths.h"
 #include "platform/net/HttpClient.h"
@@ -92,8 +91,9 @@ TEST_F(HttpExchange, AnswersOnTheMainThreadBetweenFrames) {
     const auto mainThread = std::this_thread::get_id();
     std::thread::id answeredOn;
     Task<HttpResponse> task = http.Send(request);
-    task.Then(Guard::Always(), [&](const HttpResponse&) { answeredOn = std::this_thread::get_id(); },
-              [](const std::exception&) {});
+    task.Then(
+        Guard::Always(), [&](const HttpResponse&) { answeredOn = std::this_thread::get_id(); },
+        [](const std::exception&) {});
     ASSERT_TRUE(http.WaitForIdle(10));
     EXPECT_FALSE(task.Done()) << "answers wait for the next frame";
     engine.Frame(1.0 / 60);
@@ -148,8 +148,8 @@ TEST_F(HttpExchange, ManyRequestsAtOnceAreHandedOverInTheOrderSent) {
     std::vector<Task<HttpResponse>> tasks;
     for (int i = 0; i < 40; ++i) {
         tasks.push_back(http.Get(server.Url(fmt::format("/sleep?ms={}&n={}", (40 - i) * 3, i))));
-        tasks.back().Then(Guard::Always(), [&order, i](const HttpResponse&) { order.push_back(i); },
-                          [](const std::exception&) {});
+        tasks.back().Then(
+            Guard::Always(), [&order, i](const HttpResponse&) { order.push_back(i); }, [](const std::exception&) {});
     }
     EXPECT_EQ(http.GetInFlight(), 40u);
     Answer();

@@ -1,11 +1,10 @@
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/Paths.h"
 #include "platform/storage/LocalSave.h"
@@ -106,7 +105,9 @@ TEST(LocalSave, SetsAsideAFileThatCannotBeReadWithoutEverOverwritingOne) {
 }
 
 // A long text whose every character and length tell which write it came from, so that a torn one shows.
-std::string Pattern(int round) { return std::string(20'000 + 3'000 * (round % 11), static_cast<char>('a' + round % 26)); }
+std::string Pattern(int round) {
+    return std::string(20'000 + 3'000 * (round % 11), static_cast<char>('a' + round % 26));
+}
 
 TEST(LocalSave, AGameKilledWhileWritingLeavesEachKeyWithItsOldOrNewValue) {
     TemporaryDirectory folder;
@@ -126,7 +127,8 @@ TEST(LocalSave, AGameKilledWhileWritingLeavesEachKeyWithItsOldOrNewValue) {
         }
         close(report[1]);
         int committed = 0;
-        for (int reads = 0; reads < 3 + attempt * 2; ++reads) ASSERT_EQ(read(report[0], &committed, sizeof committed), 4);
+        for (int reads = 0; reads < 3 + attempt * 2; ++reads)
+            ASSERT_EQ(read(report[0], &committed, sizeof committed), 4);
         usleep(700 * attempt);
         kill(child, SIGKILL);
         int status = 0;

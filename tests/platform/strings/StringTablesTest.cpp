@@ -32,7 +32,8 @@ TEST(StringTables, AMissingKeyShowsAsItselfAndIsLoggedOnce) {
     StringTables tables(folder.Path());
     tables.Load();
     int logged = 0;
-    Log::Listener listener([&](Log::Level, std::string_view message) { logged += message.find("UI/PLAI") != std::string_view::npos; });
+    Log::Listener listener(
+        [&](Log::Level, std::string_view message) { logged += message.find("UI/PLAI") != std::string_view::npos; });
     ExpectError("UI/PLAI");
     EXPECT_EQ(tables.Get("UI/PLAI"), "UI/PLAI");
     EXPECT_EQ(tables.Get("UI/PLAI"), "UI/PLAI");
