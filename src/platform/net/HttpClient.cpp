@@ -352,6 +352,9 @@ HttpClient::HttpClient(Engine& engine) : engine(engine), shared(std::make_shared
     shared->client = this;
     shared->self = shared;
     shared->multi = curl_multi_init();
+    // As a browser does: more requests to one server than this wait for a free connection, so that a server with a
+    // thread per connection is never held by idle ones.
+    curl_multi_setopt(shared->multi, CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
     shared->worker = std::thread([state = shared.get()] { state->Run(); });
     engine.AddModule(*this);
     previous = current;

@@ -35,7 +35,7 @@ public:
                                               return sink.write(piece.data(), piece.size());
                                           });
         });
-        // Its few threads serve one request a connection, so that many clients at once take turns.
+        // One request a connection: this server is slow to answer the next request on a kept connection.
         server.set_keep_alive_max_count(1);
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
