@@ -2,6 +2,8 @@
 function(collect_sources result)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    # A program's main function lives in a Main.cpp of its own, outside the libraries.
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

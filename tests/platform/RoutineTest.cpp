@@ -96,6 +96,20 @@ TEST_F(Routines, DelayedCallsSurviveDeactivationAndTimersDieWithTheirScene) {
     EXPECT_EQ(timers, 0);
 }
 
+TEST_F(Routines, NamedDelayedCallsCanBeAskedAfterAndCancelled) {
+    auto& owner = engine.CreateObject("caller").AddComponent<Blinker>();
+    int hidden = 0;
+    owner.Invoke("HideTimer", 0.3, [&] { ++hidden; });
+    owner.Invoke("HideTimer", 0.6, [&] { ++hidden; });
+    EXPECT_TRUE(owner.IsInvoking("HideTimer"));
+    Seconds(0.4);
+    EXPECT_EQ(hidden, 1);
+    owner.CancelInvoke("HideTimer");
+    EXPECT_FALSE(owner.IsInvoking("HideTimer"));
+    Seconds(0.5);
+    EXPECT_EQ(hidden, 1);
+}
+
 TEST(Tasks, WhenAllKeepsOrderWaitsForEveryTaskThenFails) {
     TaskSource<int> first, second, third;
     auto all = WhenAll(std::vector{first.GetTask(), second.GetTask(), third.GetTask()});

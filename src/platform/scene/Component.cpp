@@ -50,27 +50,58 @@ void Component::StopAllRoutines() {
     routines.clear();
 }
 
-std::uint64_t Component::Invoke(double delaySeconds, std::function<void()> call, TimeKind kind) {
-    const auto id = Engine::Current().GetScheduler().Call(GetGuard(), kind, delaySeconds, 0, std::move(call));
-    invokes.push_back(id);
+std::uint64_t Component::Schedule(std::string name, double delay, double period, TimeKind kind,
+                                  std::function<void()> call) {
+    std::erase_if(invokes, [](const Invocation& each) { return !*each.pending; });
+    auto pending = std::make_shared<bool>(true);
+    auto wrapped = [pending, period, call = std::move(call)] {
+        if (period <= 0) *pending = false;
+        call();
+    };
+    const auto id = Engine::Current().GetScheduler().Call(GetGuard(), kind, delay, period, std::move(wrapped));
+    invokes.push_back({id, std::move(name), std::move(pending)});
     return id;
 }
 
+std::uint64_t Component::Invoke(double delaySeconds, std::function<void()> call, TimeKind kind) {
+    return Schedule({}, delaySeconds, 0, kind, std::move(call));
+}
+
+std::uint64_t Component::Invoke(std::string name, double delaySeconds, std::function<void()> call) {
+    return Schedule(std::move(name), delaySeconds, 0, TimeKind::Game, std::move(call));
+}
+
 std::uint64_t Component::InvokeRepeating(double delaySeconds, double periodSeconds, std::function<void()> call) {
-    const auto id =
-        Engine::Current().GetScheduler().Call(GetGuard(), TimeKind::Game, delaySeconds, periodSeconds, std::move(call));
-    invokes.push_back(id);
-    return id;
+    return Schedule({}, delaySeconds, periodSeconds, TimeKind::Game, std::move(call));
+}
+
+std::uint64_t Component::InvokeRepeating(std::string name, double delaySeconds, double periodSeconds,
+                                         std::function<void()> call) {
+    return Schedule(std::move(name), delaySeconds, periodSeconds, TimeKind::Game, std::move(call));
 }
 
 void Component::CancelInvoke(std::uint64_t id) {
     Engine::Current().GetScheduler().Cancel(id);
-    std::erase(invokes, id);
+    std::erase_if(invokes, [id](const Invocation& each) { return each.id == id; });
+}
+
+void Component::CancelInvoke(std::string_view name) {
+    std::erase_if(invokes, [name](const Invocation& each) {
+        if (each.name != name) return false;
+        Engine::Current().GetScheduler().Cancel(each.id);
+        return true;
+    });
 }
 
 void Component::CancelInvokes() {
-    for (const std::uint64_t id : invokes) Engine::Current().GetScheduler().Cancel(id);
+    if (Engine::Running()) {
+        for (const Invocation& each : invokes) Engine::Current().GetScheduler().Cancel(each.id);
+    }
     invokes.clear();
+}
+
+bool Component::IsInvoking(std::string_view name) const {
+    return std::ranges::any_of(invokes, [name](const Invocation& each) { return each.name == name && *each.pending; });
 }
 
 void Component::Create() {

@@ -46,11 +46,17 @@ public:
     void StopRoutine(const RoutineHandle& routine);
     void StopAllRoutines();
 
-    // Delayed calls: they survive deactivation and end with the component. Ids are never 0.
+    // Delayed calls, in game seconds: they survive deactivation and end with the component. A name lets a call be
+    // cancelled or asked after by that name; several calls may share one. Ids are never 0.
     std::uint64_t Invoke(double delaySeconds, std::function<void()> call, TimeKind kind = TimeKind::Game);
+    std::uint64_t Invoke(std::string name, double delaySeconds, std::function<void()> call);
     std::uint64_t InvokeRepeating(double delaySeconds, double periodSeconds, std::function<void()> call);
+    std::uint64_t InvokeRepeating(std::string name, double delaySeconds, double periodSeconds,
+                                  std::function<void()> call);
     void CancelInvoke(std::uint64_t id);
+    void CancelInvoke(std::string_view name);
     void CancelInvokes();
+    bool IsInvoking(std::string_view name) const;
 
     // Listens to an event until this component is destroyed.
     template <class... Args, class Listener>
@@ -100,7 +106,13 @@ private:
     bool destroyQueued = false;
     std::size_t liveIndex = SIZE_MAX;
     std::vector<std::shared_ptr<Routine::Core>> routines;
-    std::vector<std::uint64_t> invokes;
+    struct Invocation {
+        std::uint64_t id;
+        std::string name;
+        std::shared_ptr<bool> pending;
+    };
+    std::uint64_t Schedule(std::string name, double delay, double period, TimeKind kind, std::function<void()> call);
+    std::vector<Invocation> invokes;
     std::vector<Subscription> subscriptions;
     std::vector<Subscription> enabledSubscriptions;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Clock.h"
 #include "platform/async/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneManager.h"
@@ -51,6 +52,9 @@ public:
     static bool Running();
 
     Scheduler& GetScheduler() { return scheduler; }
+    // The date: the system's, unless a simulated clock is set (the driver and tests move it by hand).
+    Clock& GetClock() { return *clock; }
+    void SetClock(Clock& newClock) { clock = &newClock; }
     SceneManager& GetScenes() { return scenes; }
     const FrameTime& GetTime() const { return time; }
     void SetTimeScale(float scale);
@@ -123,6 +127,8 @@ private:
     void DestroyQueued();
 
     Scheduler scheduler;
+    Clock systemClock;
+    Clock* clock = &systemClock;
     SceneManager scenes;
     FrameTime time;
     std::vector<EngineModule*> modules;
@@ -144,6 +150,8 @@ private:
 
 // The clocks of the running engine.
 inline const FrameTime& Time() { return Engine::Current().GetTime(); }
+// The date in UTC, by the engine's clock.
+inline DateTime UtcNow() { return Engine::Current().GetClock().Now(); }
 
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) const {

@@ -1,0 +1,114 @@
+#include "app/drive/Driver.h"
+
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace sw {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+template <class T>
+T Read(std::istringstream& arguments, const char* what) {
+    T value{};
+    if (!(arguments >> value)) throw CommandError(std::string("Expected ") + what);
+    return value;
+}
+
+}  // namespace
+
+Driver::Driver(Options options)
+    : errorCounter([this](Log::Level level, std::string_view) { errors += level == Log::Level::Error; }),
+      runtime(std::make_unique<Runtime>(std::move(options.runtime))) {}
+
+Driver::~Driver() = default;
+
+void Driver::Step(double seconds) {
+    const int frames = std::max(1, static_cast<int>(seconds / kFrame + 0.5));
+    for (int i = 0; i < frames; ++i) runtime->Frame(kFrame, false);
+}
+
+nlohmann::ordered_json Driver::Execute(std::string_view line) {
+    std::istringstream arguments{std::string(line)};
+    std::string command;
+    arguments >> command;
+    try {
+        nlohmann::ordered_json answer = Run(command, arguments);
+        nlohmann::ordered_json result{{"ok", true}};
+        for (auto& [key, value] : answer.items()) result[key] = value;
+        return result;
+    } catch (const std::exception& failure) {
+        return {{"ok", false}, {"error", failure.what()}};
+    }
+}
+
+nlohmann::ordered_json Driver::Run(const std::string& command, std::istringstream& arguments) {
+    if (command == "step") {
+        const double seconds = Read<double>(arguments, "a number of seconds");
+        if (!(seconds >= 0) || seconds > 24 * 3600) throw CommandError("The seconds must lie between 0 and a day");
+        Step(seconds);
+        return nlohmann::ordered_json::object();
+    }
+    if (command == "tap") {
+        const Vec2 at{Read<float>(arguments, "x"), Read<float>(arguments, "y")};
+        runtime->TouchDown(0, at);
+        Step(kFrame);
+        runtime->TouchUp(0, at);
+        Step(kFrame);
+        return nlohmann::ordered_json::object();
+    }
+    if (command == "down" || command == "move") {
+        const int finger = Read<int>(arguments, "a finger");
+        const Vec2 at{Read<float>(arguments, "x"), Read<float>(arguments, "y")};
+        command == "down" ? runtime->TouchDown(finger, at) : runtime->TouchMove(finger, at);
+        return nlohmann::ordered_json::object();
+    }
+    if (command == "up") {
+        const int finger = Read<int>(arguments, "a finger");
+        runtime->TouchUp(finger, Vec2{-1});
+        return nlohmann::ordered_json::object();
+    }
+    if (command == "pause" || command == "resume") {
+        runtime->Pause(command == "pause");
+        Step(kFrame);
+        return nlohmann::ordered_json::object();
+    }
+    if (command == "clock") {
+        const double seconds = Read<double>(arguments, "a number of seconds");
+        if (!(seconds >= 0)) throw CommandError("The clock only moves forward");
+        runtime->GetClock().Advance(std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(seconds)));
+        return nlohmann::ordered_json::object();
+    }
+    if (command == "ui") return {{"elements", DescribeInterface()}};
+    if (command == "state") return DescribeState();
+    throw CommandError(command.empty() ? "No command was given" : "Unknown command: " + command);
+}
+
+nlohmann::ordered_json Driver::DescribeInterface() const {
+    nlohmann::ordered_json elements = nlohmann::ordered_json::array();
+    for (const Interface::ElementInfo& element : runtime->GetInterface().DescribeVisible()) {
+        elements.push_back({{"path", element.path},
+                            {"text", element.text},
+                            {"rect", {element.rect.X(), element.rect.Y(), element.rect.Width(), element.rect.Height()}},
+                            {"tappable", element.tappable},
+                            {"overflow", element.overflow}});
+    }
+    return elements;
+}
+
+nlohmann::ordered_json Driver::DescribeState() const {
+    Engine& engine = runtime->GetEngine();
+    int objects = 0;
+    engine.ForEachObject([&](Object&) { ++objects; });
+    return {{"scene", engine.GetScenes().GetActive().GetName()},
+            {"timeScale", engine.GetTime().timeScale},
+            {"objects", objects},
+            {"errors", errors}};
+}
+
+}  // namespace sw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "common/Log.h"
+#include "platform/runtime/Runtime.h"
+
+namespace sw {
+
+// Plays the whole game without a window, on a simulated clock, by commands of one line each, and answers each with a
+// JSON object that has "ok" and, when that is false, "error". The same seed and commands give the same answers.
+// Whole-game tests use it directly; stillwater-drive reads its commands from standard input.
+class Driver {
+public:
+    struct Options {
+        RuntimeOptions runtime;
+    };
+    explicit Driver(Options options);
+    ~Driver();
+
+    // Runs one command line and gives its answer.
+    nlohmann::ordered_json Execute(std::string_view line);
+
+    Runtime& GetRuntime() { return *runtime; }
+    // Runs frames of 1/60 s for about that long.
+    void Step(double seconds);
+    int GetErrorCount() const { return errors; }
+
+private:
+    nlohmann::ordered_json Run(const std::string& command, std::istringstream& arguments);
+    nlohmann::ordered_json DescribeInterface() const;
+    nlohmann::ordered_json DescribeState() const;
+
+    int errors = 0;
+    Log::Listener errorCounter;
+    std::unique_ptr<Runtime> runtime;
+};
+
+}  // namespace sw

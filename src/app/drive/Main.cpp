@@ -1,0 +1,37 @@
+#include <iostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "app/drive/Driver.h"
+
+// stillwater-drive: the whole game without a window, driven by one command a line on standard input.
+int main(int argc, char** argv) {
+    CLI::App app{"Plays Stillwater without a window, by commands on standard input, one JSON answer a line."};
+    sw::Driver::Options options;
+    options.runtime.headless = true;
+    options.runtime.seed = 1;
+    std::string size = "1280x720";
+    std::string dataDirectory;
+    app.add_option("--data-dir", dataDirectory, "Where the player's saves go");
+    app.add_option("--seed", options.runtime.seed, "The seed of every random draw");
+    app.add_option("--size", size, "The screen's size, WxH");
+    app.add_option("--quality", options.runtime.quality, "The graphics quality, 0 to 3")->check(CLI::Range(0, 3));
+    CLI11_PARSE(app, argc, argv);
+    if (std::sscanf(size.c_str(), "%dx%d", &options.runtime.windowSize.x, &options.runtime.windowSize.y) != 2 ||
+        options.runtime.windowSize.x < 320 || options.runtime.windowSize.y < 240) {
+        std::cerr << "The size must be WxH, at least 320x240\n";
+        return 2;
+    }
+    if (!dataDirectory.empty()) options.runtime.dataDirectory = dataDirectory;
+    options.runtime.simulatedStart = sw::FromUnixMilliseconds(1'798'761'600'000);  // 2027-01-01, the same every run
+
+    sw::Driver driver(std::move(options));
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line.empty()) continue;
+        std::cout << driver.Execute(line).dump() << std::endl;
+    }
+    return 0;
+}

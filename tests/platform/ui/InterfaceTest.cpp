@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Interface.h"
+#include "platform/ui/Kit.h"
+
+namespace sw {
+namespace {
+
+// Glyphs half as wide as the text is tall, one line per 1.2 sizes: enough to test fitting without fonts.
+class BlockLetters : public TextEngine {
+public:
+    TextMeasure Measure(const std::vector<TextRun>& runs, const TextStyle&, float size, float maxWidth) override {
+        std::size_t letters = 0;
+        for (const TextRun& run : runs) letters += run.text.size();
+        const float width = static_cast<float>(letters) * size * 0.5f;
+        const int lines =
+            maxWidth > 0 && std::isfinite(maxWidth) ? std::max(1, static_cast<int>(std::ceil(width / maxWidth))) : 1;
+        return {{std::min(width, std::isfinite(maxWidth) ? maxWidth : width), lines * size * 1.2f}, lines, true, {}};
+    }
+};
+
+struct InterfaceFixture : testing::Test {
+    Engine engine;
+    Interface interface;
+    BlockLetters letters;
+
+    InterfaceFixture() {
+        engine.AddModule(interface);
+        interface.SetScreenSize({1920, 1080});
+        TextEngine::SetCurrent(&letters);
+    }
+    ~InterfaceFixture() override { TextEngine::SetCurrent(nullptr); }
+    void Frame() { engine.Frame(1.0 / 60); }
+    void Tap(Vec2 at) {
+        interface.PointerDown(0, at);
+        interface.PointerUp(0, at);
+    }
+};
+
+using Layout = InterfaceFixture;
+
+TEST_F(Layout, AColumnStacksItsChildrenFromTheTopAndScalesToTheScreen) {
+    ui::Screen("Screen")
+        .Add(ui::Group("Column")
+                 .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
+                 .Size(400, 600)
+                 .Column(20, 10)
+                 .Expand()
+                 .Add(ui::Group("A").Preferred(-1, 100), ui::Group("B").Preferred(-1, 50)))
+        .Build();
+    interface.RebuildLayout();
+    const auto* a = engine.Find("A")->GetComponent<RectTransform>();
+    const auto* b = engine.Find("B")->GetComponent<RectTransform>();
+    EXPECT_EQ(a->GetScreenRect(), (Rect{10, 10, 380, 100}));
+    EXPECT_EQ(b->GetScreenRect(), (Rect{10, 130, 380, 50}));
+
+    interface.SetScreenSize({960, 540});
+    interface.RebuildLayout();
+    EXPECT_EQ(b->GetScreenRect(), (Rect{5, 65, 190, 25})) << "half the reference size shows everything at half size";
+}
+
+TEST_F(Layout, ATextThatCannotShrinkToItsBoxOverflows) {
+    ui::LabelStyle style;
+    style.text.size = 40;
+    style.text.wrap = false;
+    style.text.autoSize = true;
+    style.text.minimumSize = 26;
+    ui::Screen("Screen")
+        .Add(ui::Literal("Short", "12345", style).Size(200, 60),
+             ui::Literal("Long", "1234567890123456789", style).Size(200, 60))
+        .Build();
+    interface.RebuildLayout();
+    EXPECT_FALSE(engine.Find("Short")->GetComponent<Text>()->Overflows());
+    const auto* long_ = engine.Find("Long")->GetComponent<Text>();
+    EXPECT_TRUE(long_->Overflows());
+    EXPECT_EQ(long_->GetFittedSize(), 26);
+    const auto elements = interface.DescribeVisible();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[1].path, "Screen/Long");
+    EXPECT_TRUE(elements[1].overflow);
+}
+
+using Touch = InterfaceFixture;
+
+TEST_F(Touch, ATapReachesTheTopmostButtonUnlessAGroupTurnsItOff) {
+    int under = 0, over = 0;
+    ui::ButtonStyle style;
+    ui::Screen("Low", 0).Add(ui::Button("Under", "UNDER", style, [&] { ++under; })).Build();
+    Object& high = ui::Screen("High", 5).Add(ui::Button("Over", "OVER", style, [&] { ++over; })).Build();
+    interface.RebuildLayout();
+    const Vec2 centre{960, 540};
+    Tap(centre);
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 0);
+
+    high.AddComponent<CanvasGroup>().blocksRaycasts = false;
+    Tap(centre);
+    EXPECT_EQ(under, 1) << "a group that lets touches through uncovers what lies below";
+    high.GetComponent<CanvasGroup>()->blocksRaycasts = true;
+    high.GetComponent<CanvasGroup>()->interactable = false;
+    Tap(centre);
+    EXPECT_EQ(over, 1) << "a group turned off swallows the tap";
+    EXPECT_TRUE(interface.IsOverInterface(centre));
+}
+
+TEST_F(Touch, DraggingAListScrollsItAndCancelsThePressOfItsRow) {
+    int taps = 0;
+    ui::Element list = ui::ScrollList("List", 10, 0);
+    list.Anchor(Anchor::kCenter).Size(600, 400);
+    Object& screen = ui::Screen("Screen").Add(std::move(list)).Build();
+    Object& content = *screen.FindChild("List/Content");
+    for (int i = 0; i < 20; ++i) {
+        ui::Button("Row" + std::to_string(i), "ROW", {{}, {}, {600, 100}}, [&] { ++taps; }).Build(&content);
+    }
+    interface.RebuildLayout();
+    Frame();
+    auto* scroll = screen.FindChild("List")->GetComponent<ScrollRect>();
+    EXPECT_FLOAT_EQ(scroll->GetNormalizedPosition().y, 1) << "a list starts at its top";
+
+    const Vec2 start{960, 600};
+    interface.PointerDown(0, start);
+    for (int step = 1; step <= 10; ++step) {
+        interface.PointerMove(0, start - Vec2{0, step * 30.f});
+        Frame();
+    }
+    interface.PointerUp(0, start - Vec2{0, 300});
+    EXPECT_EQ(taps, 0);
+    Frame();
+    EXPECT_LT(scroll->GetNormalizedPosition().y, 1);
+
+    Tap(start);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST(RichText, ResolvesNestedTagsAndLeavesUnknownOnesAsText) {
+    const auto runs = ParseRichText("Hi <b>big <color=#FF0000>red</color></b> <link=shop>shop</link> <x>");
+    ASSERT_EQ(runs.size(), 6u);
+    EXPECT_EQ(runs[0].text, "Hi ");
+    EXPECT_TRUE(runs[1].bold);
+    EXPECT_EQ(runs[2].text, "red");
+    EXPECT_EQ(runs[2].color, Rgb(0xFF0000));
+    EXPECT_TRUE(runs[2].bold);
+    EXPECT_EQ(runs[4].link, "shop");
+    EXPECT_EQ(runs[5].text, " <x>");
+    EXPECT_FALSE(runs[5].bold);
+}
+
+}  // namespace
+}  // namespace sw
