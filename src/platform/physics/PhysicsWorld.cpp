@@ -746,6 +746,7 @@ struct PhysicsWorld::Impl {
     struct SweepHit {
         float fraction;
         Vec3 normal;
+        Vec3 point;
     };
 
     std::optional<SweepHit> Sweep(const ColliderRecord& character, Vec3 from, Vec3 to) {
@@ -758,7 +759,7 @@ struct PhysicsWorld::Impl {
         const auto& shape = static_cast<const btConvexShape&>(*character.shape);
         world.convexSweepTest(&shape, ToBullet(from, kNoRotation), ToBullet(to, kNoRotation), callback);
         if (!callback.hasHit()) return std::nullopt;
-        return SweepHit{callback.m_closestHitFraction, Normalized(FromBullet(callback.normal))};
+        return SweepHit{callback.m_closestHitFraction, Normalized(FromBullet(callback.normal)), FromBullet(callback.point)};
     }
 
     // Pushes a character's capsule out of whatever solid it overlaps.
@@ -778,14 +779,20 @@ struct PhysicsWorld::Impl {
         return position;
     }
 
-    std::uint8_t MoveCharacter(ColliderRecord& record, const CharacterController& character, Vec3 displacement) {
-        Object& object = character.GetObject();
-        const Vec3 offset = ColliderPosition(character) - object.GetPosition();
-        const Vec3 start = Depenetrate(record, ColliderPosition(character));
-        const float cosLimit = std::cos(glm::radians(character.GetSlopeLimit()));
-        const float climb = character.GetStepOffset();
+    // One try at a character's move: up by the step offset, along, then down again.
+    struct Attempt {
+        Vec3 position{0};
         std::uint8_t flags = kCollidedNone;
-        Vec3 position = start;
+        bool blockedHigh = false;  // stopped by something above the step offset
+        std::optional<SweepHit> ground;
+    };
+
+    Attempt Slide(const ColliderRecord& record, Vec3 start, Vec3 displacement, float climb, float cosLimit) {
+        Attempt attempt;
+        Vec3& position = attempt.position;
+        position = start;
+        const auto& capsule = static_cast<const btCapsuleShape&>(*record.shape);
+        const float feet = start.y - capsule.getHalfHeight() - capsule.getRadius();
 
         // Up, by the step offset and any upward part of the move.
         float raised = 0;
@@ -793,7 +800,7 @@ struct PhysicsWorld::Impl {
         if (up > 0) {
             const auto hit = Sweep(record, position, position + kUp * up);
             const float travelled = hit ? std::max(hit->fraction * up - kSkin, 0.f) : up;
-            if (hit && displacement.y > 0 && travelled < up) flags |= kCollidedAbove;
+            if (hit && displacement.y > 0 && travelled < up) attempt.flags |= kCollidedAbove;
             position.y += travelled;
             raised = std::min(travelled, climb);
         }
@@ -810,50 +817,69 @@ struct PhysicsWorld::Impl {
             const float travelled = std::max(hit->fraction * length - kSkin, 0.f);
             position += remaining / length * travelled;
             remaining -= remaining / length * travelled;
-            flags |= kCollidedSides;
+            attempt.flags |= kCollidedSides;
             Vec3 normal = hit->normal;
-            // A wall or a slope too steep: slide along it without climbing.
-            if (normal.y < cosLimit) normal = Normalized(Vec3{normal.x, 0, normal.z});
+            // A wall, a slope too steep or anything above the step offset: slide along it without climbing. (The
+            // capsule's round bottom meets the edge of a step that is too high with a gentle slant.)
+            const bool high = hit->point.y > feet + climb + kSkin;
+            attempt.blockedHigh = attempt.blockedHigh || high;
+            const bool wall = normal.y < cosLimit || high;
+            if (wall) normal = Normalized(Vec3{normal.x, 0, normal.z});
             remaining -= normal * glm::dot(remaining, normal);
-            if (hit->normal.y < cosLimit) remaining.y = std::min(remaining.y, 0.f);
+            if (wall) remaining.y = std::min(remaining.y, 0.f);
         }
 
         // Down, undoing the climb and doing any downward part of the move; it reaches a little further to find the
         // ground it stands on.
         const float down = raised + std::max(-displacement.y, 0.f);
         const float reach = down + 2 * kSkin;
-        const auto ground = Sweep(record, position, position - kUp * reach);
-        if (ground) {
-            position.y -= std::max(ground->fraction * reach - kSkin, 0.f);
-            if (ground->normal.y > 1e-3f) flags |= kCollidedBelow;
+        attempt.ground = Sweep(record, position, position - kUp * reach);
+        if (attempt.ground) {
+            position.y -= std::max(attempt.ground->fraction * reach - kSkin, 0.f);
+            if (attempt.ground->normal.y > 1e-3f) attempt.flags |= kCollidedBelow;
+            // Landing on the edge of something too high to step onto is no landing.
+            attempt.blockedHigh = attempt.blockedHigh || attempt.ground->point.y > feet + climb + kSkin;
         } else {
             position.y -= down;
         }
+        return attempt;
+    }
 
-        // A climb onto ground too steep to stand on is undone: only the fall remains.
-        if (ground && position.y > start.y + 1e-4f) {
-            const btCapsuleShape& capsule = static_cast<const btCapsuleShape&>(*record.shape);
-            const float below = capsule.getHalfHeight() + capsule.getRadius() + climb + kSkin;
-            const auto under = Ray(position, -kUp, below, matrix[record.layer], QueryTriggers::Ignore, true);
+    std::uint8_t MoveCharacter(ColliderRecord& record, const CharacterController& character, Vec3 displacement) {
+        Object& object = character.GetObject();
+        const Vec3 offset = ColliderPosition(character) - object.GetPosition();
+        const Vec3 start = Depenetrate(record, ColliderPosition(character));
+        const float cosLimit = std::cos(glm::radians(character.GetSlopeLimit()));
+        const float climb = character.GetStepOffset();
+
+        Attempt attempt = Slide(record, start, displacement, climb, cosLimit);
+        // Met by something too high to step onto, it might hang on that thing's edge: it goes again without
+        // stepping up.
+        if (attempt.blockedHigh && climb > 0) attempt = Slide(record, start, displacement, 0, cosLimit);
+
+        // A climb onto ground too steep to stand on is undone: only the fall remains. Ground met at a slant may
+        // be the edge of a step: a ray just inside the contact tells an edge from a slope.
+        const auto& ground = attempt.ground;
+        if (ground && ground->normal.y < cosLimit && attempt.position.y > start.y + 1e-4f) {
+            const Vec3 position = attempt.position;
+            const Vec3 inward = Normalized(Vec3{position.x - ground->point.x, 0, position.z - ground->point.z});
+            const Vec3 probe = ground->point + inward * 0.02f + kUp * 0.05f;
+            const auto under = Ray(probe, -kUp, 0.1f, matrix[record.layer], QueryTriggers::Ignore, true);
             const auto floor = std::ranges::find_if(under, [&](const RaycastHit& hit) {
                 return hit.object != &character.GetObject();
             });
             if (floor != under.end() && floor->normal.y < cosLimit) {
-                position = start;
-                flags = kCollidedSides;
-                const float fall = std::max(-displacement.y, 0.f);
-                const auto landing = Sweep(record, position, position - kUp * (fall + 2 * kSkin));
-                position.y -= landing ? std::max(landing->fraction * (fall + 2 * kSkin) - kSkin, 0.f) : fall;
-                if (landing && landing->normal.y > 1e-3f) flags |= kCollidedBelow;
+                attempt = Slide(record, start, {0, std::min(displacement.y, 0.f), 0}, 0, cosLimit);
+                attempt.flags |= kCollidedSides;
             }
         }
 
-        position = Depenetrate(record, position);
+        const Vec3 position = Depenetrate(record, attempt.position);
         record.object->setWorldTransform(ToBullet(position, kNoRotation));
         world.updateSingleAabb(record.object.get());
         object.SetPosition(position - offset);
         record.version = object.GetTransformVersion();
-        return flags;
+        return attempt.flags;
     }
 
     btDefaultCollisionConfiguration configuration;
