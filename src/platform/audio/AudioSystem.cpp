@@ -58,8 +58,8 @@ AudioClip AudioClip::FromFloat(std::span<const float> samples, int sampleRate, i
     AudioClip clip;
     clip.sampleRate = sampleRate;
     clip.channels = channels;
-    clip.samples.assign(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(samples.size() -
-                                                                                        samples.size() % channels));
+    clip.samples.assign(samples.begin(),
+                        samples.begin() + static_cast<std::ptrdiff_t>(samples.size() - samples.size() % channels));
     for (float& value : clip.samples) value = std::isfinite(value) ? std::clamp(value, -1.f, 1.f) : 0.f;
     return clip;
 }
@@ -101,9 +101,7 @@ AudioClip AudioClip::FromWav(std::span<const std::byte> bytes) {
     return FromFloat(samples, spec.freq, spec.channels);
 }
 
-double AudioClip::GetSeconds() const {
-    return static_cast<double>(samples.size()) / channels / sampleRate;
-}
+double AudioClip::GetSeconds() const { return static_cast<double>(samples.size()) / channels / sampleRate; }
 
 // --- The system ---
 
@@ -145,8 +143,7 @@ struct AudioSystem::Instance {
 
 AudioSystem::AudioSystem(Engine& engine) : AudioSystem(engine, Options{}) {}
 
-AudioSystem::AudioSystem(Engine& engine, Options options)
-    : engine(&engine), previous(current), random(options.seed) {
+AudioSystem::AudioSystem(Engine& engine, Options options) : engine(&engine), previous(current), random(options.seed) {
     current = this;
     engine.AddModule(*this);
     groups["Master"] = {"", "MasterPrivateVolume", 0};
@@ -434,9 +431,7 @@ std::optional<float> AudioSystem::GetParameter(std::string_view parameter) const
     return std::nullopt;
 }
 
-float AudioSystem::DecibelsToFactor(float decibels) {
-    return decibels <= -80 ? 0.f : std::pow(10.f, decibels / 20);
-}
+float AudioSystem::DecibelsToFactor(float decibels) { return decibels <= -80 ? 0.f : std::pow(10.f, decibels / 20); }
 
 float AudioSystem::GetGroupVolume(std::string_view name) const {
     float factor = 1;
@@ -465,9 +460,8 @@ int AudioSystem::GetPlayCount(const SoundEvent& key) const {
 }
 
 int AudioSystem::GetPlayingCount(const SoundEvent& key) const {
-    return static_cast<int>(std::ranges::count_if(instances, [&](const auto& instance) {
-        return instance->key == key && instance->started && !instance->over;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        instances, [&](const auto& instance) { return instance->key == key && instance->started && !instance->over; }));
 }
 
 // --- The frame ---

@@ -94,9 +94,7 @@ const Finger* InputSystem::GetFinger(int id) const {
 
 Finger* InputSystem::Find(int id) { return const_cast<Finger*>(std::as_const(*this).GetFinger(id)); }
 
-int InputSystem::GetFingerCount() const {
-    return static_cast<int>(std::ranges::count_if(fingers, &Finger::IsDown));
-}
+int InputSystem::GetFingerCount() const { return static_cast<int>(std::ranges::count_if(fingers, &Finger::IsDown)); }
 
 void InputSystem::SetOverInterface(int id, bool over) {
     Finger* finger = Find(id);
@@ -122,9 +120,8 @@ void InputSystem::Release(int finger) {
 }
 
 bool InputSystem::IsCaptured(int finger) const {
-    return std::ranges::any_of(captures, [finger](const Hold& hold) {
-        return hold.finger == finger && hold.guard.Alive();
-    });
+    return std::ranges::any_of(captures,
+                               [finger](const Hold& hold) { return hold.finger == finger && hold.guard.Alive(); });
 }
 
 bool InputSystem::IsCapturedBy(int finger, const Destroyable& owner) const {
@@ -137,9 +134,7 @@ bool InputSystem::IsCapturedBy(int finger, const Destroyable& owner) const {
 
 bool InputSystem::IsKeyDown(Key key) const { return std::ranges::find(keysDown, key) != keysDown.end(); }
 
-bool InputSystem::WasKeyPressed(Key key) const {
-    return std::ranges::find(keysPressed, key) != keysPressed.end();
-}
+bool InputSystem::WasKeyPressed(Key key) const { return std::ranges::find(keysPressed, key) != keysPressed.end(); }
 
 // --- The frame ---
 

@@ -27,7 +27,9 @@ inline btVector3 AxialToBullet(Vec3 v) { return {-v.x, -v.y, v.z}; }
 inline Vec3 AxialFromBullet(const btVector3& v) { return {-v.x(), -v.y(), v.z()}; }
 inline btQuaternion ToBullet(Quat q) { return {-q.x, -q.y, q.z, q.w}; }
 inline Quat FromBullet(const btQuaternion& q) { return Quat(q.w(), -q.x(), -q.y(), q.z()); }
-inline btTransform ToBullet(Vec3 position, Quat rotation) { return btTransform(ToBullet(rotation), ToBullet(position)); }
+inline btTransform ToBullet(Vec3 position, Quat rotation) {
+    return btTransform(ToBullet(rotation), ToBullet(position));
+}
 
 // What a btCollisionObject's user index says its user pointer is.
 enum class EntryKind { Collider = 1, Body = 2 };

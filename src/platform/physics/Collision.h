@@ -28,7 +28,7 @@ enum class QueryTriggers { Hit, Ignore };
 // What a ray or a swept shape met first.
 struct RaycastHit {
     Vec3 point{0};
-    Vec3 normal{0};     // of the surface hit, pointing back towards the caster
+    Vec3 normal{0};      // of the surface hit, pointing back towards the caster
     float distance = 0;  // along the ray from its origin
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;  // the body that moves the collider, if any
@@ -44,10 +44,10 @@ struct ContactPoint {
 
 // A contact between this object's collider and another, as its collision hooks receive it.
 struct Collision {
-    Collider* collider = nullptr;     // the other collider
-    Collider* thisCollider = nullptr;  // the collider of this object that was touched
-    Rigidbody* rigidbody = nullptr;   // the other collider's body, if any
-    Object* object = nullptr;         // the other collider's object
+    Collider* collider = nullptr;        // the other collider
+    Collider* thisCollider = nullptr;    // the collider of this object that was touched
+    Rigidbody* rigidbody = nullptr;      // the other collider's body, if any
+    Object* object = nullptr;            // the other collider's object
     std::vector<ContactPoint> contacts;  // empty when the contact ends
     Vec3 relativeVelocity{0};            // this side's velocity minus the other's, just before they met
 };

@@ -433,8 +433,8 @@ struct PhysicsWorld::Impl {
             body.object->setMassProps(mass, inertia);
         }
         btRigidBody& rigid = *body.object;
-        int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                                  btCollisionObject::CF_STATIC_OBJECT);
+        int flags =
+            rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
         if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         rigid.setCollisionFlags(flags);
         rigid.setFlags(settings.GetUseGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
@@ -620,9 +620,9 @@ struct PhysicsWorld::Impl {
                 (record->collider->IsTrigger() && triggers == QueryTriggers::Ignore)) {
                 return m_closestHitFraction;
             }
-            const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                        : result.m_collisionObject->getWorldTransform().getBasis() *
-                                                              result.m_hitNormalLocal;
+            const btVector3 normal =
+                normalInWorldSpace ? result.m_hitNormalLocal
+                                   : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
             const btVector3 point = from.lerp(to, result.m_hitFraction);
             const float distance = (to - from).length() * result.m_hitFraction;
             RaycastHit hit = MakeHit(*record, FromBullet(point), FromBullet(normal), distance);
@@ -637,8 +637,8 @@ struct PhysicsWorld::Impl {
         }
     };
 
-    std::vector<RaycastHit> Ray(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
-                                QueryTriggers triggers, bool all) {
+    std::vector<RaycastHit> Ray(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, QueryTriggers triggers,
+                                bool all) {
         const Vec3 unit = Normalized(direction);
         const float length = std::min(maxDistance, kLongestRay);
         if (unit == Vec3{0} || !(length > 0)) return {};
@@ -759,7 +759,8 @@ struct PhysicsWorld::Impl {
         const auto& shape = static_cast<const btConvexShape&>(*character.shape);
         world.convexSweepTest(&shape, ToBullet(from, kNoRotation), ToBullet(to, kNoRotation), callback);
         if (!callback.hasHit()) return std::nullopt;
-        return SweepHit{callback.m_closestHitFraction, Normalized(FromBullet(callback.normal)), FromBullet(callback.point)};
+        return SweepHit{callback.m_closestHitFraction, Normalized(FromBullet(callback.normal)),
+                        FromBullet(callback.point)};
     }
 
     // Pushes a character's capsule out of whatever solid it overlaps.
@@ -865,9 +866,8 @@ struct PhysicsWorld::Impl {
             const Vec3 inward = Normalized(Vec3{position.x - ground->point.x, 0, position.z - ground->point.z});
             const Vec3 probe = ground->point + inward * 0.02f + kUp * 0.05f;
             const auto under = Ray(probe, -kUp, 0.1f, matrix[record.layer], QueryTriggers::Ignore, true);
-            const auto floor = std::ranges::find_if(under, [&](const RaycastHit& hit) {
-                return hit.object != &character.GetObject();
-            });
+            const auto floor = std::ranges::find_if(
+                under, [&](const RaycastHit& hit) { return hit.object != &character.GetObject(); });
             if (floor != under.end() && floor->normal.y < cosLimit) {
                 attempt = Slide(record, start, {0, std::min(displacement.y, 0.f), 0}, 0, cosLimit);
                 attempt.flags |= kCollidedSides;
@@ -1040,8 +1040,8 @@ void PhysicsWorld::PhysicsStep(float seconds) {
     for (auto& [key, each] : found) {
         const bool known = world.touching.contains(key);
         if (known && each.trigger) continue;
-        notices.push_back({known ? Kind::Stay : Kind::Enter, key.first, key.second, each.trigger,
-                           std::move(each.contacts)});
+        notices.push_back(
+            {known ? Kind::Stay : Kind::Enter, key.first, key.second, each.trigger, std::move(each.contacts)});
         world.touching[key] = {key.first, key.second, each.trigger};
     }
     world.Dispatch(notices);
@@ -1080,8 +1080,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Ve
                          length * callback.m_closestHitFraction);
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask mask,
-                                                   QueryTriggers triggers) {
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {
     SyncTransforms();
     if (!(radius > 0)) return {};
     btSphereShape sphere(radius);

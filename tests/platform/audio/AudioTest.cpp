@@ -112,9 +112,9 @@ TEST_F(Silent, TheMixerMapsDecibelsThroughItsGroups) {
         float sounds, music;  // the groups' factors after it
     };
     const Case cases[] = {
-        {"SoundsVolume", -6.0206f, 0.5f, 1},  {"MasterPrivateVolume", -6.0206f, 0.25f, 0.5f},
-        {"MusicVolume", -80, 0.25f, 0},       {"MasterPrivateVolume", 0, 0.5f, 0},
-        {"SoundsVolume", -200, 0, 0},         {"SoundsVolume", 6.0206f, 2, 0},
+        {"SoundsVolume", -6.0206f, 0.5f, 1}, {"MasterPrivateVolume", -6.0206f, 0.25f, 0.5f},
+        {"MusicVolume", -80, 0.25f, 0},      {"MasterPrivateVolume", 0, 0.5f, 0},
+        {"SoundsVolume", -200, 0, 0},        {"SoundsVolume", 6.0206f, 2, 0},
     };
     for (const Case& each : cases) {
         EXPECT_TRUE(audio.SetParameter(each.parameter, each.decibels));

@@ -25,8 +25,10 @@ struct Fingers : testing::Test {
     Subscription downs = input.OnFingerDown.Subscribe([this](const Finger& finger) {
         journal.push_back(fmt::format("down {}{}", finger.id, finger.startedOverInterface ? " on interface" : ""));
     });
-    Subscription ups = input.OnFingerUp.Subscribe([this](const Finger& f) { journal.push_back(fmt::format("up {}", f.id)); });
-    Subscription taps = input.OnFingerTap.Subscribe([this](const Finger& f) { journal.push_back(fmt::format("tap {}", f.id)); });
+    Subscription ups =
+        input.OnFingerUp.Subscribe([this](const Finger& f) { journal.push_back(fmt::format("up {}", f.id)); });
+    Subscription taps =
+        input.OnFingerTap.Subscribe([this](const Finger& f) { journal.push_back(fmt::format("tap {}", f.id)); });
     Subscription swipes = input.OnFingerSwipe.Subscribe([this](const Finger& finger) {
         journal.push_back(fmt::format("swipe {} by {}", finger.id, finger.SwipeDelta().x));
     });

@@ -109,9 +109,9 @@ TEST_F(Characters, FallUntilTheyLandAndCountForTriggers) {
     EXPECT_NEAR(Feet().y, 0, 0.02f);
     Walk(60);
     EXPECT_EQ(entered, 1) << "the zone stops nothing and reports the character once";
-    EXPECT_TRUE(physics.Raycast({0, 5, character->GetObject().GetPosition().z}, -kUp, 10, kAllLayers,
-                                QueryTriggers::Ignore)
-                    ->object == &character->GetObject());
+    EXPECT_TRUE(
+        physics.Raycast({0, 5, character->GetObject().GetPosition().z}, -kUp, 10, kAllLayers, QueryTriggers::Ignore)
+            ->object == &character->GetObject());
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(Queries, AHeightfieldIsWhereItsHeightsSay) {
     // Three columns along x, two rows along z, 2 units apart.
     field.SetHeights(3, 2, {0, 1, 4, 2, 3, 0}, {2, 2});
     const Vec2 points[] = {{0.1f, 0.1f}, {2, 0.1f}, {3.9f, 0.1f}, {0.1f, 1.9f}, {2, 1.9f},
-                           {3.9f, 1.9f}, {1, 0.5f}, {0.5f, 1.5f}, {3, 1}, {3.5f, 0.2f}};
+                           {3.9f, 1.9f}, {1, 0.5f}, {0.5f, 1.5f}, {3, 1},       {3.5f, 0.2f}};
     for (const Vec2 point : points) {
         const Vec3 above = Vec3{10 + point.x, 10, 20 + point.y};
         const auto hit = physics.Raycast(above, -kUp);
