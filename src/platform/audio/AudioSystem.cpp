@@ -139,6 +139,7 @@ struct AudioSystem::Instance {
     float fade = 1;
     float fadeSpeed = 0;  // per real second: above 0 fading in, below 0 fading out to its end
     float intensity = 1;
+    std::string group;
 };
 
 AudioSystem::AudioSystem(Engine& engine) : AudioSystem(engine, Options{}) {}
@@ -265,6 +266,7 @@ SoundHandle AudioSystem::Play(const SoundEvent& key, float delaySeconds) {
     instance->sound = found->second;
     instance->variant = random.Range(0, static_cast<int>(found->second->variants.size()));
     instance->delay = std::max(delaySeconds, 0.f);
+    instance->group = found->second->definition.group;
     const SoundHandle handle{instance->id};
     instances.push_back(std::move(instance));
     if (delaySeconds <= 0) Start(*instances.back());
@@ -365,13 +367,10 @@ void AudioSystem::Reap() {
 
 // --- Music ---
 
-void AudioSystem::PlayMusic(const SoundEvent& key, float fadeSeconds) {
+SoundHandle AudioSystem::PlayMusic(const SoundEvent& key, float fadeSeconds) {
     const Instance* playing = Find(musicHandle);
-    if (key == music && playing && !playing->over && playing->fadeSpeed >= 0) return;
-    if (!sounds.contains(key)) {
-        Play(key);  // warns
-        return;
-    }
+    if (key == music && playing && !playing->over && playing->fadeSpeed >= 0) return musicHandle;
+    if (!sounds.contains(key)) return Play(key);  // which warns
     StopMusic(fadeSeconds);
     // At most two tracks sound at once: one going, one coming.
     std::vector<Instance*> tracks;
@@ -385,12 +384,16 @@ void AudioSystem::PlayMusic(const SoundEvent& key, float fadeSeconds) {
     instance->key = key;
     instance->sound = sounds.at(key);
     instance->musicTrack = true;
+    // Music goes through the music group unless its sound names a group of its own.
+    const std::string& group = instance->sound->definition.group;
+    instance->group = group == "Sounds" ? "Music" : group;
     instance->fade = fadeSeconds > 0 ? 0.f : 1.f;
     instance->fadeSpeed = fadeSeconds > 0 ? 1 / fadeSeconds : 0.f;
     musicHandle = SoundHandle{instance->id};
     music = key;
     instances.push_back(std::move(instance));
     Start(*instances.back());
+    return musicHandle;
 }
 
 void AudioSystem::StopMusic(float fadeSeconds) {
@@ -449,7 +452,7 @@ float AudioSystem::GetVolume(SoundHandle handle) const {
     const Instance* instance = Find(handle);
     if (!instance || instance->over) return 0;
     const SoundDefinition& definition = instance->sound->definition;
-    return definition.volume * instance->intensity * instance->fade * GetGroupVolume(definition.group);
+    return definition.volume * instance->intensity * instance->fade * GetGroupVolume(instance->group);
 }
 
 // --- Counters ---
@@ -466,7 +469,18 @@ int AudioSystem::GetPlayingCount(const SoundEvent& key) const {
 
 // --- The frame ---
 
+void AudioSystem::ApplicationPaused(bool pause) {
+    paused = pause;
+    if (!device) return;
+    if (pause) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
 void AudioSystem::Update() {
+    if (paused) return;
     const FrameTime& time = engine->GetTime();
     for (std::size_t i = 0; i < instances.size(); ++i) {
         Instance& instance = *instances[i];

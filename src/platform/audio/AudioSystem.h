@@ -90,7 +90,7 @@ public:
 
     // Music: one track at a time, looping, the old one fading out as the new one fades in, both in real seconds.
     // Asking for the track that plays already changes nothing.
-    void PlayMusic(const SoundEvent& key, float fadeSeconds = 1);
+    SoundHandle PlayMusic(const SoundEvent& key, float fadeSeconds = 1);
     void StopMusic(float fadeSeconds = 1);
     // The track playing or fading in, or an empty key.
     const SoundEvent& GetMusic() const { return music; }
@@ -114,8 +114,9 @@ public:
     // The latest plays, oldest first (the last thousand).
     const std::vector<SoundEvent>& GetPlayed() const { return played; }
 
-    // The engine's side.
+    // The engine's side. In the background everything holds still.
     void Update() override;
+    void ApplicationPaused(bool paused) override;
 
 private:
     struct Sound;
@@ -136,6 +137,7 @@ private:
     Engine* engine;
     AudioSystem* previous = nullptr;
     bool device = false;
+    bool paused = false;
     Random random;
     std::map<SoundEvent, std::shared_ptr<Sound>> sounds;
     std::vector<std::unique_ptr<Instance>> instances;

@@ -34,8 +34,9 @@ enum RigidbodyConstraints : std::uint8_t {
 };
 
 // Makes its object a moving body of the physics world: gravity, forces and contacts move it, and after each step its
-// object is put where it went. Its shape is made of the colliders on its object and below it. A kinematic body is
-// moved only by code, through its object, and pushes the others without being pushed.
+// object is put where it went. Its shape is made of the colliders on its object and below it, as they stand when
+// they or the body are enabled or changed: moving a collider's object within the body later does not reshape it.
+// A kinematic body is moved only by code, through its object, and pushes the others without being pushed.
 class Rigidbody : public Component {
 public:
     ~Rigidbody() override;

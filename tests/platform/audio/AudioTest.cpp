@@ -131,10 +131,12 @@ TEST_F(Silent, TheMixerMapsDecibelsThroughItsGroups) {
 }
 
 TEST_F(Silent, MusicCrossFadesFromOneTrackToTheNext) {
-    audio.Register("day", {.clip = Tone(3), .group = "Music"});
+    audio.Register("day", {.clip = Tone(3)});
     audio.Register("night", {.clip = Tone(3), .group = "Music"});
-    audio.PlayMusic("day", 1);
+    audio.SetParameter("MusicVolume", -6.0206f);
+    const SoundHandle day = audio.PlayMusic("day", 1);
     Frames(5);
+    EXPECT_NEAR(audio.GetVolume(day), 0.25f, 0.01f) << "half faded in, through the music group";
     // A track loops; what is playing is found through the counts.
     EXPECT_EQ(audio.GetPlayingCount("day"), 1);
     audio.PlayMusic("day", 1);
@@ -148,6 +150,10 @@ TEST_F(Silent, MusicCrossFadesFromOneTrackToTheNext) {
     Frames(6);
     EXPECT_EQ(audio.GetPlayingCount("day"), 0);
     EXPECT_EQ(audio.GetMusic(), SoundEvent("night"));
+    engine.SetPaused(true);
+    Frames(100);
+    EXPECT_EQ(audio.GetPlayingCount("night"), 1) << "nothing moves in the background";
+    engine.SetPaused(false);
     audio.StopMusic(0);
     EXPECT_EQ(audio.GetPlayingCount("night"), 0);
     EXPECT_FALSE(audio.GetMusic());
