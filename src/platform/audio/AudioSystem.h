@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/assets/AssetKey.h"
+#include "common/AssetKey.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Engine.h"
 

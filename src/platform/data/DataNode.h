@@ -12,8 +12,8 @@
 #include <fmt/format.h>
 
 #include "common/DateTime.h"
+#include "common/json/FieldTraits.h"
 #include "platform/data/DataAsset.h"
-#include "platform/json/FieldTraits.h"
 #include "platform/math/Color.h"
 #include "platform/math/Math.h"
 

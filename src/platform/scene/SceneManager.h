@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/AssetKey.h"
+#include "common/AssetKey.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Scene.h"
 

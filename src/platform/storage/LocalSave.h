@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "common/DateTime.h"
-#include "platform/json/Json.h"
+#include "common/json/Json.h"
 #include "platform/storage/DataDirectoryLock.h"
 
 namespace sw {

@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/assets/AssetKey.h"
+#include "common/AssetKey.h"
 #include "platform/async/Task.h"
 
 namespace sw {

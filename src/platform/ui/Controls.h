@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/assets/AssetKey.h"
+#include "common/AssetKey.h"
 #include "platform/async/Event.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Pointer.h"

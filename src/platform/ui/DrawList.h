@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/AssetKey.h"
+#include "common/AssetKey.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/ui/TextStyle.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/AssetKey.h"
+#include "common/AssetKey.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"

@@ -1,4 +1,4 @@
-#include "platform/json/Json.h"
+#include "common/json/Json.h"
 
 #include <nlohmann/json.hpp>
 

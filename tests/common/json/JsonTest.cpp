@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/json/Json.h"
+#include "common/json/Json.h"
 
 namespace sw {
 namespace {

@@ -12,7 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "common/DateTime.h"
-#include "platform/json/FieldTraits.h"
+#include "common/json/FieldTraits.h"
 
 // JSON texts of records whose fields are listed with BOOST_DESCRIBE_STRUCT. One field list serves both modes below.
 // Records may hold numbers (64-bit integers stay exact), booleans, text, dates (ISO 8601 text), asset keys (text),

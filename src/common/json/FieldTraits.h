@@ -11,8 +11,8 @@
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 
+#include "common/AssetKey.h"
 #include "common/OrderedMap.h"
-#include "platform/assets/AssetKey.h"
 
 // What the readers and writers of records (JSON and data files) know of the types of fields.
 namespace sw::fields {
