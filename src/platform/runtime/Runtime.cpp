@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/Paths.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/data/DataLibrary.h"
@@ -13,6 +14,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/LocalSave.h"
 #include "platform/strings/StringTables.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Kit.h"
 
@@ -58,6 +60,8 @@ Runtime::Runtime(RuntimeOptions chosen)
     // A headless game keeps to the simulated clock, which a real device's playback would not.
     audioOptions.openDevice = !options.headless;
     audio = std::make_unique<AudioSystem>(engine, audioOptions);
+    tweens = std::make_unique<Tweens>(engine);
+    animators = std::make_unique<Animators>(engine);
 
     ui::SetTranslator(TranslateWithTables);
     Button::SetSoundPlayer([](const SoundEvent& sound) { Audio().Play(sound); });
@@ -73,6 +77,8 @@ Runtime::~Runtime() {
         for (const auto& root : std::vector(scene->GetRoots())) engine.Destroy(*root);
     }
     engine.Frame(0);
+    animators.reset();
+    tweens.reset();
     audio.reset();
     physics.reset();
     assets.reset();

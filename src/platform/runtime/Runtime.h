@@ -11,6 +11,7 @@
 
 namespace sw {
 
+class Animators;
 class AssetCatalog;
 class AudioSystem;
 class DataLibrary;
@@ -20,6 +21,7 @@ class InputSystem;
 class LocalSave;
 class PhysicsWorld;
 class StringTables;
+class Tweens;
 
 // How the game runs: in a window, or headless for the driver and tests.
 struct RuntimeOptions {
@@ -85,6 +87,8 @@ private:
     std::unique_ptr<AssetCatalog> assets;
     std::unique_ptr<PhysicsWorld> physics;
     std::unique_ptr<AudioSystem> audio;
+    std::unique_ptr<Tweens> tweens;
+    std::unique_ptr<Animators> animators;
     std::vector<Subscription> subscriptions;
     Runtime* previous = nullptr;
 };
