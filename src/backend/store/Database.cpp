@@ -1,0 +1,50 @@
+#include "backend/store/Database.h"
+
+#include "backend/store/Schema.h"
+
+namespace sw::backend {
+
+Connection::Connection(const std::filesystem::path& file)
+    : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX) {
+    database.setBusyTimeout(10'000);
+    // WAL with synchronous NORMAL: a commit is written to the journal before it returns, so it outlives a killed
+    // process; only a power cut may lose the last commits.
+    database.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+}
+
+SQLite::Statement& Connection::Prepare(const std::string& sql) {
+    auto& slot = statements[sql];
+    if (!slot) slot = std::make_unique<SQLite::Statement>(database, sql);
+    slot->reset();
+    slot->clearBindings();
+    used.push_back(slot.get());
+    return *slot;
+}
+
+void Connection::ResetStatements() {
+    for (SQLite::Statement* statement : used) statement->reset();
+    used.clear();
+}
+
+Database::Database(std::filesystem::path file) : file(std::move(file)) {
+    Lease lease(*this);
+    CreateSchema(*lease);
+}
+
+Database::Lease::Lease(Database& database) : database(database) {
+    {
+        const std::scoped_lock lock(database.poolMutex);
+        if (!database.pool.empty()) {
+            connection = std::move(database.pool.back());
+            database.pool.pop_back();
+        }
+    }
+    if (!connection) connection = std::make_unique<Connection>(database.file);
+}
+
+Database::Lease::~Lease() {
+    const std::scoped_lock lock(database.poolMutex);
+    database.pool.push_back(std::move(connection));
+}
+
+}  // namespace sw::backend
