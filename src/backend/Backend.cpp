@@ -1,5 +1,7 @@
 #include "backend/Backend.h"
 
+#include <sys/socket.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <thread>
@@ -45,9 +47,16 @@ struct Backend::Impl {
         server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
         server.set_payload_max_length(kMaxBodyBytes);
         server.set_keep_alive_max_count(100'000);
-        server.set_keep_alive_timeout(30);
+        server.set_keep_alive_timeout(5);
         server.set_read_timeout(30);
         server.set_tcp_nodelay(true);
+        // The library listens with a backlog of 5, which drops connections when 32 clients arrive at once; the socket
+        // is kept here so that Start can widen it.
+        server.set_socket_options([this](int socket) {
+            int yes = 1;
+            ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+            listeningSocket = socket;
+        });
         server.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
             if (!response.body.empty()) return;
             const bool tooLarge = response.status == 413;
@@ -86,7 +95,10 @@ struct Backend::Impl {
     std::thread listener;
     std::thread ticker;
     std::atomic<bool> running = false;
+    bool stopped = false;
+    std::mutex stopMutex;
     int port = 0;
+    int listeningSocket = -1;
     std::mutex mutex;
     std::condition_variable changed;
 };
@@ -106,7 +118,9 @@ int Backend::Start() {
     if (self.port <= 0) {
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}", self.options.host, self.options.port));
     }
+    if (self.listeningSocket >= 0) ::listen(self.listeningSocket, SOMAXCONN);
     self.running = true;
+    self.stopped = false;
     self.listener = std::thread([&self] { self.server.listen_after_bind(); });
     self.ticker = std::thread([&self] {
         std::unique_lock lock(self.mutex);
@@ -128,6 +142,7 @@ int Backend::Start() {
 
 void Backend::Stop() {
     Impl& self = *impl;
+    const std::scoped_lock stopping(self.stopMutex);
     {
         const std::scoped_lock lock(self.mutex);
         if (!self.running) return;
@@ -137,11 +152,16 @@ void Backend::Stop() {
     self.server.stop();
     if (self.listener.joinable()) self.listener.join();
     if (self.ticker.joinable()) self.ticker.join();
+    {
+        const std::scoped_lock lock(self.mutex);
+        self.stopped = true;
+    }
+    self.changed.notify_all();
 }
 
 void Backend::Wait() {
     std::unique_lock lock(impl->mutex);
-    impl->changed.wait(lock, [&] { return !impl->running; });
+    impl->changed.wait(lock, [&] { return impl->stopped; });
 }
 
 int Backend::Port() const { return impl->port; }

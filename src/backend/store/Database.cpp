@@ -9,7 +9,7 @@ Connection::Connection(const std::filesystem::path& file)
     database.setBusyTimeout(10'000);
     // WAL with synchronous NORMAL: a commit is written to the journal before it returns, so it outlives a killed
     // process; only a power cut may lose the last commits.
-    database.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+    database.exec("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
 }
 
 SQLite::Statement& Connection::Prepare(const std::string& sql) {
@@ -27,6 +27,12 @@ void Connection::ResetStatements() {
 }
 
 Database::Database(std::filesystem::path file) : file(std::move(file)) {
+    {
+        // The journal mode is kept in the file: setting it once spares every new connection a lock.
+        SQLite::Database first(this->file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        first.setBusyTimeout(10'000);
+        first.exec("PRAGMA journal_mode=WAL");
+    }
     Lease lease(*this);
     CreateSchema(*lease);
 }
