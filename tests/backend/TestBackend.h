@@ -62,7 +62,8 @@ public:
     static constexpr const char* kAdminSecret = "test-admin-secret";
     static DateTime Start() { return FromUnixMilliseconds(1'772'445'600'000); }  // 2026-03-02 10:00 UTC, a Monday
 
-    TestBackend() : clock(Start()) { Restart(); }
+    // On a simulated clock from Start(), or on the system's clock, as an operator's command sees it.
+    explicit TestBackend(bool systemClock = false) : clock(systemClock ? Clock() : Clock(Start())) { Restart(); }
 
     // Starts a backend again on the same data directory and clock.
     void Restart() {
@@ -72,6 +73,7 @@ public:
         options.catalogueDirectory = AssetsDirectory() / "backend";
         options.adminSecret = kAdminSecret;
         options.threads = 48;
+        options.port = port;  // the same port again after a restart
         backend = std::make_unique<Backend>(options, clock);
         port = backend->Start();
     }

@@ -58,15 +58,6 @@ bool SameSecret(const std::string& given, const std::string& expected) {
 httplib::Server::Handler Router::Wrap(Access access, Handler handler) const {
     return [this, access, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
         Call call(request, response);
-        const auto began = std::chrono::steady_clock::now();
-        struct Timer {
-            std::chrono::steady_clock::time_point began;
-            const httplib::Request& request;
-            ~Timer() {
-                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count();
-                if (ms > 100) Log::Warning("SLOW {} {} {} ms", request.method, request.path, ms);
-            }
-        } timer{began, request};
         try {
             if (access == Access::Player) {
                 const std::string header = request.get_header_value("Authorization");
