@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -36,6 +37,9 @@ struct Context {
     Database database;
     const std::filesystem::path dataDirectory;
     Clock& clock;
+
+    // Until when the latest competition and season both run: before it no roll is due (GameCalendar).
+    std::atomic<std::int64_t> rolledUntil = 0;
 
     std::mutex eventMutex;
     std::condition_variable eventSignal;

@@ -122,6 +122,7 @@ void FinishSeason(Context& context, Connection& connection, const SeasonRow& sea
     connection.Execute(
         "UPDATE users SET ranking_points = 0, fish_count = 0, heaviest_fish = 0 "
         "WHERE ranking_points != 0 OR fish_count != 0 OR heaviest_fish != 0");
+    connection.Execute("DELETE FROM rank_buckets WHERE board = 0 AND count = 0");
     Log::Info("Season {} ended with {} ranked players", season.number, placed.size());
 }
 
@@ -143,6 +144,7 @@ std::int32_t RotationSize(Context& context) { return static_cast<std::int32_t>(c
 
 void Roll(Context& context, Connection& connection) {
     const std::int64_t now = context.NowTicks();
+    if (now < context.rolledUntil) return;
     const std::int64_t competitionLength = SecondsToTicks(context.catalogue.competitionLengthSeconds);
     auto competition = LatestCompetition(connection);
     if (!competition) {
@@ -169,19 +171,19 @@ void Roll(Context& context, Connection& connection) {
 }
 
 void RollIfDue(Context& context) {
-    const bool due = context.database.Read([&](Connection& connection) {
-        const auto competition = LatestCompetition(connection);
-        const auto season = LatestSeason(connection);
-        const std::int64_t now = context.NowTicks();
-        return !competition || !season || competition->end <= now || season->end <= now;
+    if (context.NowTicks() < context.rolledUntil) return;
+    const std::int64_t until = context.database.Write([&](Connection& connection) {
+        Roll(context, connection);
+        return std::min(LatestCompetition(connection)->end, LatestSeason(connection)->end);
     });
-    if (due) context.database.Write([&](Connection& connection) { Roll(context, connection); });
+    context.rolledUntil = until;
 }
 
 CompetitionRow CurrentCompetition(Connection& connection) { return LatestCompetition(connection).value(); }
 SeasonRow CurrentSeason(Connection& connection) { return LatestSeason(connection).value(); }
 
 void EndCompetitionNow(Context& context, Connection& connection) {
+    context.rolledUntil = 0;
     Roll(context, connection);
     CompetitionRow competition = CurrentCompetition(connection);
     const std::int64_t now = context.NowTicks();
@@ -192,6 +194,7 @@ void EndCompetitionNow(Context& context, Connection& connection) {
 }
 
 void EndSeasonNow(Context& context, Connection& connection) {
+    context.rolledUntil = 0;
     Roll(context, connection);
     SeasonRow season = CurrentSeason(connection);
     const std::int64_t now = context.NowTicks();

@@ -1,5 +1,7 @@
 #include "backend/store/Database.h"
 
+#include <sqlite3.h>
+
 #include "backend/store/Schema.h"
 
 namespace sw::backend {
@@ -9,7 +11,9 @@ Connection::Connection(const std::filesystem::path& file)
     database.setBusyTimeout(10'000);
     // WAL with synchronous NORMAL: a commit is written to the journal before it returns, so it outlives a killed
     // process; only a power cut may lose the last commits.
-    database.exec("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+    database.exec(
+        "PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; PRAGMA cache_size=-16000; PRAGMA mmap_size=268435456;"
+        "PRAGMA temp_store=MEMORY;");
 }
 
 SQLite::Statement& Connection::Prepare(const std::string& sql) {
@@ -27,6 +31,9 @@ void Connection::ResetStatements() {
 }
 
 Database::Database(std::filesystem::path file) : file(std::move(file)) {
+    // SQLite's memory statistics take one global mutex on every allocation, which the server's threads would queue on.
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)configured;
     {
         // The journal mode is kept in the file: setting it once spares every new connection a lock.
         SQLite::Database first(this->file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);

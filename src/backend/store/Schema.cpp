@@ -92,6 +92,44 @@ CREATE TABLE IF NOT EXISTS achievements(
     place INTEGER, season INTEGER, competition INTEGER, fish_id INTEGER, score_type INTEGER, score_value REAL,
     created INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS achievements_user ON achievements(user_id);
+
+-- Counts of ranked rows by bucket of their ranking key, kept by triggers, so that a place is a sum over the buckets
+-- above and a count inside one bucket instead of a count over every row above. Board 0 is the season, whose key is
+-- the ranking points (bucket: points / 64; players without points are not counted); board N is competition N, whose
+-- key is rank_key (bucket: its floor) for entries with catches.
+CREATE TABLE IF NOT EXISTS rank_buckets(
+    board INTEGER NOT NULL, bucket INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY(board, bucket)) WITHOUT ROWID;
+
+CREATE TRIGGER IF NOT EXISTS users_rank_insert AFTER INSERT ON users WHEN new.ranking_points > 0 BEGIN
+    INSERT INTO rank_buckets(board, bucket, count) VALUES (0, new.ranking_points / 64, 1)
+        ON CONFLICT(board, bucket) DO UPDATE SET count = count + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS users_rank_update AFTER UPDATE OF ranking_points ON users
+    WHEN old.ranking_points != new.ranking_points BEGIN
+    UPDATE rank_buckets SET count = count - 1 WHERE old.ranking_points > 0 AND board = 0 AND bucket = old.ranking_points / 64;
+    INSERT INTO rank_buckets(board, bucket, count) SELECT 0, new.ranking_points / 64, 1 WHERE new.ranking_points > 0
+        ON CONFLICT(board, bucket) DO UPDATE SET count = count + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS users_rank_delete AFTER DELETE ON users WHEN old.ranking_points > 0 BEGIN
+    UPDATE rank_buckets SET count = count - 1 WHERE board = 0 AND bucket = old.ranking_points / 64;
+END;
+
+CREATE TRIGGER IF NOT EXISTS entries_rank_insert AFTER INSERT ON competition_entries WHEN new.catches > 0 BEGIN
+    INSERT INTO rank_buckets(board, bucket, count) VALUES (new.competition_id,
+        CAST(new.rank_key AS INTEGER) - (new.rank_key < CAST(new.rank_key AS INTEGER)), 1)
+        ON CONFLICT(board, bucket) DO UPDATE SET count = count + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS entries_rank_update AFTER UPDATE OF rank_key, catches ON competition_entries BEGIN
+    UPDATE rank_buckets SET count = count - 1 WHERE old.catches > 0 AND board = old.competition_id
+        AND bucket = CAST(old.rank_key AS INTEGER) - (old.rank_key < CAST(old.rank_key AS INTEGER));
+    INSERT INTO rank_buckets(board, bucket, count) SELECT new.competition_id,
+        CAST(new.rank_key AS INTEGER) - (new.rank_key < CAST(new.rank_key AS INTEGER)), 1 WHERE new.catches > 0
+        ON CONFLICT(board, bucket) DO UPDATE SET count = count + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS entries_rank_delete AFTER DELETE ON competition_entries WHEN old.catches > 0 BEGIN
+    UPDATE rank_buckets SET count = count - 1 WHERE board = old.competition_id
+        AND bucket = CAST(old.rank_key AS INTEGER) - (old.rank_key < CAST(old.rank_key AS INTEGER));
+END;
 )sql");
 }
 

@@ -40,27 +40,35 @@ Entry Join(Connection& connection, const CompetitionRow& competition, const User
     return Entry{user.level, 0, 0, 0};
 }
 
+// Whole buckets above (bucket: the floor of the ranking key, kept by the schema's triggers), then the entries of the
+// player's bucket ranked higher, then the ties with a lower user id. An entry without catches comes after them all.
 std::int32_t Place(Connection& connection, std::int64_t competitionId, std::int32_t userId, const Entry& entry) {
     if (entry.catches == 0) {
         return static_cast<std::int32_t>(
-            connection.ScalarInteger("SELECT count(*) FROM competition_entries WHERE competition_id = ? AND catches > 0",
-                                     competitionId)
+            connection.ScalarInteger("SELECT coalesce(sum(count), 0) FROM rank_buckets WHERE board = ?", competitionId)
                 .value_or(0) +
             1);
     }
-    const std::int64_t above = connection
-                                   .ScalarInteger(
-                                       "SELECT count(*) FROM competition_entries WHERE competition_id = ? AND "
-                                       "catches > 0 AND rank_key > ?",
-                                       competitionId, entry.rankKey)
-                                   .value_or(0);
+    const double bucket = std::floor(entry.rankKey);
+    const std::int64_t aboveBuckets = connection
+                                          .ScalarInteger(
+                                              "SELECT coalesce(sum(count), 0) FROM rank_buckets WHERE board = ? AND "
+                                              "bucket > ?",
+                                              competitionId, static_cast<std::int64_t>(bucket))
+                                          .value_or(0);
+    const std::int64_t aboveInBucket = connection
+                                           .ScalarInteger(
+                                               "SELECT count(*) FROM competition_entries WHERE competition_id = ? AND "
+                                               "catches > 0 AND rank_key > ? AND rank_key < ?",
+                                               competitionId, entry.rankKey, bucket + 1)
+                                           .value_or(0);
     const std::int64_t tied = connection
                                   .ScalarInteger(
                                       "SELECT count(*) FROM competition_entries WHERE competition_id = ? AND "
                                       "catches > 0 AND rank_key = ? AND user_id < ?",
                                       competitionId, entry.rankKey, userId)
                                   .value_or(0);
-    return static_cast<std::int32_t>(above + tied + 1);
+    return static_cast<std::int32_t>(aboveBuckets + aboveInBucket + tied + 1);
 }
 
 UserCompetitionRankingModel Row(const UserRow& user, std::int32_t place, double score) {
@@ -169,7 +177,7 @@ void AddCompetitionRoutes(Router& router, Context& context) {
 
     router.Patch(R"(/api/competitions/score-progress/(.*))", Access::Player, [&](Call& call) {
         const double value = ParsePoints(call.Param(1), context.catalogue.maxCompetitionScore);
-        const auto row = context.database.Write([&](Connection& connection) {
+        context.database.Write([&](Connection& connection) {
             calendar::Roll(context, connection);
             const CompetitionRow competition = calendar::CurrentCompetition(connection);
             const CompetitionRule& rule = context.catalogue.rotation[static_cast<std::size_t>(competition.ruleIndex)];
@@ -190,7 +198,10 @@ void AddCompetitionRoutes(Router& router, Context& context) {
             connection.Execute(
                 "UPDATE competition_entries SET score = ?, rank_key = ?, catches = ? WHERE competition_id = ? AND user_id = ?",
                 entry.score, entry.rankKey, entry.catches, competition.id, user.id);
-            return Row(user, Place(connection, competition.id, user.id, entry), entry.score);
+        });
+        // The place is read after the write, which then holds the write lock no longer than it must.
+        const auto row = context.database.Read([&](Connection& connection) {
+            return OwnRow(connection, calendar::CurrentCompetition(connection), *users::Find(connection, call.playerId));
         });
         call.Reply(ToJson(row));
     });

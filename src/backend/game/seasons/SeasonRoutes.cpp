@@ -124,7 +124,7 @@ void AddSeasonRoutes(Router& router, Context& context) {
         if (fish.FishRankingPoints < 0 || fish.FishRankingPoints > catalogue.maxRankingPointsPerFish) {
             throw BadRequest("FishRankingPoints must be from 0 to {}", catalogue.maxRankingPointsPerFish);
         }
-        const UserViewModel view = context.database.Write([&](Connection& connection) {
+        context.database.Write([&](Connection& connection) {
             calendar::Roll(context, connection);
             const std::int32_t season = calendar::CurrentSeason(connection).number;
             const UserRow user = users::Ensure(context, connection, call.playerId);
@@ -137,9 +137,9 @@ void AddSeasonRoutes(Router& router, Context& context) {
                 "UPDATE users SET ranking_points = min(ranking_points + ?, 2147483647), fish_count = fish_count + 1, "
                 "heaviest_fish = max(heaviest_fish, ?) WHERE id = ?",
                 fish.FishRankingPoints, static_cast<double>(fish.FishWeight), user.id);
-            return users::View(connection, *users::Find(connection, call.playerId));
         });
-        call.Reply(ToJson(view));
+        call.Reply(ToJson(context.database.Read(
+            [&](Connection& connection) { return users::View(connection, *users::Find(connection, call.playerId)); })));
     });
 }
 

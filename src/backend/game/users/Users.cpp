@@ -10,6 +10,7 @@ namespace sw::backend::users {
 
 namespace {
 
+constexpr std::int64_t kSeasonBucket = 64;  // as in the schema's triggers
 constexpr const char* kColumns =
     "SELECT id, player_id, nickname, registered, avatar_id, level, ranking_points, fish_count, heaviest_fish FROM users ";
 
@@ -54,13 +55,26 @@ UserRow EnsureOutside(Context& context, const std::string& playerId) {
 }
 
 std::int32_t SeasonRank(Connection& connection, const UserRow& user) {
-    const std::int64_t above =
-        connection.ScalarInteger("SELECT count(*) FROM users WHERE ranking_points > ?", user.rankingPoints).value_or(0);
-    const std::int64_t tied =
-        connection.ScalarInteger("SELECT count(*) FROM users WHERE ranking_points = ? AND id < ?", user.rankingPoints,
-                                 user.id)
+    // The rows above: whole buckets above the player's, then the rows of the player's bucket with more points, then
+    // the ties registered earlier. A player without points comes after every player with points.
+    const std::int64_t points = user.rankingPoints;
+    if (points <= 0) {
+        return static_cast<std::int32_t>(
+            connection.ScalarInteger("SELECT coalesce(sum(count), 0) FROM rank_buckets WHERE board = 0").value_or(0) + 1);
+    }
+    const std::int64_t bucket = points / kSeasonBucket;
+    const std::int64_t aboveBuckets =
+        connection.ScalarInteger("SELECT coalesce(sum(count), 0) FROM rank_buckets WHERE board = 0 AND bucket > ?", bucket)
             .value_or(0);
-    return static_cast<std::int32_t>(above + tied + 1);
+    const std::int64_t aboveInBucket =
+        connection
+            .ScalarInteger("SELECT count(*) FROM users WHERE ranking_points > ? AND ranking_points < ?", points,
+                           (bucket + 1) * kSeasonBucket)
+            .value_or(0);
+    const std::int64_t tied =
+        connection.ScalarInteger("SELECT count(*) FROM users WHERE ranking_points = ? AND id < ?", points, user.id)
+            .value_or(0);
+    return static_cast<std::int32_t>(aboveBuckets + aboveInBucket + tied + 1);
 }
 
 UserViewModel View(Connection& connection, const UserRow& user) {
