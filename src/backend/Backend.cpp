@@ -1,12 +1,11 @@
 #include "backend/Backend.h"
 
-#include <sys/socket.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <thread>
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "backend/Context.h"
 #include "backend/admin/AdminRoutes.h"
@@ -42,7 +41,8 @@ struct Backend::Impl {
         std::filesystem::permissions(options.dataDirectory, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::replace);
         context = std::make_unique<Context>(Catalogue::Load(CatalogueFolder(options)), options.dataDirectory, clock);
-        signer = std::make_unique<TokenSigner>(LoadOrCreateSecretFile(options.dataDirectory / "signing-key", 32), clock);
+        signer =
+            std::make_unique<TokenSigner>(LoadOrCreateSecretFile(options.dataDirectory / "signing-key", 32), clock);
         const int threads = std::max(options.threads, 4);
         server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
         server.set_payload_max_length(kMaxBodyBytes);
@@ -61,8 +61,13 @@ struct Backend::Impl {
             if (!response.body.empty()) return;
             const bool tooLarge = response.status == 413;
             Router::WriteError(response, response.status, tooLarge ? errorcode::kPayloadTooLarge : response.status,
-                               tooLarge ? "PayloadTooLarge" : response.status == 404 ? "NotFound" : "HttpError",
+                               tooLarge                 ? "PayloadTooLarge"
+                               : response.status == 404 ? "NotFound"
+                                                        : "HttpError",
                                tooLarge ? "The body is larger than 1 MiB" : "No route answers " + request.path);
+        });
+        context->database.Write([&](Connection& connection) {
+            connection.Execute("INSERT OR IGNORE INTO meta(key, value) VALUES ('installation', ?)", RandomHex(32));
         });
         router = std::make_unique<Router>(server, *signer, options.adminSecret);
         cloudCode = std::make_unique<CloudCode>(*context);
@@ -122,16 +127,18 @@ int Backend::Start() {
     self.running = true;
     self.stopped = false;
     self.listener = std::thread([&self] { self.server.listen_after_bind(); });
+    // Every 250 ms: the journal's checkpoint; every second: the competitions' and seasons' ends.
     self.ticker = std::thread([&self] {
         std::unique_lock lock(self.mutex);
-        while (self.running) {
-            self.changed.wait_for(lock, std::chrono::seconds{1}, [&] { return !self.running; });
+        for (int tick = 0; self.running; ++tick) {
+            self.changed.wait_for(lock, std::chrono::milliseconds{250}, [&] { return !self.running; });
             if (!self.running) break;
             lock.unlock();
             try {
-                calendar::RollIfDue(*self.context);
+                self.context->database.Checkpoint();
+                if (tick % 4 == 0) calendar::RollIfDue(*self.context);
             } catch (const std::exception& error) {
-                Log::Error("Ending a competition or season failed: {}", error.what());
+                Log::Error("The backend's periodic work failed: {}", error.what());
             }
             lock.lock();
         }

@@ -32,7 +32,8 @@ std::string GrantVip(const Backend::Options& options, const std::string& player,
     return context->database.Write([&](Connection& connection) {
         std::string playerId = player;
         if (!accounts::Exists(connection, playerId)) {
-            const auto byName = connection.ScalarInteger("SELECT id FROM users WHERE nickname_key = ?", users::NicknameKey(player));
+            const auto byName =
+                connection.ScalarInteger("SELECT id FROM users WHERE nickname_key = ?", users::NicknameKey(player));
             if (!byName) throw std::runtime_error("There is no player with the id or nickname \"" + player + "\"");
             auto& row = connection.Query("SELECT player_id FROM users WHERE id = ?", *byName);
             row.executeStep();
@@ -88,7 +89,8 @@ void Seed(const Backend::Options& options, std::int64_t count) {
                 const std::int64_t points = random() % 10 < 7 ? static_cast<std::int64_t>(random() % 50'000) : 0;
                 connection.Execute("INSERT INTO players(player_id, created) VALUES (?, ?)", playerId, now);
                 connection.Execute(
-                    "INSERT INTO users(player_id, nickname, nickname_key, registered, avatar_id, level, ranking_points, "
+                    "INSERT INTO users(player_id, nickname, nickname_key, registered, avatar_id, level, "
+                    "ranking_points, "
                     "fish_count, heaviest_fish, created) VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?)",
                     playerId, nickname, users::NicknameKey(nickname), static_cast<std::int64_t>(random() % 10), level,
                     points, points / 40, static_cast<double>(random() % 2000) / 100.0, now);
@@ -96,7 +98,8 @@ void Seed(const Backend::Options& options, std::int64_t count) {
                 if (random() % 2 == 0) {
                     const double score = static_cast<double>(random() % 100'000) / 100.0;
                     connection.Execute(
-                        "INSERT INTO competition_entries(competition_id, user_id, level_on_join, score, rank_key, catches) "
+                        "INSERT INTO competition_entries(competition_id, user_id, level_on_join, score, rank_key, "
+                        "catches) "
                         "VALUES (?, ?, ?, ?, ?, ?)",
                         competition, userId, level, score, score, 1 + static_cast<std::int64_t>(random() % 30));
                 }
@@ -112,6 +115,7 @@ void Seed(const Backend::Options& options, std::int64_t count) {
         });
         done += chunk;
     }
+    context->database.Checkpoint();
     Log::Info("Seeded {} made-up players", count);
 }
 

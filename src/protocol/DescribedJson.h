@@ -184,26 +184,26 @@ T ReadText(std::string_view text, bool ignoreCase) {
 }  // namespace sw::wire
 
 // Instantiates the functions of Wire.h for one type.
-#define SW_WIRE_INSTANTIATE(TYPE)                                                                                   \
-    template <>                                                                                                     \
-    std::string WriteJson<TYPE>(const TYPE& value) {                                                                \
-        return wire::Write(value).dump();                                                                           \
-    }                                                                                                               \
-    template <>                                                                                                     \
-    TYPE ReadGameServerJson<TYPE>(std::string_view text) {                                                          \
-        return wire::ReadText<TYPE>(text, true);                                                                    \
-    }                                                                                                               \
-    template <>                                                                                                     \
-    TYPE ReadPlainJson<TYPE>(std::string_view text) {                                                               \
-        return wire::ReadText<TYPE>(text, false);                                                                   \
-    }                                                                                                               \
-    template <>                                                                                                     \
-    nlohmann::ordered_json ToJson<TYPE>(const TYPE& value) {                                                        \
-        return wire::Write(value);                                                                                  \
-    }                                                                                                               \
-    template <>                                                                                                     \
-    TYPE FromJson<TYPE>(const nlohmann::ordered_json& json, bool ignoreCase) {                                      \
-        TYPE value{};                                                                                               \
-        wire::Read(json, value, ignoreCase, "");                                                                    \
-        return value;                                                                                               \
+#define SW_WIRE_INSTANTIATE(TYPE)                                              \
+    template <>                                                                \
+    std::string WriteJson<TYPE>(const TYPE& value) {                           \
+        return wire::Write(value).dump();                                      \
+    }                                                                          \
+    template <>                                                                \
+    TYPE ReadGameServerJson<TYPE>(std::string_view text) {                     \
+        return wire::ReadText<TYPE>(text, true);                               \
+    }                                                                          \
+    template <>                                                                \
+    TYPE ReadPlainJson<TYPE>(std::string_view text) {                          \
+        return wire::ReadText<TYPE>(text, false);                              \
+    }                                                                          \
+    template <>                                                                \
+    nlohmann::ordered_json ToJson<TYPE>(const TYPE& value) {                   \
+        return wire::Write(value);                                             \
+    }                                                                          \
+    template <>                                                                \
+    TYPE FromJson<TYPE>(const nlohmann::ordered_json& json, bool ignoreCase) { \
+        TYPE value{};                                                          \
+        wire::Read(json, value, ignoreCase, "");                               \
+        return value;                                                          \
     }

@@ -80,9 +80,9 @@ BOOST_DESCRIBE_STRUCT(UserRenameModel, (), (Nickname))
 struct UserUpdateOnFishModel {
     std::int32_t FishId = 0;
     std::int32_t FishCount = 0;
-    float FishWeight = 0;             // this fish, kilograms
-    float FishSpeciesWeightSum = 0;   // kilograms
-    std::int32_t FishType = 0;        // Common 0, Rare 1, Epic 2, Legendary 3
+    float FishWeight = 0;            // this fish, kilograms
+    float FishSpeciesWeightSum = 0;  // kilograms
+    std::int32_t FishType = 0;       // Common 0, Rare 1, Epic 2, Legendary 3
     std::int32_t FishRankingPoints = 0;
 };
 BOOST_DESCRIBE_STRUCT(UserUpdateOnFishModel, (),
@@ -114,9 +114,9 @@ BOOST_DESCRIBE_STRUCT(CompetitionTierViewModel, (), (MinLevel, MaxLevel, Rewards
 // The current competition.
 struct CompetitionViewModel {
     std::int32_t Id = 0;
-    std::string UnityId;                      // the competition's serverIdentifier
-    std::int32_t ScoreType = 0;               // the score rule, CompetitionScoreSystemTypes 0 to 8 (Part 6.140)
-    std::int32_t ScoreUpdateStrategy = 0;     // 0 sum, 1 biggest, 2 nearest to the tier's target
+    std::string UnityId;                   // the competition's serverIdentifier
+    std::int32_t ScoreType = 0;            // the score rule, CompetitionScoreSystemTypes 0 to 8 (Part 6.140)
+    std::int32_t ScoreUpdateStrategy = 0;  // 0 sum, 1 biggest, 2 nearest to the tier's target
     DateTime StartDateUtc{};
     DateTime EndDateUtc{};
     std::vector<CompetitionTierViewModel> Tiers;

@@ -81,14 +81,17 @@ TEST(Chests, OpeningGrantsOnceIntoBalancesAndTheCountRecords) {
 TEST(Chests, OpeningAddsToTheGamesOwnCountRecord) {
     TestBackend backend;
     Player player = backend.NewPlayer();
-    const Json record = {{"parts", {{"keyData", {10400000, 10400004}}, {"valueData", {{{"id", 10400000}, {"amount", 1}}, {{"id", 10400004}, {"amount", 2}}}}}}};
+    const Json record = {{"parts",
+                          {{"keyData", {10400000, 10400004}},
+                           {"valueData", {{{"id", 10400000}, {"amount", 1}}, {{"id", 10400004}, {"amount", 2}}}}}}};
     ASSERT_EQ(player.Post("/cloud/save/save", Json{{"EQUIPMENT_BAITS", record.dump()}}).status, 200);
     FillChest(player, 1, 5);
     player.Code("Chest_StartOpen", Chest(1));
     backend.Advance(3601s);
     player.Code("Chest_Open", {{"ChestId", 1}, {"PlayerLevel", 1}});
-    const Json baits = Json::parse(
-        player.Post("/cloud/save/load", Json{{"keys", {"EQUIPMENT_BAITS"}}}).body["EQUIPMENT_BAITS"].get<std::string>());
+    const Json baits = Json::parse(player.Post("/cloud/save/load", Json{{"keys", {"EQUIPMENT_BAITS"}}})
+                                       .body["EQUIPMENT_BAITS"]
+                                       .get<std::string>());
     EXPECT_EQ(baits["parts"]["valueData"][1], (Json{{"id", 10400004}, {"amount", 10}}));
     EXPECT_EQ(baits["parts"]["keyData"].size(), 2u);
 }
@@ -97,7 +100,8 @@ TEST(Chests, SpeedUpsAndPaidSkips) {
     TestBackend backend;
     Player player = backend.NewPlayer();
     const Json skip = player.Code("Chest_GetSkipData", Chest(3));
-    EXPECT_EQ(skip, (Json{{"chestSpeedupVal", 3'600'000}, {"skipCurrency", "PREMIUM_CURRENCY"}, {"skipCurrencyAmount", 30}}));
+    EXPECT_EQ(skip,
+              (Json{{"chestSpeedupVal", 3'600'000}, {"skipCurrency", "PREMIUM_CURRENCY"}, {"skipCurrencyAmount", 30}}));
     FillChest(player, 3, 3);
     const Json opening = player.Code("Chest_StartOpen", Chest(3));
     const Json faster = player.Code("Chests_SpeedUpOpen", Chest(3));
@@ -152,7 +156,8 @@ TEST(Licences, TheStandardLicenceIsFreeAndNeverStacksShortensOrDowngrades) {
     EXPECT_EQ(premium["licenseType"], 1);
     EXPECT_EQ(premium["autoChest"], true);
     EXPECT_EQ(premium["expireTime"],
-              ToUnixMilliseconds(backend.clock.Now() + std::chrono::seconds{config["LICENSE_PREMIUM"]["durationTimeSec"].get<int>()}));
+              ToUnixMilliseconds(backend.clock.Now() +
+                                 std::chrono::seconds{config["LICENSE_PREMIUM"]["durationTimeSec"].get<int>()}));
     EXPECT_EQ(player.Balance("PREMIUM_CURRENCY"), 35 - config["LICENSE_PREMIUM"]["currencyAmount"].get<int>());
     // The standard licence asked for unasked leaves the premium one as it is.
     EXPECT_EQ(player.Code("License_AddLicenseUniversal", {{"is_vip", false}, {"license_type", 0}}), premium);

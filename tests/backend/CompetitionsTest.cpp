@@ -33,7 +33,8 @@ TEST(Competitions, RotateThroughTheNineRulesAndOneIsAlwaysCurrent) {
     EXPECT_EQ(rules.size(), 9u);
     const Json tiers = Info(player)["Tiers"];
     EXPECT_EQ(tiers[0]["MinLevel"], 1);
-    for (std::size_t i = 1; i < tiers.size(); ++i) EXPECT_EQ(tiers[i]["MinLevel"], tiers[i - 1]["MaxLevel"].get<int>() + 1);
+    for (std::size_t i = 1; i < tiers.size(); ++i)
+        EXPECT_EQ(tiers[i]["MinLevel"], tiers[i - 1]["MaxLevel"].get<int>() + 1);
     EXPECT_GE(tiers.back()["MaxLevel"].get<int>(), 20);
     for (const Json& tier : tiers) EXPECT_EQ(tier["Rewards"].back()["MaxRank"], 2147483647);
 }
@@ -100,7 +101,8 @@ TEST(Competitions, BothRankingsAnswerTheCallersRowForNoIdsAndBreakTiesAlike) {
     ASSERT_EQ(own.size(), 1u);
     EXPECT_EQ(own[0]["UnityId"], idle.playerId);
     EXPECT_EQ(own[0]["CurrentCompetitionScore"], 0);
-    EXPECT_EQ(idle.Post("/api/competitions/users-ranking", Json::array({c.playerId, "nobody", a.playerId})).body.size(), 2u);
+    EXPECT_EQ(idle.Post("/api/competitions/users-ranking", Json::array({c.playerId, "nobody", a.playerId})).body.size(),
+              2u);
     Player fresh = backend.NewPlayer();
     EXPECT_EQ(Own(fresh).size(), 1u);
 }
@@ -162,12 +164,17 @@ TEST(Admin, TheDriverMovesTheClockWithTheRunsSecretOnly) {
     TestBackend backend;
     httplib::Client client("127.0.0.1", backend.port);
     const httplib::Headers secret = {{"X-Admin-Secret", TestBackend::kAdminSecret}};
-    EXPECT_EQ(client.Post("/admin/clock", {{"X-Admin-Secret", "wrong"}}, R"({"advanceSeconds":60})", "application/json")->status, 403);
+    EXPECT_EQ(
+        client.Post("/admin/clock", {{"X-Admin-Secret", "wrong"}}, R"({"advanceSeconds":60})", "application/json")
+            ->status,
+        403);
     EXPECT_EQ(client.Post("/admin/clock", R"({"advanceSeconds":60})", "application/json")->status, 403);
     const auto moved = client.Post("/admin/clock", secret, R"({"advanceSeconds":86400})", "application/json");
     ASSERT_EQ(moved->status, 200);
-    EXPECT_EQ(ParseIso8601(Json::parse(moved->body)["now"].get<std::string>()), TestBackend::Start() + std::chrono::hours{24});
-    EXPECT_EQ(client.Post("/admin/clock", secret, R"({"now":"2020-01-01T00:00:00Z"})", "application/json")->status, 400);
+    EXPECT_EQ(ParseIso8601(Json::parse(moved->body)["now"].get<std::string>()),
+              TestBackend::Start() + std::chrono::hours{24});
+    EXPECT_EQ(client.Post("/admin/clock", secret, R"({"now":"2020-01-01T00:00:00Z"})", "application/json")->status,
+              400);
     EXPECT_EQ(client.Post("/admin/clock", secret, R"({"advanceSeconds":-5})", "application/json")->status, 400);
     Player player = backend.NewPlayer();
     const int id = Info(player)["Id"];

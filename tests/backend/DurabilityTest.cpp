@@ -1,13 +1,12 @@
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <set>
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "TestBackend.h"
 
@@ -24,7 +23,8 @@ public:
         if (pid == 0) {
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
-            const std::string server = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "stillwater-server").string();
+            const std::string server =
+                (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "stillwater-server").string();
             const std::string data = dataDirectory.string();
             execl(server.c_str(), server.c_str(), "serve", "--data-dir", data.c_str(), "--port", "0", nullptr);
             _exit(127);
@@ -54,8 +54,8 @@ TEST(Durability, EveryAcknowledgedWriteSurvivesKillNineUnderLoad) {
     const auto data = directory.Path() / "data";
     std::vector<std::string> sessions;
     std::mutex mutex;
-    std::set<std::pair<std::string, std::string>> saved;           // (session, key) acknowledged
-    std::map<std::string, std::int64_t> spent;                     // session: gold acknowledged as spent
+    std::set<std::pair<std::string, std::string>> saved;  // (session, key) acknowledged
+    std::map<std::string, std::int64_t> spent;            // session: gold acknowledged as spent
     {
         ServerProcess server(data);
         ASSERT_GT(server.port, 0);
@@ -72,7 +72,8 @@ TEST(Durability, EveryAcknowledgedWriteSurvivesKillNineUnderLoad) {
                             const std::scoped_lock lock(mutex);
                             saved.insert({player.sessionToken, key});
                         }
-                        if (player.Post("/cloud/economy/balances/CURRENCY/decrement", Json{{"amount", 1}}).status == 200) {
+                        if (player.Post("/cloud/economy/balances/CURRENCY/decrement", Json{{"amount", 1}}).status ==
+                            200) {
                             const std::scoped_lock lock(mutex);
                             ++spent[player.sessionToken];
                         }

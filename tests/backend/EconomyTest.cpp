@@ -97,7 +97,8 @@ TEST(Economy, TheInventoryPagesAndKeepsInstanceDataOfItsOwnerOnly) {
     Player player = backend.NewPlayer();
     Player other = backend.NewPlayer();
     ASSERT_EQ(player.Post("/cloud/economy/balances/CURRENCY/increment", Json{{"amount", 100000}}).status, 200);
-    for (int i = 0; i < 71; ++i) ASSERT_EQ(player.Post("/cloud/economy/purchases", Json{{"id", "20000000"}}).status, 200);
+    for (int i = 0; i < 71; ++i)
+        ASSERT_EQ(player.Post("/cloud/economy/purchases", Json{{"id", "20000000"}}).status, 200);
     const Reply first = player.Get("/cloud/economy/inventory?limit=50");
     ASSERT_EQ(first.body["items"].size(), 50u);
     const Reply second = player.Get("/cloud/economy/inventory?limit=20&after=" + first.body["next"].get<std::string>());
@@ -107,9 +108,12 @@ TEST(Economy, TheInventoryPagesAndKeepsInstanceDataOfItsOwnerOnly) {
     EXPECT_TRUE(third.body["next"].is_null());
 
     const std::string instance = first.body["items"][0]["playersInventoryItemId"];
-    const Reply updated = player.Put("/cloud/economy/inventory/" + instance, {{"instanceData", {{"CurrentDurability", 12.5}}}});
+    const Reply updated =
+        player.Put("/cloud/economy/inventory/" + instance, {{"instanceData", {{"CurrentDurability", 12.5}}}});
     EXPECT_EQ(updated.body["instanceData"]["CurrentDurability"], 12.5);
-    EXPECT_EQ(player.Put("/cloud/economy/inventory/" + instance, {{"instanceData", {{"CurrentDurability", -1}}}}).status, 400);
+    EXPECT_EQ(
+        player.Put("/cloud/economy/inventory/" + instance, {{"instanceData", {{"CurrentDurability", -1}}}}).status,
+        400);
     EXPECT_EQ(player.Put("/cloud/economy/inventory/" + instance, {{"instanceData", 5}}).status, 400);
     EXPECT_EQ(other.Put("/cloud/economy/inventory/" + instance, {{"instanceData", Json::object()}}).status, 404);
     EXPECT_EQ(other.Delete("/cloud/economy/inventory/" + instance).status, 404);

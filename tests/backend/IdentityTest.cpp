@@ -1,6 +1,5 @@
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "TestBackend.h"
 #include "common/Paths.h"
@@ -39,7 +38,7 @@ TEST(Identity, AnonymousSignInGivesANewPlayerAndTheSessionTokenTheSameOne) {
 TEST(Identity, SecretsAreKeptHashedAndOwnerOnly) {
     TestBackend backend;
     Player player = backend.NewPlayer();
-    struct stat info {};
+    struct stat info{};
     ASSERT_EQ(stat((backend.DataDirectory() / "signing-key").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600);
     backend.Stop();
@@ -67,7 +66,8 @@ TEST(Identity, EveryRouteButSignInAndHealthNeedsAValidToken) {
     const auto dot = player.accessToken.find('.');
     const auto second = player.accessToken.find('.', dot + 1);
     const std::string forgedPayload = Base64Url(R"({"exp":4102444800,"iss":"stillwater","sub":"someone-else"})");
-    EXPECT_EQ(withToken(player.accessToken.substr(0, dot + 1) + forgedPayload + player.accessToken.substr(second)), 401);
+    EXPECT_EQ(withToken(player.accessToken.substr(0, dot + 1) + forgedPayload + player.accessToken.substr(second)),
+              401);
     // The algorithm "none" is refused.
     const std::string none = Base64Url(R"({"alg":"none","typ":"JWT"})") + "." + forgedPayload + ".";
     EXPECT_EQ(withToken(none), 401);
@@ -112,6 +112,28 @@ TEST(Identity, RefusalsHaveOneShape) {
     }
     const Reply tooLarge = player.Post("/cloud/save/save", std::string(2 << 20, ' '));
     EXPECT_EQ(tooLarge.status, 413);
+}
+
+}  // namespace
+}  // namespace sw::test
+
+namespace sw::test {
+namespace {
+
+TEST(Identity, EachInstallationHasItsOwnIdBeforeAnyCredentialIsSent) {
+    TestBackend backend;
+    TestBackend other;
+    httplib::Client client("127.0.0.1", backend.port);
+    const Json health = Json::parse(client.Get("/api/systemstatus/health")->body);
+    const std::string id = health["installationId"];
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_NE(
+        Json::parse(httplib::Client("127.0.0.1", other.port).Get("/api/systemstatus/health")->body)["installationId"],
+        id);
+    const auto signIn = client.Post("/cloud/auth/anonymous", "{}", "application/json");
+    EXPECT_EQ(Json::parse(signIn->body)["installationId"], id);
+    backend.Restart();
+    EXPECT_EQ(Json::parse(client.Get("/api/systemstatus/health")->body)["installationId"], id);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ TEST(MapContent, ServesTheBundlesOfItsFolderWithSizeHashAndRanges) {
     std::ofstream(backend.DataDirectory() / "maps" / "map-2.bundle", std::ios::binary) << content;
     std::filesystem::create_directories(backend.directory.Path() / "outside");
     std::ofstream(backend.directory.Path() / "outside" / "secret") << "secret";
-    std::filesystem::create_symlink(backend.directory.Path() / "outside" / "secret", backend.DataDirectory() / "maps" / "link");
+    std::filesystem::create_symlink(backend.directory.Path() / "outside" / "secret",
+                                    backend.DataDirectory() / "maps" / "link");
 
     const Json list = player.Get("/cloud/content/maps").body["bundles"];
     ASSERT_EQ(list.size(), 1u);

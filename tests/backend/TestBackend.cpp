@@ -25,8 +25,8 @@ Reply Player::Send(const std::function<httplib::Result()>& send) {
     Reply reply = Make(send());
     if (reply.status == 401 && reply.text.find("expired") != std::string::npos) {
         // The tests move the clock by hours: sign in again, as the game renews its token.
-        const Reply renewed = Make(client->Post("/cloud/auth/anonymous", Json{{"sessionToken", sessionToken}}.dump(),
-                                                "application/json"));
+        const Reply renewed = Make(
+            client->Post("/cloud/auth/anonymous", Json{{"sessionToken", sessionToken}}.dump(), "application/json"));
         accessToken = renewed.body["accessToken"];
         reply = Make(send());
     }
@@ -44,7 +44,8 @@ Reply Player::Post(const std::string& path, const std::string& body) {
     return Send([&] { return client->Post(path.c_str(), Headers(), body, "application/json"); });
 }
 Reply Player::Put(const std::string& path, const Json& body) {
-    return Send([&] { return client->Put(path.c_str(), Headers(), body.is_null() ? "" : body.dump(), "application/json"); });
+    return Send(
+        [&] { return client->Put(path.c_str(), Headers(), body.is_null() ? "" : body.dump(), "application/json"); });
 }
 Reply Player::Patch(const std::string& path, const Json& body) {
     return Send(

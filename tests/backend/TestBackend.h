@@ -1,20 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <memory>
-#include <string>
-
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "support/TemporaryDirectory.h"
 #include "backend/Backend.h"
 #include "common/Clock.h"
 #include "common/Paths.h"
+#include "support/TemporaryDirectory.h"
 
 namespace sw::test {
 
@@ -27,7 +26,9 @@ struct Reply {
     std::string text;
     httplib::Headers headers;
 
-    std::int64_t Code() const { return body.is_object() && body.contains("error") ? body["error"]["code"].get<std::int64_t>() : 0; }
+    std::int64_t Code() const {
+        return body.is_object() && body.contains("error") ? body["error"]["code"].get<std::int64_t>() : 0;
+    }
 };
 
 // A signed-in player talking to a backend over real HTTP.

@@ -67,8 +67,9 @@ TEST(Users, LevelsAndAvatars) {
 }
 
 Json Catch(int fishId, double weight, int points) {
-    return {{"FishId", fishId}, {"FishCount", 1}, {"FishWeight", weight}, {"FishSpeciesWeightSum", weight},
-            {"FishType", 1}, {"FishRankingPoints", points}};
+    return {{"FishId", fishId},     {"FishCount", 1},
+            {"FishWeight", weight}, {"FishSpeciesWeightSum", weight},
+            {"FishType", 1},        {"FishRankingPoints", points}};
 }
 
 TEST(Seasons, TheOwnRowAndTheListsRankAlikeAndTiesBreakByRegistration) {
@@ -86,7 +87,9 @@ TEST(Seasons, TheOwnRowAndTheListsRankAlikeAndTiesBreakByRegistration) {
     EXPECT_EQ(list[2]["UnityId"], players[2].playerId);
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string id = list[i]["UnityId"];
-        const auto own = std::ranges::find(players, id, &Player::playerId)->Post("/api/seasons/users-ranking", std::string("[]")).body;
+        const auto own = std::ranges::find(players, id, &Player::playerId)
+                             ->Post("/api/seasons/users-ranking", std::string("[]"))
+                             .body;
         ASSERT_EQ(own.size(), 1u);
         EXPECT_EQ(own[0]["Rank"], list[i]["Rank"]);
         EXPECT_EQ(own[0]["Rank"], static_cast<int>(i + 1));
@@ -95,7 +98,10 @@ TEST(Seasons, TheOwnRowAndTheListsRankAlikeAndTiesBreakByRegistration) {
     ASSERT_EQ(zero.size(), 1u);
     EXPECT_EQ(zero[0]["RankingPoints"], 0);
     EXPECT_EQ(zero[0]["UnityId"], players[3].playerId);
-    EXPECT_EQ(players[3].Post("/api/seasons/users-ranking", Json::array({players[0].playerId, players[1].playerId})).body.size(), 2u);
+    EXPECT_EQ(players[3]
+                  .Post("/api/seasons/users-ranking", Json::array({players[0].playerId, players[1].playerId}))
+                  .body.size(),
+              2u);
 }
 
 TEST(Seasons, CountAndSumEachSeasonFromTheWeightAndRefuseNonsense) {

@@ -50,7 +50,8 @@ struct Client {
                                  : method[1] == 'U' ? http.Put(path.c_str(), headers, body, "application/json")
                                                     : http.Patch(path.c_str(), headers, body, "application/json");
         latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
-        if (std::getenv("BENCH_TRACE") && latencies.back() > 50) std::fprintf(stderr, "%s %s %.1f ms\n", method, path.c_str(), latencies.back());
+        if (std::getenv("BENCH_TRACE") && latencies.back() > 50)
+            std::fprintf(stderr, "%s %s %.1f ms\n", method, path.c_str(), latencies.back());
         last = result ? result->body : std::string();
         const bool ok = result && result->status < 400;
         if (!ok) ++errors;
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
         client->Send("POST", "/cloud/economy/purchases", R"({"id":"999999999"})");
         pool.push_back(std::move(client));
     }
-    const Json quests = Json::parse(httplib::Client("127.0.0.1", port).Get("/api/quests/current-quests/2", pool[0]->headers)->body);
+    const Json quests =
+        Json::parse(httplib::Client("127.0.0.1", port).Get("/api/quests/current-quests/2", pool[0]->headers)->body);
     const std::string quest = std::to_string(quests["Quests"][0]["Identifier"].get<int>());
     for (auto& client : pool) client->latencies.clear();
 
@@ -122,8 +124,12 @@ int main(int argc, char** argv) {
                 c->Send("GET", "/api/competitions/current-info");
                 c->Send("PATCH", "/api/competitions/score-progress/" + std::to_string(weight).substr(0, 4));
                 c->Send("PATCH", "/api/seasons/fish-caught",
-                        Json{{"FishId", 1 + n % 40}, {"FishCount", n + 1}, {"FishWeight", weight},
-                             {"FishSpeciesWeightSum", weight * (n + 1)}, {"FishType", n % 4}, {"FishRankingPoints", 25}}
+                        Json{{"FishId", 1 + n % 40},
+                             {"FishCount", n + 1},
+                             {"FishWeight", weight},
+                             {"FishSpeciesWeightSum", weight * (n + 1)},
+                             {"FishType", n % 4},
+                             {"FishRankingPoints", 25}}
                             .dump());
                 c->Send("POST", "/api/quests/update-progress/" + quest);
                 c->Send("POST", "/cloud/economy/balances/CURRENCY/increment", R"({"amount":35})");
@@ -161,11 +167,12 @@ int main(int argc, char** argv) {
     backend.Stop();
     std::filesystem::remove_all(directory);
 
-    std::printf("backend: %lld players, %d clients, %.1f s, %zu requests, %d refused\n", static_cast<long long>(players),
-                clients, elapsed, latencies.size(), errors);
+    std::printf("backend: %lld players, %d clients, %.1f s, %zu requests, %d refused\n",
+                static_cast<long long>(players), clients, elapsed, latencies.size(), errors);
     std::printf("backend: %.0f requests/s (budget 2000): %s\n", rate, rate >= 2000 ? "ok" : "OVER BUDGET");
     std::printf("backend: p50 %.2f ms, p99 %.2f ms (budget 50): %s\n", Percentile(latencies, 0.5), p99,
                 p99 <= 50 ? "ok" : "OVER BUDGET");
-    std::printf("backend: a player's rank, p99 %.2f ms (budget 10): %s\n", rankP99, rankP99 <= 10 ? "ok" : "OVER BUDGET");
+    std::printf("backend: a player's rank, p99 %.2f ms (budget 10): %s\n", rankP99,
+                rankP99 <= 10 ? "ok" : "OVER BUDGET");
     return 0;
 }

@@ -52,7 +52,8 @@ TEST(Wire, DatesAndEnumerationsRoundTrip) {
 }
 
 TEST(Wire, PlainRecordsMatchNamesExactly) {
-    const auto state = ReadPlainJson<ChestStateData>(R"({"chestState":1,"ChestFishes":4,"chestOpenTime":1700000000000})");
+    const auto state =
+        ReadPlainJson<ChestStateData>(R"({"chestState":1,"ChestFishes":4,"chestOpenTime":1700000000000})");
     EXPECT_EQ(state.chestState, 1);
     EXPECT_EQ(state.chestFishes, 0);
     EXPECT_EQ(state.chestOpenTime, 1'700'000'000'000);

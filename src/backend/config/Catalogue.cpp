@@ -64,9 +64,7 @@ public:
         if (!json.contains(name)) Fail("lacks \"" + name + "\"");
         return Field(json.at(name), file, path.empty() ? name : path + "." + name);
     }
-    Field At(std::size_t index) const {
-        return Field(json.at(index), file, fmt::format("{}[{}]", path, index));
-    }
+    Field At(std::size_t index) const { return Field(json.at(index), file, fmt::format("{}[{}]", path, index)); }
     std::int64_t Integer(std::int64_t min = std::numeric_limits<std::int64_t>::min(),
                          std::int64_t max = std::numeric_limits<std::int64_t>::max()) const {
         if (!json.is_number_integer()) Fail("must be an integer");
@@ -102,7 +100,8 @@ public:
         if (!json.is_object()) Fail("must be a mapping");
         std::vector<std::pair<std::string, Field>> entries;
         for (auto entry = json.begin(); entry != json.end(); ++entry) {
-            entries.emplace_back(entry.key(), Field(entry.value(), file, path.empty() ? entry.key() : path + "." + entry.key()));
+            entries.emplace_back(entry.key(),
+                                 Field(entry.value(), file, path.empty() ? entry.key() : path + "." + entry.key()));
         }
         return entries;
     }
@@ -267,7 +266,8 @@ void LoadChests(Catalogue& catalogue, const Field& root) {
     for (std::size_t i = 0; i < chests.Size(); ++i) {
         const Field entry = chests.At(i);
         ChestTerms chest;
-        chest.id = static_cast<std::int32_t>(entry["id"].Integer(static_cast<std::int64_t>(i), static_cast<std::int64_t>(i)));
+        chest.id =
+            static_cast<std::int32_t>(entry["id"].Integer(static_cast<std::int64_t>(i), static_cast<std::int64_t>(i)));
         chest.requiredFishes = static_cast<std::int32_t>(entry["requiredFishes"].Integer(1, 1000));
         chest.openSeconds = entry["openSeconds"].Integer(1, 30 * 86400);
         chest.speedUpSeconds = entry["speedUpSeconds"].Integer(1, 30 * 86400);
@@ -355,7 +355,8 @@ void LoadCompetitions(Catalogue& catalogue, const Field& root) {
         tier.minLevel = static_cast<std::int32_t>(entry["minLevel"].Integer(1, 2147483647));
         tier.maxLevel = static_cast<std::int32_t>(entry["maxLevel"].Integer(tier.minLevel, 2147483647));
         const std::int32_t expected = catalogue.tiers.empty() ? 1 : catalogue.tiers.back().maxLevel + 1;
-        if (tier.minLevel != expected) entry["minLevel"].Fail(fmt::format("must be {}: tiers ascend without gaps", expected));
+        if (tier.minLevel != expected)
+            entry["minLevel"].Fail(fmt::format("must be {}: tiers ascend without gaps", expected));
         tier.rewards = ReadRanges(entry["rewards"], "reward", true);
         for (const RankRange& range : tier.rewards) {
             const Purchase* purchase = catalogue.FindPurchase(range.rewardId);
@@ -380,12 +381,15 @@ void LoadCompetitions(Catalogue& catalogue, const Field& root) {
         if (!tags.insert(rule.tag).second) entry["tag"].Fail("is listed twice");
         rule.remoteName = entry["remoteName"].Text();
         const std::string fold = entry["fold"].Text();
-        rule.fold = fold == "sum" ? Fold::Sum : fold == "biggest" ? Fold::Biggest : fold == "nearest" ? Fold::Nearest
-                                                                                                      : (entry["fold"].Fail("must be sum, biggest or nearest"), Fold::Sum);
+        rule.fold = fold == "sum"       ? Fold::Sum
+                    : fold == "biggest" ? Fold::Biggest
+                    : fold == "nearest" ? Fold::Nearest
+                                        : (entry["fold"].Fail("must be sum, biggest or nearest"), Fold::Sum);
         const bool expectNearest = rule.tag == 5;
         const bool expectBiggest = rule.tag == 7;
         if ((rule.fold == Fold::Nearest) != expectNearest || (rule.fold == Fold::Biggest) != expectBiggest) {
-            entry["fold"].Fail("does not fit the score rule: WeightExact is nearest, WeightBiggest biggest, others sum");
+            entry["fold"].Fail(
+                "does not fit the score rule: WeightExact is nearest, WeightBiggest biggest, others sum");
         }
         if (rule.fold == Fold::Nearest) {
             const Field targets = entry["targetWeights"];
@@ -432,7 +436,8 @@ void LoadGame(Catalogue& catalogue, const Field& root) {
         catalogue.avatars[std::stoi(key)] = {static_cast<std::int32_t>(avatar["level"].Integer(1, 1000)),
                                              avatar.BoolOr("vipOnly", false)};
     }
-    catalogue.maxRankingPointsPerFish = static_cast<std::int32_t>(root["maxRankingPointsPerFish"].Integer(1, 100'000'000));
+    catalogue.maxRankingPointsPerFish =
+        static_cast<std::int32_t>(root["maxRankingPointsPerFish"].Integer(1, 100'000'000));
     catalogue.maxFishWeightKg = root["maxFishWeightKg"].Number(1, 1e6);
     catalogue.maxCompetitionScore = root["maxCompetitionScore"].Number(1, 1e9);
 }

@@ -22,7 +22,8 @@ const RankRange* RangeOf(const std::vector<RankRange>& ranges, std::int64_t plac
 }
 
 std::optional<CompetitionRow> LatestCompetition(Connection& connection) {
-    auto& row = connection.Query("SELECT id, period, rule, start, end, ended FROM competitions ORDER BY id DESC LIMIT 1");
+    auto& row =
+        connection.Query("SELECT id, period, rule, start, end, ended FROM competitions ORDER BY id DESC LIMIT 1");
     if (!row.executeStep()) return std::nullopt;
     return CompetitionRow{row.getColumn(0).getInt64(), row.getColumn(1).getInt64(), row.getColumn(2).getInt(),
                           row.getColumn(3).getInt64(), row.getColumn(4).getInt64(), row.getColumn(5).getInt() != 0};
@@ -67,7 +68,8 @@ void FinishCompetition(Context& context, Connection& connection, const Competiti
         }
         if (const RankRange* diploma = RangeOf(catalogue.diplomas, place)) {
             connection.Execute(
-                "INSERT INTO achievements(user_id, kind, quality, place, competition, created) VALUES (?, ?, ?, ?, ?, ?)",
+                "INSERT INTO achievements(user_id, kind, quality, place, competition, created) VALUES (?, ?, ?, ?, ?, "
+                "?)",
                 placed[i].userId, kPlacementAchievement, diploma->quality, place, rule.clientId, now);
         }
     }
@@ -79,7 +81,8 @@ void FinishSeason(Context& context, Connection& connection, const SeasonRow& sea
     const Catalogue& catalogue = context.catalogue;
     const std::int64_t now = context.NowTicks();
     std::vector<std::pair<std::int32_t, std::string>> placed;
-    auto& rows = connection.Query("SELECT id, player_id FROM users WHERE ranking_points > 0 ORDER BY ranking_points DESC, id");
+    auto& rows =
+        connection.Query("SELECT id, player_id FROM users WHERE ranking_points > 0 ORDER BY ranking_points DESC, id");
     while (rows.executeStep()) placed.emplace_back(rows.getColumn(0).getInt(), rows.getColumn(1).getString());
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const auto place = static_cast<std::int64_t>(i + 1);
@@ -101,13 +104,15 @@ void FinishSeason(Context& context, Connection& connection, const SeasonRow& sea
     };
     std::map<std::int32_t, std::array<Best, 3>> records;
     auto& fish = connection.Query(
-        "SELECT fish_id, user_id, heaviest, count, weight_sum FROM season_fish WHERE season = ? ORDER BY fish_id, user_id",
+        "SELECT fish_id, user_id, heaviest, count, weight_sum FROM season_fish WHERE season = ? ORDER BY fish_id, "
+        "user_id",
         season.number);
     while (fish.executeStep()) {
         auto& best = records[fish.getColumn(0).getInt()];
         for (int kind = 0; kind < 3; ++kind) {
             const double value = fish.getColumn(2 + kind).getDouble();
-            if (value > best[static_cast<std::size_t>(kind)].value) best[static_cast<std::size_t>(kind)] = {fish.getColumn(1).getInt(), value};
+            if (value > best[static_cast<std::size_t>(kind)].value)
+                best[static_cast<std::size_t>(kind)] = {fish.getColumn(1).getInt(), value};
         }
     }
     for (const auto& [fishId, best] : records) {
@@ -129,8 +134,8 @@ void FinishSeason(Context& context, Connection& connection, const SeasonRow& sea
 void StartCompetition(Context& context, Connection& connection, std::int64_t period, std::int32_t ruleIndex,
                       std::int64_t start) {
     const std::int64_t length = SecondsToTicks(context.catalogue.competitionLengthSeconds);
-    connection.Execute("INSERT INTO competitions(period, rule, start, end) VALUES (?, ?, ?, ?)", period, ruleIndex, start,
-                       start + length);
+    connection.Execute("INSERT INTO competitions(period, rule, start, end) VALUES (?, ?, ?, ?)", period, ruleIndex,
+                       start, start + length);
 }
 
 void StartSeason(Context& context, Connection& connection, std::int32_t number, std::int64_t start) {
@@ -153,7 +158,8 @@ void Roll(Context& context, Connection& connection) {
     }
     while (competition->end <= now) {
         FinishCompetition(context, connection, *competition);
-        StartCompetition(context, connection, competition->period + 1, (competition->ruleIndex + 1) % RotationSize(context),
+        StartCompetition(context, connection, competition->period + 1,
+                         (competition->ruleIndex + 1) % RotationSize(context),
                          NextStart(competition->end, competitionLength, now));
         competition = LatestCompetition(connection);
     }
@@ -190,7 +196,8 @@ void EndCompetitionNow(Context& context, Connection& connection) {
     connection.Execute("UPDATE competitions SET end = ? WHERE id = ?", now, competition.id);
     competition.end = now;
     FinishCompetition(context, connection, competition);
-    StartCompetition(context, connection, competition.period + 1, (competition.ruleIndex + 1) % RotationSize(context), now);
+    StartCompetition(context, connection, competition.period + 1, (competition.ruleIndex + 1) % RotationSize(context),
+                     now);
 }
 
 void EndSeasonNow(Context& context, Connection& connection) {

@@ -12,9 +12,9 @@ struct Context;
 // A competition of the rotation, as stored.
 struct CompetitionRow {
     std::int64_t id = 0;
-    std::int64_t period = 0;  // 0 for the first competition, then one more each
+    std::int64_t period = 0;     // 0 for the first competition, then one more each
     std::int32_t ruleIndex = 0;  // index into the catalogue's rotation
-    std::int64_t start = 0;   // ticks
+    std::int64_t start = 0;      // ticks
     std::int64_t end = 0;
     bool ended = false;
 };

@@ -13,7 +13,7 @@ Connection::Connection(const std::filesystem::path& file)
     // process; only a power cut may lose the last commits.
     database.exec(
         "PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; PRAGMA cache_size=-16000; PRAGMA mmap_size=268435456;"
-        "PRAGMA temp_store=MEMORY;");
+        "PRAGMA temp_store=MEMORY; PRAGMA wal_autocheckpoint=0;");
 }
 
 SQLite::Statement& Connection::Prepare(const std::string& sql) {
@@ -24,6 +24,8 @@ SQLite::Statement& Connection::Prepare(const std::string& sql) {
     used.push_back(slot.get());
     return *slot;
 }
+
+void Connection::Checkpoint() { database.exec("PRAGMA wal_checkpoint(PASSIVE)"); }
 
 void Connection::ResetStatements() {
     for (SQLite::Statement* statement : used) statement->reset();
@@ -42,6 +44,11 @@ Database::Database(std::filesystem::path file) : file(std::move(file)) {
     }
     Lease lease(*this);
     CreateSchema(*lease);
+}
+
+void Database::Checkpoint() {
+    Lease lease(*this);
+    (*lease).Checkpoint();
 }
 
 Database::Lease::Lease(Database& database) : database(database) {

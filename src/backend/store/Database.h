@@ -44,13 +44,18 @@ public:
     std::int64_t LastInsertId() const { return database.getLastInsertRowid(); }
     void ExecuteScript(const std::string& sql) { database.exec(sql); }
 
+    // Copies the journal's committed pages into the database file, beside the writers (PRAGMA wal_checkpoint PASSIVE).
+    void Checkpoint();
+
     // Ends what the statements of a transaction still hold, before it ends.
     void ResetStatements();
 
 private:
     SQLite::Statement& Prepare(const std::string& sql);
 
-    static void Bind(SQLite::Statement& statement, int index, const std::string& value) { statement.bind(index, value); }
+    static void Bind(SQLite::Statement& statement, int index, const std::string& value) {
+        statement.bind(index, value);
+    }
     static void Bind(SQLite::Statement& statement, int index, const char* value) { statement.bind(index, value); }
     static void Bind(SQLite::Statement& statement, int index, double value) { statement.bind(index, value); }
     static void Bind(SQLite::Statement& statement, int index, float value) {
@@ -97,6 +102,10 @@ public:
         Lease lease(*this);
         return InTransaction(*lease, "BEGIN IMMEDIATE", std::forward<Work>(work));
     }
+
+    // The journal is copied into the database file by this, called from a thread of the owner's, never by a commit:
+    // a checkpoint waits for the disk, and a writer holding the lock meanwhile would hold up every other writer.
+    void Checkpoint();
 
     const std::filesystem::path& File() const { return file; }
 

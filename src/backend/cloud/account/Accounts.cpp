@@ -9,7 +9,8 @@ bool Exists(Connection& connection, const std::string& playerId) {
 }
 
 DateTime VipUntil(Connection& connection, const std::string& playerId) {
-    return FromTicks(connection.ScalarInteger("SELECT vip_until FROM players WHERE player_id = ?", playerId).value_or(0));
+    return FromTicks(
+        connection.ScalarInteger("SELECT vip_until FROM players WHERE player_id = ?", playerId).value_or(0));
 }
 
 bool IsVip(Connection& connection, const std::string& playerId, DateTime now) {

@@ -19,7 +19,8 @@ struct Chest {
 };
 
 const ChestTerms& Terms(Context& context, const Json& arguments) {
-    const auto id = args::Integer(arguments, "ChestId", 0, static_cast<std::int64_t>(context.catalogue.chests.size()) - 1);
+    const auto id =
+        args::Integer(arguments, "ChestId", 0, static_cast<std::int64_t>(context.catalogue.chests.size()) - 1);
     return context.catalogue.chests[static_cast<std::size_t>(id)];
 }
 
@@ -80,40 +81,42 @@ void AddChestScripts(std::map<std::string, CloudCode::Script, std::less<>>& scri
         });
     });
 
-    scripts.emplace(cloudcode::kChestGetStatus, [](Context& context, const std::string& playerId, const Json& arguments) {
-        const ChestTerms& terms = Terms(context, arguments);
-        return context.database.Read([&](Connection& connection) {
-            return ToJson(StateOf(Load(connection, playerId, terms.id, context.NowTicks()), terms));
-        });
-    });
-
-    scripts.emplace(cloudcode::kChestGetStatusForAll,
+    scripts.emplace(cloudcode::kChestGetStatus,
                     [](Context& context, const std::string& playerId, const Json& arguments) {
-                        const auto count = args::Integer(arguments, "chest_total_count", 0,
-                                                         static_cast<std::int64_t>(context.catalogue.chests.size()));
+                        const ChestTerms& terms = Terms(context, arguments);
                         return context.database.Read([&](Connection& connection) {
-                            Json all = Json::array();
-                            for (std::int64_t id = 0; id < count; ++id) {
-                                const ChestTerms& terms = context.catalogue.chests[static_cast<std::size_t>(id)];
-                                all.push_back(ToJson(StateOf(Load(connection, playerId, terms.id, context.NowTicks()), terms)));
-                            }
-                            return all;
+                            return ToJson(StateOf(Load(connection, playerId, terms.id, context.NowTicks()), terms));
                         });
                     });
 
-    scripts.emplace(cloudcode::kChestStartOpen, [](Context& context, const std::string& playerId, const Json& arguments) {
-        const ChestTerms& terms = Terms(context, arguments);
-        return context.database.Write([&](Connection& connection) {
-            const std::int64_t now = context.NowTicks();
-            Chest chest = Load(connection, playerId, terms.id, now);
-            if (chest.state == ChestState::Idle && chest.fishes >= terms.requiredFishes) {
-                chest.state = ChestState::Opening;
-                chest.openEnd = now + SecondsToTicks(terms.openSeconds);
-                Store(connection, playerId, terms.id, chest);
-            }
-            return ToJson(StateOf(chest, terms));
+    scripts.emplace(
+        cloudcode::kChestGetStatusForAll, [](Context& context, const std::string& playerId, const Json& arguments) {
+            const auto count = args::Integer(arguments, "chest_total_count", 0,
+                                             static_cast<std::int64_t>(context.catalogue.chests.size()));
+            return context.database.Read([&](Connection& connection) {
+                Json all = Json::array();
+                for (std::int64_t id = 0; id < count; ++id) {
+                    const ChestTerms& terms = context.catalogue.chests[static_cast<std::size_t>(id)];
+                    all.push_back(ToJson(StateOf(Load(connection, playerId, terms.id, context.NowTicks()), terms)));
+                }
+                return all;
+            });
         });
-    });
+
+    scripts.emplace(cloudcode::kChestStartOpen,
+                    [](Context& context, const std::string& playerId, const Json& arguments) {
+                        const ChestTerms& terms = Terms(context, arguments);
+                        return context.database.Write([&](Connection& connection) {
+                            const std::int64_t now = context.NowTicks();
+                            Chest chest = Load(connection, playerId, terms.id, now);
+                            if (chest.state == ChestState::Idle && chest.fishes >= terms.requiredFishes) {
+                                chest.state = ChestState::Opening;
+                                chest.openEnd = now + SecondsToTicks(terms.openSeconds);
+                                Store(connection, playerId, terms.id, chest);
+                            }
+                            return ToJson(StateOf(chest, terms));
+                        });
+                    });
 
     scripts.emplace(cloudcode::kChestsSpeedUpOpen,
                     [](Context& context, const std::string& playerId, const Json& arguments) {
@@ -133,26 +136,25 @@ void AddChestScripts(std::map<std::string, CloudCode::Script, std::less<>>& scri
                         });
                     });
 
-    scripts.emplace(cloudcode::kChestScalesOpenCheck,
-                    [](Context& context, const std::string& playerId, const Json& arguments) {
-                        const ChestTerms& terms = Terms(context, arguments);
-                        return context.database.Write([&](Connection& connection) {
-                            const std::int64_t now = context.NowTicks();
-                            Chest chest = Load(connection, playerId, terms.id, now);
-                            if (chest.state == ChestState::Opening) {
-                                try {
-                                    wallet::Debit(connection, context.catalogue, playerId, terms.skip.id,
-                                                  terms.skip.amount, now);
-                                    chest.state = ChestState::ReadyToOpen;
-                                    chest.openEnd = now;
-                                    Store(connection, playerId, terms.id, chest);
-                                } catch (const ApiError& error) {
-                                    if (error.code != errorcode::kCostsNotMet) throw;
-                                }
-                            }
-                            return ToJson(FastStateOf(chest));
-                        });
-                    });
+    scripts.emplace(
+        cloudcode::kChestScalesOpenCheck, [](Context& context, const std::string& playerId, const Json& arguments) {
+            const ChestTerms& terms = Terms(context, arguments);
+            return context.database.Write([&](Connection& connection) {
+                const std::int64_t now = context.NowTicks();
+                Chest chest = Load(connection, playerId, terms.id, now);
+                if (chest.state == ChestState::Opening) {
+                    try {
+                        wallet::Debit(connection, context.catalogue, playerId, terms.skip.id, terms.skip.amount, now);
+                        chest.state = ChestState::ReadyToOpen;
+                        chest.openEnd = now;
+                        Store(connection, playerId, terms.id, chest);
+                    } catch (const ApiError& error) {
+                        if (error.code != errorcode::kCostsNotMet) throw;
+                    }
+                }
+                return ToJson(FastStateOf(chest));
+            });
+        });
 
     scripts.emplace(cloudcode::kChestGetSkipData, [](Context& context, const std::string&, const Json& arguments) {
         const ChestTerms& terms = Terms(context, arguments);
@@ -163,7 +165,8 @@ void AddChestScripts(std::map<std::string, CloudCode::Script, std::less<>>& scri
     // Grants once: the chest goes back to Idle in the same transaction that grants its rewards.
     scripts.emplace(cloudcode::kChestOpen, [](Context& context, const std::string& playerId, const Json& arguments) {
         const ChestTerms& terms = Terms(context, arguments);
-        const auto claimedLevel = static_cast<std::int32_t>(args::Integer(arguments, "PlayerLevel", 1, context.catalogue.maxLevel));
+        const auto claimedLevel =
+            static_cast<std::int32_t>(args::Integer(arguments, "PlayerLevel", 1, context.catalogue.maxLevel));
         return context.database.Write([&](Connection& connection) {
             const std::int64_t now = context.NowTicks();
             const Catalogue& catalogue = context.catalogue;
@@ -173,18 +176,21 @@ void AddChestScripts(std::map<std::string, CloudCode::Script, std::less<>>& scri
             const std::int32_t level = ServerLevel(connection, playerId, claimedLevel);
             for (const ChestReward& reward : terms.rewards) {
                 if (level < reward.minLevel) continue;
-                std::int64_t amount = std::min<std::int64_t>(reward.amount + reward.perLevel * (level - 1), 1'000'000'000);
+                std::int64_t amount =
+                    std::min<std::int64_t>(reward.amount + reward.perLevel * (level - 1), 1'000'000'000);
                 if (const Currency* currency = catalogue.FindCurrency(reward.id)) {
-                    amount = std::min(amount, currency->max - wallet::Balance(connection, catalogue, playerId, reward.id));
+                    amount =
+                        std::min(amount, currency->max - wallet::Balance(connection, catalogue, playerId, reward.id));
                     wallet::Credit(connection, catalogue, playerId, reward.id, amount, now);
                     rewards.currencyId.push_back(reward.id);
                     rewards.currencyQuantity.push_back(static_cast<std::int32_t>(amount));
                     continue;
                 }
                 if (catalogue.IsBait(reward.id) || catalogue.IsLure(reward.id)) {
-                    wallet::AddToCountRecord(connection, catalogue, playerId,
-                                             catalogue.IsBait(reward.id) ? catalogue.baitCountsKey : catalogue.lureCountsKey,
-                                             reward.id, amount, now);
+                    wallet::AddToCountRecord(
+                        connection, catalogue, playerId,
+                        catalogue.IsBait(reward.id) ? catalogue.baitCountsKey : catalogue.lureCountsKey, reward.id,
+                        amount, now);
                 } else {
                     for (std::int64_t i = 0; i < amount; ++i) wallet::AddItem(connection, playerId, reward.id, now);
                 }

@@ -53,8 +53,7 @@ void CloudCode::AddRoutes(Router& router) {
                                  {"message", error.what()},
                                  {"retryAfter", nullptr},
                                  {"details", Json::array({error.what()})}};
-            throw ApiError(422, errorcode::kScriptError, "ScriptError",
-                           "Unprocessable Entity: " + custom.dump());
+            throw ApiError(422, errorcode::kScriptError, "ScriptError", "Unprocessable Entity: " + custom.dump());
         }
     });
 }

@@ -16,7 +16,8 @@ constexpr const char* kCoins = "free_coins";
 constexpr const char* kVipPoints = "free_vip_points";
 
 std::int64_t NextClaim(Connection& connection, const std::string& playerId, const char* claim, std::int64_t cooldown) {
-    const auto last = connection.ScalarInteger("SELECT last FROM claims WHERE player_id = ? AND claim = ?", playerId, claim);
+    const auto last =
+        connection.ScalarInteger("SELECT last FROM claims WHERE player_id = ? AND claim = ?", playerId, claim);
     return last ? *last + SecondsToTicks(cooldown) : 0;
 }
 
@@ -61,7 +62,8 @@ void AddFreeClaimScripts(std::map<std::string, CloudCode::Script, std::less<>>& 
                         });
                     });
 
-    scripts.emplace(cloudcode::kShopClaimFreeCoins, [](Context& context, const std::string& playerId, const Json& arguments) {
+    scripts.emplace(cloudcode::kShopClaimFreeCoins, [](Context& context, const std::string& playerId,
+                                                       const Json& arguments) {
         const bool askedVip = args::Bool(arguments, "is_vip");
         VipLevel(context, arguments);
         const FreeClaims& claims = context.catalogue.claims;
@@ -72,9 +74,8 @@ void AddFreeClaimScripts(std::map<std::string, CloudCode::Script, std::less<>>& 
             if (now >= NextClaim(connection, playerId, kCoins, claims.coinsCooldownSeconds)) {
                 const bool vip = askedVip && accounts::IsVip(connection, playerId, context.Now());
                 const std::int64_t amount = vip ? claims.coinsVip : claims.coinsStandard;
-                const std::int64_t room =
-                    context.catalogue.FindCurrency("CURRENCY")->max -
-                    wallet::Balance(connection, context.catalogue, playerId, "CURRENCY");
+                const std::int64_t room = context.catalogue.FindCurrency("CURRENCY")->max -
+                                          wallet::Balance(connection, context.catalogue, playerId, "CURRENCY");
                 wallet::Credit(connection, context.catalogue, playerId, "CURRENCY", std::min(amount, room), now);
                 SetClaimed(connection, playerId, kCoins, now);
                 reply.claimed = true;
@@ -84,27 +85,28 @@ void AddFreeClaimScripts(std::map<std::string, CloudCode::Script, std::less<>>& 
         });
     });
 
-    scripts.emplace(cloudcode::kVipGetFreePointsState,
-                    [](Context& context, const std::string& playerId, const Json& arguments) {
-                        const std::int32_t level = VipLevel(context, arguments);
-                        return context.database.Read([&](Connection& connection) {
-                            return ToJson(PointsState(context, connection, playerId, level));
-                        });
-                    });
-
-    scripts.emplace(cloudcode::kVipClaimFreePoints, [](Context& context, const std::string& playerId, const Json& arguments) {
-        const std::int32_t level = VipLevel(context, arguments);
-        return context.database.Write([&](Connection& connection) {
-            const FreeVipPointsStateData before = PointsState(context, connection, playerId, level);
-            ClaimFreePointsData reply{before.nextClaim, before.canClaim, before.maxLevelReached, before.pointsToClaim, false};
-            if (before.canClaim) {
-                SetClaimed(connection, playerId, kVipPoints, context.NowTicks());
-                const FreeVipPointsStateData after = PointsState(context, connection, playerId, level);
-                reply = {after.nextClaim, after.canClaim, after.maxLevelReached, before.pointsToClaim, true};
-            }
-            return ToJson(reply);
+    scripts.emplace(
+        cloudcode::kVipGetFreePointsState, [](Context& context, const std::string& playerId, const Json& arguments) {
+            const std::int32_t level = VipLevel(context, arguments);
+            return context.database.Read(
+                [&](Connection& connection) { return ToJson(PointsState(context, connection, playerId, level)); });
         });
-    });
+
+    scripts.emplace(
+        cloudcode::kVipClaimFreePoints, [](Context& context, const std::string& playerId, const Json& arguments) {
+            const std::int32_t level = VipLevel(context, arguments);
+            return context.database.Write([&](Connection& connection) {
+                const FreeVipPointsStateData before = PointsState(context, connection, playerId, level);
+                ClaimFreePointsData reply{before.nextClaim, before.canClaim, before.maxLevelReached,
+                                          before.pointsToClaim, false};
+                if (before.canClaim) {
+                    SetClaimed(connection, playerId, kVipPoints, context.NowTicks());
+                    const FreeVipPointsStateData after = PointsState(context, connection, playerId, level);
+                    reply = {after.nextClaim, after.canClaim, after.maxLevelReached, before.pointsToClaim, true};
+                }
+                return ToJson(reply);
+            });
+        });
 }
 
 }  // namespace sw::backend

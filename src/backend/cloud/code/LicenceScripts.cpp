@@ -43,7 +43,8 @@ LicenseStateData Reply(const std::optional<Licence>& licence, std::int32_t mapId
 }
 
 Json Universal(const LicenseStateData& state) {
-    return ToJson(LicenseUniversalStateData{state.autoChest, state.expireTime, state.isActive, state.licenseType, false});
+    return ToJson(
+        LicenseUniversalStateData{state.autoChest, state.expireTime, state.isActive, state.licenseType, false});
 }
 
 const LicenseData& TermsFor(const Catalogue& catalogue, LicenseType type, bool vip) {
@@ -72,7 +73,8 @@ LicenseStateData Add(Context& context, const std::string& playerId, const Json& 
         } else {
             if (terms.currencyAmount > 0) {
                 try {
-                    wallet::Debit(connection, context.catalogue, playerId, terms.currencyPrice, terms.currencyAmount, now);
+                    wallet::Debit(connection, context.catalogue, playerId, terms.currencyPrice, terms.currencyAmount,
+                                  now);
                 } catch (const ApiError& error) {
                     if (error.code != errorcode::kCostsNotMet) throw;
                     LicenseStateData refused;
@@ -120,13 +122,15 @@ void AddLicenceScripts(std::map<std::string, CloudCode::Script, std::less<>>& sc
         args::Bool(arguments, "is_vip");
         return ToJson(Get(context, playerId, MapArgument(context, arguments)));
     });
-    scripts.emplace(cloudcode::kLicenseGetAll, [](Context& context, const std::string& playerId, const Json& arguments) {
-        args::Bool(arguments, "is_vip");
-        const auto count = static_cast<std::int32_t>(args::Integer(arguments, "map_count", 0, context.catalogue.mapCount));
-        Json all = Json::array();
-        for (std::int32_t map = 1; map <= count; ++map) all.push_back(ToJson(Get(context, playerId, map)));
-        return all;
-    });
+    scripts.emplace(
+        cloudcode::kLicenseGetAll, [](Context& context, const std::string& playerId, const Json& arguments) {
+            args::Bool(arguments, "is_vip");
+            const auto count =
+                static_cast<std::int32_t>(args::Integer(arguments, "map_count", 0, context.catalogue.mapCount));
+            Json all = Json::array();
+            for (std::int32_t map = 1; map <= count; ++map) all.push_back(ToJson(Get(context, playerId, map)));
+            return all;
+        });
 }
 
 }  // namespace sw::backend

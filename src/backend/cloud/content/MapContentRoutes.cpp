@@ -135,17 +135,16 @@ void AddMapContentRoutes(Router& router, Context&, std::vector<std::filesystem::
         if (!*stream) throw NotFound("The map bundle \"{}\" cannot be read", call.Param(1));
         call.response.set_header("ETag", "\"" + bundle->sha256 + "\"");
         call.response.set_header("X-Content-SHA256", bundle->sha256);
-        call.response.set_content_provider(
-            static_cast<std::size_t>(bundle->size), "application/octet-stream",
-            [stream](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                std::vector<char> buffer(std::min<std::size_t>(length, 1 << 16));
-                stream->clear();
-                stream->seekg(static_cast<std::streamoff>(offset));
-                stream->read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-                const auto read = static_cast<std::size_t>(stream->gcount());
-                if (read == 0) return false;
-                return sink.write(buffer.data(), read);
-            });
+        call.response.set_content_provider(static_cast<std::size_t>(bundle->size), "application/octet-stream",
+                                           [stream](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                               std::vector<char> buffer(std::min<std::size_t>(length, 1 << 16));
+                                               stream->clear();
+                                               stream->seekg(static_cast<std::streamoff>(offset));
+                                               stream->read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+                                               const auto read = static_cast<std::size_t>(stream->gcount());
+                                               if (read == 0) return false;
+                                               return sink.write(buffer.data(), read);
+                                           });
     });
 }
 

@@ -24,7 +24,8 @@ Json ItemJson(SQLite::Statement& row) {
 
 void CheckInstanceData(const Json& data) {
     if (!data.is_object()) throw BadRequest("instanceData must be a JSON object");
-    if (data.dump().size() > kMaxInstanceDataBytes) throw BadRequest("instanceData is over {} bytes", kMaxInstanceDataBytes);
+    if (data.dump().size() > kMaxInstanceDataBytes)
+        throw BadRequest("instanceData is over {} bytes", kMaxInstanceDataBytes);
     if (const auto durability = data.find("CurrentDurability"); durability != data.end()) {
         if (!durability->is_number() || !std::isfinite(durability->get<double>()) || durability->get<double>() < 0 ||
             durability->get<double>() > 1e6) {
@@ -40,8 +41,9 @@ Json PurchaseReply(Context& context, const std::string& playerId, const Purchase
             throw Forbidden("The purchase {} is for VIP accounts only", purchase.id);
         }
         const std::int64_t made =
-            connection.ScalarInteger("SELECT count FROM purchase_counts WHERE player_id = ? AND purchase_id = ?",
-                                     playerId, purchase.id)
+            connection
+                .ScalarInteger("SELECT count FROM purchase_counts WHERE player_id = ? AND purchase_id = ?", playerId,
+                               purchase.id)
                 .value_or(0);
         if (purchase.once && made > 0) throw Conflict("The purchase {} can be made once only", purchase.id);
         if (purchase.reward) {
@@ -98,8 +100,7 @@ void AddEconomyRoutes(Router& router, Context& context) {
         return [&context, increment](Call& call) {
             const std::string currency = call.Param(1);
             const Json body = call.BodyObject();
-            const std::int64_t amount =
-                args::Integer(body, "amount", 0, increment ? kMaxIncrement : 2'000'000'000);
+            const std::int64_t amount = args::Integer(body, "amount", 0, increment ? kMaxIncrement : 2'000'000'000);
             const std::int64_t balance = context.database.Write([&](Connection& connection) {
                 return increment ? wallet::Credit(connection, context.catalogue, call.playerId, currency, amount,
                                                   context.NowTicks())

@@ -19,9 +19,8 @@ const Currency& RequireCurrency(const Catalogue& catalogue, const std::string& i
 }
 
 void EnsureRow(Connection& connection, const Currency& currency, const std::string& playerId, std::int64_t nowTicks) {
-    connection.Execute(
-        "INSERT OR IGNORE INTO balances(player_id, currency, amount, modified) VALUES (?, ?, ?, ?)", playerId,
-        currency.id, currency.initial, nowTicks);
+    connection.Execute("INSERT OR IGNORE INTO balances(player_id, currency, amount, modified) VALUES (?, ?, ?, ?)",
+                       playerId, currency.id, currency.initial, nowTicks);
 }
 
 }  // namespace
@@ -37,8 +36,8 @@ std::vector<Amount> Balances(Connection& connection, const Catalogue& catalogue,
 std::int64_t Balance(Connection& connection, const Catalogue& catalogue, const std::string& playerId,
                      const std::string& currency) {
     const Currency& known = RequireCurrency(catalogue, currency);
-    return connection.ScalarInteger("SELECT amount FROM balances WHERE player_id = ? AND currency = ?", playerId,
-                                    currency)
+    return connection
+        .ScalarInteger("SELECT amount FROM balances WHERE player_id = ? AND currency = ?", playerId, currency)
         .value_or(known.initial);
 }
 
@@ -79,8 +78,8 @@ std::string AddItem(Connection& connection, const std::string& playerId, const s
 }
 
 bool OwnsItem(Connection& connection, const std::string& playerId, const std::string& itemId) {
-    return connection.ScalarInteger("SELECT 1 FROM inventory WHERE player_id = ? AND item_id = ? LIMIT 1", playerId,
-                                    itemId)
+    return connection
+        .ScalarInteger("SELECT 1 FROM inventory WHERE player_id = ? AND item_id = ? LIMIT 1", playerId, itemId)
         .has_value();
 }
 
@@ -127,7 +126,8 @@ void AddToCountRecord(Connection& connection, const Catalogue& catalogue, const 
         keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(pairs), keys.end());
         values.erase(values.begin() + static_cast<std::ptrdiff_t>(pairs), values.end());
         keys.push_back(id);
-        values.push_back({{"id", id}, {"amount", std::min<std::int64_t>(amount, std::numeric_limits<std::int32_t>::max())}});
+        values.push_back(
+            {{"id", id}, {"amount", std::min<std::int64_t>(amount, std::numeric_limits<std::int32_t>::max())}});
     }
     connection.Execute(
         "INSERT INTO cloud_save(player_id, key, value, modified) VALUES (?, ?, ?, ?) "

@@ -35,19 +35,20 @@ void AddEvent(Connection& connection, const std::string& playerId, const char* k
 
 Json AllRelationships(Connection& connection, const std::string& playerId) {
     Json list = Json::array();
-    auto& friends = connection.Query("SELECT friend_id, created FROM friendships WHERE player_id = ? ORDER BY created",
-                                     playerId);
+    auto& friends =
+        connection.Query("SELECT friend_id, created FROM friendships WHERE player_id = ? ORDER BY created", playerId);
     while (friends.executeStep()) {
-        list.push_back(Relationship(kFriend, friends.getColumn(0).getString(), kRoleNone, friends.getColumn(1).getInt64()));
+        list.push_back(
+            Relationship(kFriend, friends.getColumn(0).getString(), kRoleNone, friends.getColumn(1).getInt64()));
     }
-    auto& incoming = connection.Query("SELECT source, created FROM friend_requests WHERE target = ? ORDER BY created",
-                                      playerId);
+    auto& incoming =
+        connection.Query("SELECT source, created FROM friend_requests WHERE target = ? ORDER BY created", playerId);
     while (incoming.executeStep()) {
         list.push_back(Relationship(kFriendRequest, incoming.getColumn(0).getString(), kRoleSource,
                                     incoming.getColumn(1).getInt64()));
     }
-    auto& outgoing = connection.Query("SELECT target, created FROM friend_requests WHERE source = ? ORDER BY created",
-                                      playerId);
+    auto& outgoing =
+        connection.Query("SELECT target, created FROM friend_requests WHERE source = ? ORDER BY created", playerId);
     while (outgoing.executeStep()) {
         list.push_back(Relationship(kFriendRequest, outgoing.getColumn(0).getString(), kRoleTarget,
                                     outgoing.getColumn(1).getInt64()));
@@ -65,8 +66,9 @@ std::string MemberArgument(const Call& call) {
 
 void AddFriendsRoutes(Router& router, Context& context) {
     router.Get("/cloud/friends/relationships", Access::Player, [&](Call& call) {
-        call.Reply({{"relationships",
-                     context.database.Read([&](Connection& connection) { return AllRelationships(connection, call.playerId); })}});
+        call.Reply({{"relationships", context.database.Read([&](Connection& connection) {
+                         return AllRelationships(connection, call.playerId);
+                     })}});
     });
 
     router.Post("/cloud/friends/requests", Access::Player, [&](Call& call) {
@@ -79,11 +81,14 @@ void AddFriendsRoutes(Router& router, Context& context) {
                     "SELECT created FROM friendships WHERE player_id = ? AND friend_id = ?", call.playerId, member)) {
                 return Relationship(kFriend, member, kRoleNone, *since);
             }
-            if (connection.Execute("DELETE FROM friend_requests WHERE source = ? AND target = ?", member, call.playerId) > 0) {
+            if (connection.Execute("DELETE FROM friend_requests WHERE source = ? AND target = ?", member,
+                                   call.playerId) > 0) {
                 connection.Execute("INSERT INTO friendships(player_id, friend_id, created) VALUES (?, ?, ?), (?, ?, ?)",
                                    call.playerId, member, now, member, call.playerId, now);
-                AddEvent(connection, member, "RELATIONSHIP_ADDED", Relationship(kFriend, call.playerId, kRoleNone, now), now);
-                AddEvent(connection, call.playerId, "RELATIONSHIP_ADDED", Relationship(kFriend, member, kRoleNone, now), now);
+                AddEvent(connection, member, "RELATIONSHIP_ADDED", Relationship(kFriend, call.playerId, kRoleNone, now),
+                         now);
+                AddEvent(connection, call.playerId, "RELATIONSHIP_ADDED", Relationship(kFriend, member, kRoleNone, now),
+                         now);
                 return Relationship(kFriend, member, kRoleNone, now);
             }
             if (auto since = connection.ScalarInteger(
@@ -108,7 +113,8 @@ void AddFriendsRoutes(Router& router, Context& context) {
                 int changed = connection.Execute(sql, call.playerId, member);
                 if (bothWays) changed += connection.Execute(sql, member, call.playerId);
                 if (changed == 0) throw NotFound("There is no such relationship with \"{}\"", member);
-                AddEvent(connection, member, "RELATIONSHIP_DELETED", Relationship(kFriend, call.playerId, kRoleNone, now), now);
+                AddEvent(connection, member, "RELATIONSHIP_DELETED",
+                         Relationship(kFriend, call.playerId, kRoleNone, now), now);
             });
             context.NotifyFriendEvent();
             call.Reply(Json::object());
@@ -145,7 +151,8 @@ void AddFriendsRoutes(Router& router, Context& context) {
                 Json events = Json::array();
                 std::int64_t last = after;
                 auto& rows = connection.Query(
-                    "SELECT seq, kind, member_id FROM friend_events WHERE player_id = ? AND seq > ? ORDER BY seq LIMIT 100",
+                    "SELECT seq, kind, member_id FROM friend_events WHERE player_id = ? AND seq > ? ORDER BY seq LIMIT "
+                    "100",
                     call.playerId, after);
                 while (rows.executeStep()) {
                     last = rows.getColumn(0).getInt64();
@@ -161,8 +168,9 @@ void AddFriendsRoutes(Router& router, Context& context) {
         while (reply["events"].empty() && std::chrono::steady_clock::now() < deadline) {
             std::unique_lock lock(context.eventMutex);
             const std::uint64_t generation = context.eventGeneration;
-            context.eventSignal.wait_until(lock, std::min(deadline, std::chrono::steady_clock::now() + std::chrono::seconds{1}),
-                                           [&] { return context.eventGeneration != generation; });
+            context.eventSignal.wait_until(
+                lock, std::min(deadline, std::chrono::steady_clock::now() + std::chrono::seconds{1}),
+                [&] { return context.eventGeneration != generation; });
             lock.unlock();
             reply = read();
         }

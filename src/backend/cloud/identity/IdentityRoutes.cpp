@@ -10,8 +10,12 @@
 namespace sw::backend {
 
 void AddIdentityRoutes(Router& router, Context& context, const TokenSigner& signer) {
+    const std::string installation = context.database.Read([](Connection& connection) {
+        auto& row = connection.Query("SELECT value FROM meta WHERE key = 'installation'");
+        return row.executeStep() ? row.getColumn(0).getString() : std::string();
+    });
     // A new player for {}, the same player again for {"sessionToken"}. The session token is kept as its hash only.
-    router.Post("/cloud/auth/anonymous", Access::Public, [&](Call& call) {
+    router.Post("/cloud/auth/anonymous", Access::Public, [&, installation](Call& call) {
         const Json body = call.BodyObject();
         SignInReply reply;
         if (body.contains("sessionToken")) {
@@ -35,6 +39,7 @@ void AddIdentityRoutes(Router& router, Context& context, const TokenSigner& sign
             });
         }
         reply.accessToken = signer.Issue(reply.playerId);
+        reply.installationId = installation;
         call.Reply(ToJson(reply));
     });
 

@@ -15,7 +15,8 @@ bool WellFormed(const std::string& token) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
     for (std::size_t dot = token.find('.'); parts.size() < 3; dot = token.find('.', start)) {
-        parts.emplace_back(std::string_view(token).substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        parts.emplace_back(
+            std::string_view(token).substr(start, dot == std::string::npos ? std::string::npos : dot - start));
         if (dot == std::string::npos) break;
         start = dot + 1;
     }
@@ -30,8 +31,9 @@ bool WellFormed(const std::string& token) {
     for (char& c : header) c = c == '-' ? '+' : c == '_' ? '/' : c;
     while (header.size() % 4) header += '=';
     std::string decoded(header.size(), '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
-                                       reinterpret_cast<const unsigned char*>(header.data()), static_cast<int>(header.size()));
+    const int length =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
+                        reinterpret_cast<const unsigned char*>(header.data()), static_cast<int>(header.size()));
     if (length < 0) return false;
     decoded.resize(static_cast<std::size_t>(length));
     while (!decoded.empty() && decoded.back() == '\0') decoded.pop_back();
@@ -48,8 +50,10 @@ std::string TokenSigner::Issue(const std::string& playerId) const {
     using namespace jwt::params;
     const std::int64_t now = UnixSeconds(clock.Now());
     jwt::jwt_object token{algorithm("HS256"), secret(key)};
-    token.add_claim("iss", "stillwater").add_claim("sub", playerId).add_claim("iat", now).add_claim(
-        "exp", now + kLifetimeSeconds);
+    token.add_claim("iss", "stillwater")
+        .add_claim("sub", playerId)
+        .add_claim("iat", now)
+        .add_claim("exp", now + kLifetimeSeconds);
     return token.signature();
 }
 
@@ -59,9 +63,8 @@ std::string TokenSigner::Verify(const std::string& token) const {
     std::error_code error;
     // The library's own expiry test reads the system clock; the backend's clock may be simulated, so the library is
     // given the widest leeway and the expiry is tested here against the backend's clock.
-    jwt::jwt_object decoded =
-        jwt::decode(token, algorithms({"HS256"}), error, secret(key), verify(true), issuer("stillwater"),
-                    leeway(0xFFFFFFFFu));
+    jwt::jwt_object decoded = jwt::decode(token, algorithms({"HS256"}), error, secret(key), verify(true),
+                                          issuer("stillwater"), leeway(0xFFFFFFFFu));
     if (error) throw Unauthorized("The access token is not valid");
     const auto& payload = decoded.payload();
     if (!payload.has_claim("sub") || !payload.has_claim("exp")) throw Unauthorized("The access token is not valid");

@@ -10,7 +10,8 @@ namespace {
 constexpr std::size_t kMaxKeyLength = 128;
 
 void CheckKey(const std::string& key) {
-    if (key.empty() || key.size() > kMaxKeyLength) throw BadRequest("A cloud-save key must have 1 to {} bytes", kMaxKeyLength);
+    if (key.empty() || key.size() > kMaxKeyLength)
+        throw BadRequest("A cloud-save key must have 1 to {} bytes", kMaxKeyLength);
     for (char c : key) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') {
             throw BadRequest("The cloud-save key \"{}\" may hold letters, digits, '_', '-' and '.' only", key);
@@ -24,7 +25,8 @@ void AddCloudSaveRoutes(Router& router, Context& context) {
     // {"keys": [...]} -> {key: text} for the keys that exist.
     router.Post("/cloud/save/load", Access::Player, [&](Call& call) {
         const Json body = call.BodyObject();
-        if (!body.contains("keys") || !body["keys"].is_array()) throw BadRequest("The argument \"keys\" must be a list");
+        if (!body.contains("keys") || !body["keys"].is_array())
+            throw BadRequest("The argument \"keys\" must be a list");
         if (body["keys"].size() > static_cast<std::size_t>(context.catalogue.cloudSaveMaxKeys)) {
             throw BadRequest("At most {} keys can be loaded at once", context.catalogue.cloudSaveMaxKeys);
         }
@@ -37,8 +39,8 @@ void AddCloudSaveRoutes(Router& router, Context& context) {
         const Json reply = context.database.Read([&](Connection& connection) {
             Json values = Json::object();
             for (const std::string& key : keys) {
-                auto& row =
-                    connection.Query("SELECT value FROM cloud_save WHERE player_id = ? AND key = ?", call.playerId, key);
+                auto& row = connection.Query("SELECT value FROM cloud_save WHERE player_id = ? AND key = ?",
+                                             call.playerId, key);
                 if (row.executeStep()) values[key] = row.getColumn(0).getString();
             }
             return values;
@@ -53,8 +55,10 @@ void AddCloudSaveRoutes(Router& router, Context& context) {
         for (auto entry = body.begin(); entry != body.end(); ++entry) {
             CheckKey(entry.key());
             if (!entry->is_string()) throw BadRequest("The value of \"{}\" must be a text", entry.key());
-            if (entry->get_ref<const std::string&>().size() > static_cast<std::size_t>(context.catalogue.cloudSaveMaxValueBytes)) {
-                throw BadRequest("The value of \"{}\" is over {} bytes", entry.key(), context.catalogue.cloudSaveMaxValueBytes);
+            if (entry->get_ref<const std::string&>().size() >
+                static_cast<std::size_t>(context.catalogue.cloudSaveMaxValueBytes)) {
+                throw BadRequest("The value of \"{}\" is over {} bytes", entry.key(),
+                                 context.catalogue.cloudSaveMaxValueBytes);
             }
         }
         context.database.Write([&](Connection& connection) {
@@ -65,7 +69,8 @@ void AddCloudSaveRoutes(Router& router, Context& context) {
                     call.playerId, entry.key(), entry->get<std::string>(), context.NowTicks());
             }
             const auto count =
-                connection.ScalarInteger("SELECT count(*) FROM cloud_save WHERE player_id = ?", call.playerId).value_or(0);
+                connection.ScalarInteger("SELECT count(*) FROM cloud_save WHERE player_id = ?", call.playerId)
+                    .value_or(0);
             if (count > context.catalogue.cloudSaveMaxKeys) {
                 throw Conflict("A player may keep at most {} cloud-save keys", context.catalogue.cloudSaveMaxKeys);
             }
@@ -95,7 +100,8 @@ void AddPushRoutes(Router& router, Context& context) {
         context.database.Write([&](Connection& connection) {
             connection.Execute(
                 "INSERT INTO push_tokens(player_id, token, platform, modified) VALUES (?, ?, ?, ?) "
-                "ON CONFLICT(player_id, token) DO UPDATE SET platform = excluded.platform, modified = excluded.modified",
+                "ON CONFLICT(player_id, token) DO UPDATE SET platform = excluded.platform, modified = "
+                "excluded.modified",
                 call.playerId, token, platform, context.NowTicks());
         });
         call.Reply(Json::object());

@@ -26,7 +26,8 @@ struct Entry {
 
 std::optional<Entry> FindEntry(Connection& connection, std::int64_t competitionId, std::int32_t userId) {
     auto& row = connection.Query(
-        "SELECT level_on_join, score, rank_key, catches FROM competition_entries WHERE competition_id = ? AND user_id = ?",
+        "SELECT level_on_join, score, rank_key, catches FROM competition_entries WHERE competition_id = ? AND user_id "
+        "= ?",
         competitionId, userId);
     if (!row.executeStep()) return std::nullopt;
     return Entry{row.getColumn(0).getInt(), row.getColumn(1).getDouble(), row.getColumn(2).getDouble(),
@@ -91,7 +92,8 @@ CompetitionViewModel View(Context& context, const CompetitionRow& competition, s
     view.EndDateUtc = FromTicks(competition.end);
     for (const Tier& tier : context.catalogue.tiers) {
         CompetitionTierViewModel tierView{tier.minLevel, tier.maxLevel, {}};
-        for (const RankRange& range : tier.rewards) tierView.Rewards.push_back({range.rewardId, range.minRank, range.maxRank});
+        for (const RankRange& range : tier.rewards)
+            tierView.Rewards.push_back({range.rewardId, range.minRank, range.maxRank});
         view.Tiers.push_back(std::move(tierView));
     }
     view.CurrentUserLevelOnJoin = levelOnJoin;
@@ -188,7 +190,8 @@ void AddCompetitionRoutes(Router& router, Context& context) {
                 case Fold::Biggest: entry.score = entry.catches == 0 ? value : std::max(entry.score, value); break;
                 case Fold::Nearest: {
                     const float target = rule.targetWeights[context.catalogue.TierIndexForLevel(entry.levelOnJoin)];
-                    if (entry.catches == 0 || std::fabs(value - target) < std::fabs(entry.score - target)) entry.score = value;
+                    if (entry.catches == 0 || std::fabs(value - target) < std::fabs(entry.score - target))
+                        entry.score = value;
                     entry.rankKey = -std::fabs(entry.score - target);
                     break;
                 }
@@ -196,12 +199,14 @@ void AddCompetitionRoutes(Router& router, Context& context) {
             if (rule.fold != Fold::Nearest) entry.rankKey = entry.score;
             ++entry.catches;
             connection.Execute(
-                "UPDATE competition_entries SET score = ?, rank_key = ?, catches = ? WHERE competition_id = ? AND user_id = ?",
+                "UPDATE competition_entries SET score = ?, rank_key = ?, catches = ? WHERE competition_id = ? AND "
+                "user_id = ?",
                 entry.score, entry.rankKey, entry.catches, competition.id, user.id);
         });
         // The place is read after the write, which then holds the write lock no longer than it must.
         const auto row = context.database.Read([&](Connection& connection) {
-            return OwnRow(connection, calendar::CurrentCompetition(connection), *users::Find(connection, call.playerId));
+            return OwnRow(connection, calendar::CurrentCompetition(connection),
+                          *users::Find(connection, call.playerId));
         });
         call.Reply(ToJson(row));
     });

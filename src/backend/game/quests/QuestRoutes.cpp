@@ -43,7 +43,8 @@ const QuestTable& TableOf(const Catalogue& catalogue, QuestType type) {
 
 QuestSet Draw(const Catalogue& catalogue, QuestType type, std::int64_t period, std::uint64_t salt) {
     const QuestTable& table = TableOf(catalogue, type);
-    std::mt19937_64 random(salt ^ (static_cast<std::uint64_t>(period) * 0x9E3779B97F4A7C15ull) ^ static_cast<std::uint64_t>(type));
+    std::mt19937_64 random(salt ^ (static_cast<std::uint64_t>(period) * 0x9E3779B97F4A7C15ull) ^
+                           static_cast<std::uint64_t>(type));
     std::vector<QuestKind> kinds = table.kinds;
     std::shuffle(kinds.begin(), kinds.end(), random);
     kinds.resize(static_cast<std::size_t>(table.count));
@@ -51,8 +52,8 @@ QuestSet Draw(const Catalogue& catalogue, QuestType type, std::int64_t period, s
     QuestSet set{period, PeriodEnd(type, period), {}};
     for (const QuestKind& kind : kinds) {
         std::uniform_int_distribution<std::int32_t> target(kind.minTarget, kind.maxTarget);
-        set.quests.push_back({static_cast<std::int32_t>(period * 100 + static_cast<std::int64_t>(kind.identifier)), type,
-                              kind.identifier, target(random)});
+        set.quests.push_back({static_cast<std::int32_t>(period * 100 + static_cast<std::int64_t>(kind.identifier)),
+                              type, kind.identifier, target(random)});
     }
     return set;
 }
@@ -82,7 +83,8 @@ QuestSet Current(Context& context, QuestType type) {
         std::uint64_t salt = Salt(connection);
         if (salt == 0) {
             salt = std::random_device{}() | (static_cast<std::uint64_t>(std::random_device{}()) << 32) | 1;
-            connection.Execute("INSERT OR REPLACE INTO meta(key, value) VALUES ('quest_salt', ?)", std::to_string(salt));
+            connection.Execute("INSERT OR REPLACE INTO meta(key, value) VALUES ('quest_salt', ?)",
+                               std::to_string(salt));
         }
         const QuestSet set = Draw(context.catalogue, type, period, salt);
         connection.Execute("INSERT INTO quest_sets(type, period, start, end, quests) VALUES (?, ?, ?, ?, ?)",
@@ -114,7 +116,8 @@ void AddQuestRoutes(Router& router, Context& context) {
             std::vector<UserQuestProgressViewModel> progress;
             for (const QuestViewModel& quest : set.quests) {
                 const auto value = connection.ScalarInteger(
-                    "SELECT progress FROM quest_progress WHERE user_id = ? AND type = ? AND period = ? AND identifier = ?",
+                    "SELECT progress FROM quest_progress WHERE user_id = ? AND type = ? AND period = ? AND identifier "
+                    "= ?",
                     user.id, static_cast<std::int32_t>(type), set.period, static_cast<std::int32_t>(quest.Identifier));
                 progress.push_back({quest.Identifier, static_cast<std::int32_t>(value.value_or(0))});
             }
@@ -131,7 +134,8 @@ void AddQuestRoutes(Router& router, Context& context) {
             if (used != call.Param(1).size()) number = 0;
         } catch (const std::exception&) {
         }
-        if (number < 1 || number > 13) throw BadRequest("The quest identifier \"{}\" must be from 1 to 13", call.Param(1));
+        if (number < 1 || number > 13)
+            throw BadRequest("The quest identifier \"{}\" must be from 1 to 13", call.Param(1));
         const auto identifier = static_cast<QuestIdentifier>(number);
         const QuestType type = TypeOfQuest(identifier);
         const QuestSet set = Current(context, type);
@@ -141,9 +145,9 @@ void AddQuestRoutes(Router& router, Context& context) {
             const UserRow user = users::Ensure(context, connection, call.playerId);
             const std::int32_t before = static_cast<std::int32_t>(
                 connection
-                    .ScalarInteger(
-                        "SELECT progress FROM quest_progress WHERE user_id = ? AND type = ? AND period = ? AND identifier = ?",
-                        user.id, static_cast<std::int32_t>(type), set.period, number)
+                    .ScalarInteger("SELECT progress FROM quest_progress WHERE user_id = ? AND type = ? AND period = ? "
+                                   "AND identifier = ?",
+                                   user.id, static_cast<std::int32_t>(type), set.period, number)
                     .value_or(0));
             if (before >= quest->CompletionValue) return UserQuestProgressViewModel{identifier, before};
             const std::int32_t after = before + 1;
@@ -153,7 +157,8 @@ void AddQuestRoutes(Router& router, Context& context) {
                 user.id, static_cast<std::int32_t>(type), set.period, number, after);
             if (after == quest->CompletionValue) {
                 connection.Execute(
-                    "INSERT INTO rewards(player_id, reward_id, rank_finished, source, created) VALUES (?, ?, NULL, ?, ?)",
+                    "INSERT INTO rewards(player_id, reward_id, rank_finished, source, created) VALUES (?, ?, NULL, ?, "
+                    "?)",
                     call.playerId, TableOf(context.catalogue, type).rewardId, "quest", context.NowTicks());
             }
             return UserQuestProgressViewModel{identifier, after};

@@ -55,8 +55,8 @@ void AddRewardRoutes(Router& router, Context& context) {
                 user.id);
             while (rows.executeStep()) {
                 if (rows.getColumn(0).getInt() == 1) {
-                    PositionalAchievementViewModel placement{user.id, rows.getColumn(1).getInt(), rows.getColumn(2).getInt(),
-                                                             std::nullopt, std::nullopt};
+                    PositionalAchievementViewModel placement{user.id, rows.getColumn(1).getInt(),
+                                                             rows.getColumn(2).getInt(), std::nullopt, std::nullopt};
                     if (!rows.getColumn(3).isNull()) placement.SeasonNumber = rows.getColumn(3).getInt();
                     if (!rows.getColumn(4).isNull()) placement.CompetitionId = rows.getColumn(4).getInt();
                     model.PlacementAchievements.push_back(placement);

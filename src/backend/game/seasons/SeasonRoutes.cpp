@@ -17,18 +17,21 @@ namespace {
 
 SeasonViewModel View(Context& context, const SeasonRow& season) {
     SeasonViewModel view{season.number, FromTicks(season.start), FromTicks(season.end), {}};
-    for (const RankRange& range : context.catalogue.seasonRewards) view.Rewards.push_back({range.rewardId, range.minRank, range.maxRank});
+    for (const RankRange& range : context.catalogue.seasonRewards)
+        view.Rewards.push_back({range.rewardId, range.minRank, range.maxRank});
     return view;
 }
 
-std::vector<SeasonFishDataViewModel> FishData(Connection& connection, std::int32_t season, std::optional<std::int32_t> only) {
+std::vector<SeasonFishDataViewModel> FishData(Connection& connection, std::int32_t season,
+                                              std::optional<std::int32_t> only) {
     struct Best {
         double value = -1;
         std::string holder;
     };
     std::map<std::int32_t, std::array<Best, 3>> records;
     auto& rows = connection.Query(
-        "SELECT f.fish_id, u.player_id, f.heaviest, f.weight_sum, f.count FROM season_fish f JOIN users u ON u.id = f.user_id "
+        "SELECT f.fish_id, u.player_id, f.heaviest, f.weight_sum, f.count FROM season_fish f JOIN users u ON u.id = "
+        "f.user_id "
         "WHERE f.season = ? AND (? IS NULL OR f.fish_id = ?) ORDER BY f.fish_id, f.user_id",
         season, only, only);
     while (rows.executeStep()) {
@@ -40,8 +43,9 @@ std::vector<SeasonFishDataViewModel> FishData(Connection& connection, std::int32
     }
     std::vector<SeasonFishDataViewModel> list;
     for (const auto& [fishId, best] : records) {
-        list.push_back({fishId, fishId, static_cast<float>(best[0].value), best[0].holder, static_cast<float>(best[1].value),
-                        best[1].holder, static_cast<float>(best[2].value), best[2].holder});
+        list.push_back({fishId, fishId, static_cast<float>(best[0].value), best[0].holder,
+                        static_cast<float>(best[1].value), best[1].holder, static_cast<float>(best[2].value),
+                        best[2].holder});
     }
     return list;
 }
@@ -116,7 +120,7 @@ void AddSeasonRoutes(Router& router, Context& context) {
     router.Patch("/api/seasons/fish-caught", Access::Player, [&](Call& call) {
         const auto fish = call.BodyRecord<UserUpdateOnFishModel>();
         const Catalogue& catalogue = context.catalogue;
-        if (fish.FishId <= 0) throw BadRequest("FishId must be above 0");
+        if (fish.FishId <= 0 || fish.FishId > 100000) throw BadRequest("FishId must be from 1 to 100000");
         if (!std::isfinite(fish.FishWeight) || fish.FishWeight <= 0 || fish.FishWeight > catalogue.maxFishWeightKg) {
             throw BadRequest("FishWeight must be above 0 and at most {} kg", catalogue.maxFishWeightKg);
         }
@@ -129,10 +133,12 @@ void AddSeasonRoutes(Router& router, Context& context) {
             const std::int32_t season = calendar::CurrentSeason(connection).number;
             const UserRow user = users::Ensure(context, connection, call.playerId);
             connection.Execute(
-                "INSERT INTO season_fish(season, fish_id, user_id, count, weight_sum, heaviest) VALUES (?, ?, ?, 1, ?, ?) "
+                "INSERT INTO season_fish(season, fish_id, user_id, count, weight_sum, heaviest) VALUES (?, ?, ?, 1, ?, "
+                "?) "
                 "ON CONFLICT(season, fish_id, user_id) DO UPDATE SET count = count + 1, "
                 "weight_sum = weight_sum + excluded.weight_sum, heaviest = max(heaviest, excluded.heaviest)",
-                season, fish.FishId, user.id, static_cast<double>(fish.FishWeight), static_cast<double>(fish.FishWeight));
+                season, fish.FishId, user.id, static_cast<double>(fish.FishWeight),
+                static_cast<double>(fish.FishWeight));
             connection.Execute(
                 "UPDATE users SET ranking_points = min(ranking_points + ?, 2147483647), fish_count = fish_count + 1, "
                 "heaviest_fish = max(heaviest_fish, ?) WHERE id = ?",

@@ -11,12 +11,14 @@ namespace sw::backend {
 
 namespace {
 
-UserViewModel SetNickname(Context& context, const std::string& playerId, const std::string& nickname, bool registering) {
+UserViewModel SetNickname(Context& context, const std::string& playerId, const std::string& nickname,
+                          bool registering) {
     return context.database.Write([&](Connection& connection) {
         const UserRow user = users::Ensure(context, connection, playerId);
         const std::string checked = users::CheckNickname(context, connection, nickname, user.id);
-        connection.Execute("UPDATE users SET nickname = ?, nickname_key = ?, registered = max(registered, ?) WHERE id = ?",
-                           checked, users::NicknameKey(checked), registering ? 1 : 0, user.id);
+        connection.Execute(
+            "UPDATE users SET nickname = ?, nickname_key = ?, registered = max(registered, ?) WHERE id = ?", checked,
+            users::NicknameKey(checked), registering ? 1 : 0, user.id);
         return users::View(connection, *users::Find(connection, playerId));
     });
 }
@@ -30,7 +32,13 @@ std::vector<std::string> PlayerIds(Call& call) {
 }  // namespace
 
 void AddUserRoutes(Router& router, Context& context) {
-    router.Get("/api/systemstatus/health", Access::Public, [](Call& call) { call.Reply({{"status", "ok"}}); });
+    // The installation id tells a game which backend it reaches before it sends any credentials.
+    const std::string installation = context.database.Read([](Connection& connection) {
+        auto& row = connection.Query("SELECT value FROM meta WHERE key = 'installation'");
+        return row.executeStep() ? row.getColumn(0).getString() : std::string();
+    });
+    router.Get("/api/systemstatus/health", Access::Public,
+               [installation](Call& call) { call.Reply({{"status", "ok"}, {"installationId", installation}}); });
 
     router.Get(R"(/api/users/user/(.*))", Access::Player, [&](Call& call) {
         const auto view = context.database.Read([&](Connection& connection) -> std::optional<UserViewModel> {
@@ -59,11 +67,13 @@ void AddUserRoutes(Router& router, Context& context) {
             views = context.database.Read([&](Connection& connection) {
                 std::vector<std::string> ids;
                 auto& rows = connection.Query(
-                    "SELECT player_id FROM users WHERE instr(nickname_key, ?) > 0 ORDER BY nickname_key != ?, id LIMIT ?",
+                    "SELECT player_id FROM users WHERE instr(nickname_key, ?) > 0 ORDER BY nickname_key != ?, id LIMIT "
+                    "?",
                     text, text, context.catalogue.searchResultLimit);
                 while (rows.executeStep()) ids.push_back(rows.getColumn(0).getString());
                 std::vector<UserViewModel> found;
-                for (const UserRow& user : users::FindMany(connection, ids)) found.push_back(users::View(connection, user));
+                for (const UserRow& user : users::FindMany(connection, ids))
+                    found.push_back(users::View(connection, user));
                 return found;
             });
         }
@@ -85,7 +95,8 @@ void AddUserRoutes(Router& router, Context& context) {
     router.Put("/api/users/levelup", Access::Player, [&](Call& call) {
         const UserViewModel view = context.database.Write([&](Connection& connection) {
             const UserRow user = users::Ensure(context, connection, call.playerId);
-            connection.Execute("UPDATE users SET level = min(level + 1, ?) WHERE id = ?", context.catalogue.maxLevel, user.id);
+            connection.Execute("UPDATE users SET level = min(level + 1, ?) WHERE id = ?", context.catalogue.maxLevel,
+                               user.id);
             return users::View(connection, *users::Find(connection, call.playerId));
         });
         call.Reply(ToJson(view));

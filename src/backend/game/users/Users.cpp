@@ -12,18 +12,14 @@ namespace {
 
 constexpr std::int64_t kSeasonBucket = 64;  // as in the schema's triggers
 constexpr const char* kColumns =
-    "SELECT id, player_id, nickname, registered, avatar_id, level, ranking_points, fish_count, heaviest_fish FROM users ";
+    "SELECT id, player_id, nickname, registered, avatar_id, level, ranking_points, fish_count, heaviest_fish FROM "
+    "users ";
 
 UserRow Read(SQLite::Statement& row) {
-    return {row.getColumn(0).getInt(),
-            row.getColumn(1).getString(),
-            row.getColumn(2).getString(),
-            row.getColumn(3).getInt() != 0,
-            row.getColumn(4).getInt(),
-            row.getColumn(5).getInt(),
-            row.getColumn(6).getInt(),
-            row.getColumn(7).getInt(),
-            static_cast<float>(row.getColumn(8).getDouble())};
+    return {
+        row.getColumn(0).getInt(),      row.getColumn(1).getString(), row.getColumn(2).getString(),
+        row.getColumn(3).getInt() != 0, row.getColumn(4).getInt(),    row.getColumn(5).getInt(),
+        row.getColumn(6).getInt(),      row.getColumn(7).getInt(),    static_cast<float>(row.getColumn(8).getDouble())};
 }
 
 }  // namespace
@@ -60,11 +56,13 @@ std::int32_t SeasonRank(Connection& connection, const UserRow& user) {
     const std::int64_t points = user.rankingPoints;
     if (points <= 0) {
         return static_cast<std::int32_t>(
-            connection.ScalarInteger("SELECT coalesce(sum(count), 0) FROM rank_buckets WHERE board = 0").value_or(0) + 1);
+            connection.ScalarInteger("SELECT coalesce(sum(count), 0) FROM rank_buckets WHERE board = 0").value_or(0) +
+            1);
     }
     const std::int64_t bucket = points / kSeasonBucket;
     const std::int64_t aboveBuckets =
-        connection.ScalarInteger("SELECT coalesce(sum(count), 0) FROM rank_buckets WHERE board = 0 AND bucket > ?", bucket)
+        connection
+            .ScalarInteger("SELECT coalesce(sum(count), 0) FROM rank_buckets WHERE board = 0 AND bucket > ?", bucket)
             .value_or(0);
     const std::int64_t aboveInBucket =
         connection
@@ -116,14 +114,16 @@ std::string CheckNickname(Context& context, Connection& connection, const std::s
     const Catalogue& catalogue = context.catalogue;
     if (nickname.size() < static_cast<std::size_t>(catalogue.nicknameMinLength) ||
         nickname.size() > static_cast<std::size_t>(catalogue.nicknameMaxLength)) {
-        throw BadRequest("A nickname has {} to {} characters", catalogue.nicknameMinLength, catalogue.nicknameMaxLength);
+        throw BadRequest("A nickname has {} to {} characters", catalogue.nicknameMinLength,
+                         catalogue.nicknameMaxLength);
     }
     for (char c : nickname) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ' && c != '-' && c != '_') {
             throw BadRequest("A nickname may hold letters, digits, spaces, '-' and '_' only");
         }
     }
-    if (nickname.front() == ' ' || nickname.back() == ' ') throw BadRequest("A nickname neither starts nor ends with a space");
+    if (nickname.front() == ' ' || nickname.back() == ' ')
+        throw BadRequest("A nickname neither starts nor ends with a space");
     const auto owner = connection.ScalarInteger("SELECT id FROM users WHERE nickname_key = ?", NicknameKey(nickname));
     if (owner && *owner != selfId) throw Conflict("The nickname \"{}\" is taken", nickname);
     return nickname;
