@@ -127,6 +127,11 @@ int Backend::Start() {
     self.running = true;
     self.stopped = false;
     self.listener = std::thread([&self] { self.server.listen_after_bind(); });
+    // The library's stop does nothing before its loop has begun; a Stop right after Start must not be lost.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{10};
+    while (!self.server.is_running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
     // Every 250 ms: the journal's checkpoint; every second: the competitions' and seasons' ends.
     self.ticker = std::thread([&self] {
         std::unique_lock lock(self.mutex);
