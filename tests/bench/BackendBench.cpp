@@ -4,7 +4,7 @@
 //   backend-bench [--players N] [--clients N] [--seconds S]
 //
 // Seeds a fresh data directory, serves it on loopback, and drives it from client threads that each play as their own
-// player. Only loopback traffic; it stops by itself.
+// player. Only loopback traffic; it stops by itself. BENCH_TRACE=1 lists the requests slower than 50 ms.
 
 #include <algorithm>
 #include <atomic>

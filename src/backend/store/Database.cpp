@@ -10,9 +10,10 @@ Connection::Connection(const std::filesystem::path& file)
     : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX) {
     database.setBusyTimeout(10'000);
     // WAL with synchronous NORMAL: a commit is written to the journal before it returns, so it outlives a killed
-    // process; only a power cut may lose the last commits.
+    // process; only a power cut may lose the last commits. No memory map: measured under 32 writing clients it halved
+    // the throughput.
     database.exec(
-        "PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; PRAGMA cache_size=-16000; PRAGMA mmap_size=268435456;"
+        "PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; PRAGMA cache_size=-16000;"
         "PRAGMA temp_store=MEMORY; PRAGMA wal_autocheckpoint=0;");
 }
 

@@ -84,8 +84,9 @@ private:
 //
 // Read runs a function in a read transaction, which sees one consistent state. Write runs it in a write transaction
 // that commits when the function returns and rolls back when it throws, so a multi-step change happens whole or not at
-// all. Writes of this process are queued on a mutex; another process (an operator's command) waits on SQLite's lock.
-// A committed write is in the journal file before Write returns, so it survives the process being killed.
+// all. Writes of this process are queued on a mutex and share one connection; another process (an operator's command)
+// waits on SQLite's lock. A committed write is in the journal file before Write returns, so it survives the process
+// being killed.
 class Database {
 public:
     explicit Database(std::filesystem::path file);
@@ -99,8 +100,8 @@ public:
     template <class Work>
     auto Write(Work&& work) {
         const std::scoped_lock lock(writeMutex);
-        Lease lease(*this);
-        return InTransaction(*lease, "BEGIN IMMEDIATE", std::forward<Work>(work));
+        if (!writer) writer = std::make_unique<Connection>(file);
+        return InTransaction(*writer, "BEGIN IMMEDIATE", std::forward<Work>(work));
     }
 
     // The journal is copied into the database file by this, called from a thread of the owner's, never by a commit:
@@ -149,6 +150,9 @@ private:
 
     std::filesystem::path file;
     std::mutex writeMutex;
+    // Writes always take this connection, whose page cache then stays current: a connection that another one wrote
+    // behind must read its pages again.
+    std::unique_ptr<Connection> writer;
     std::mutex poolMutex;
     std::vector<std::unique_ptr<Connection>> pool;
 };
