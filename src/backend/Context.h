@@ -41,6 +41,10 @@ struct Context {
     // Until when the latest competition and season both run: before it no roll is due (GameCalendar).
     std::atomic<std::int64_t> rolledUntil = 0;
 
+    // Long polls of the friends' events hold a request thread each; past kMaxLongPolls they answer at once.
+    static constexpr int kMaxLongPolls = 16;
+    std::atomic<int> longPolls = 0;
+
     std::mutex eventMutex;
     std::condition_variable eventSignal;
     std::uint64_t eventGeneration = 0;

@@ -220,3 +220,26 @@ TEST(FreeClaims, VipPointsAreClaimedByTheBackendsTimerAndAddedByTheGame) {
 
 }  // namespace
 }  // namespace sw::test
+
+namespace sw::test {
+namespace {
+
+TEST(CloudCode, APlayerCallingTooFastIsRateLimitedWithCode50) {
+    TestBackend backend;
+    Player player = backend.NewPlayer();
+    int limited = 0;
+    for (int i = 0; i < 130; ++i) {
+        const Reply reply = player.Post("/cloud/code/Chest_GetSkipData", Json{{"ChestId", 0}});
+        if (reply.status == 429) {
+            EXPECT_EQ(reply.Code(), 50);
+            ++limited;
+        }
+    }
+    EXPECT_GT(limited, 0);
+    // Other players are not held up by it.
+    Player other = backend.NewPlayer();
+    EXPECT_EQ(other.Post("/cloud/code/Chest_GetSkipData", Json{{"ChestId", 0}}).status, 200);
+}
+
+}  // namespace
+}  // namespace sw::test

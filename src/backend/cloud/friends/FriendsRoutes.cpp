@@ -163,7 +163,13 @@ void AddFriendsRoutes(Router& router, Context& context) {
                 return Json{{"events", events}, {"last", last}};
             });
         };
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{wait};
+        struct Slot {
+            std::atomic<int>& count;
+            const bool taken;
+            explicit Slot(std::atomic<int>& count) : count(count), taken(++count <= Context::kMaxLongPolls) {}
+            ~Slot() { --count; }
+        } slot(context.longPolls);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{slot.taken ? wait : 0};
         Json reply = read();
         while (reply["events"].empty() && std::chrono::steady_clock::now() < deadline) {
             std::unique_lock lock(context.eventMutex);
