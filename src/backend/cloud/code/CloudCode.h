@@ -16,7 +16,6 @@ struct Context;
 // The cloud-code service: "POST cloud/code/NAME" runs the script NAME with the body as its argument dictionary and
 // answers its reply. The seventeen scripts are the chests', the licences' and the free claims'.
 //
-//
 // Failures keep the cloud-code error codes: 9002 (HTTP 404) for an unknown script, 50 (HTTP 429) when a player calls
 // faster than the rate limit, and 9009 (HTTP 422) when a script refuses its arguments; then the message embeds
 // {"status": 400, "name", "message", "retryAfter", "details"}.
