@@ -1,11 +1,67 @@
 #include "protocol/Wire.h"
 
+#include <nlohmann/json.hpp>
+
+#include "common/json/Json.h"
 #include "protocol/CloudCodeRecords.h"
 #include "protocol/CloudRecords.h"
-#include "protocol/DescribedJson.h"
 #include "protocol/GameServerModels.h"
 
 namespace sw {
+namespace {
+
+JsonMode ModeOf(bool ignoreCase) { return ignoreCase ? JsonMode::Server : JsonMode::Plain; }
+
+template <class T>
+T Read(const nlohmann::ordered_json& json, bool ignoreCase) {
+    T value{};
+    try {
+        ReadJson(JsonNode(json), value, ModeOf(ignoreCase));
+    } catch (const JsonError& error) {
+        throw WireError(error.what());
+    }
+    return value;
+}
+
+template <class T>
+T ReadText(std::string_view text, bool ignoreCase) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (json.is_discarded()) throw WireError("The body is not valid JSON");
+    return Read<T>(json, ignoreCase);
+}
+
+template <class T>
+nlohmann::ordered_json Write(const T& value) {
+    nlohmann::ordered_json json;
+    JsonWriter writer(json);
+    WriteJson(writer, value, JsonMode::Server);
+    return json;
+}
+
+}  // namespace
+
+// Instantiates the functions of Wire.h for one type.
+#define SW_WIRE_INSTANTIATE(TYPE)                                              \
+    template <>                                                                \
+    std::string WriteJson<TYPE>(const TYPE& value) {                           \
+        return Write(value).dump();                                            \
+    }                                                                          \
+    template <>                                                                \
+    TYPE ReadGameServerJson<TYPE>(std::string_view text) {                     \
+        return ReadText<TYPE>(text, true);                                     \
+    }                                                                          \
+    template <>                                                                \
+    TYPE ReadPlainJson<TYPE>(std::string_view text) {                          \
+        return ReadText<TYPE>(text, false);                                    \
+    }                                                                          \
+    template <>                                                                \
+    nlohmann::ordered_json ToJson<TYPE>(const TYPE& value) {                   \
+        return Write(value);                                                   \
+    }                                                                          \
+    template <>                                                                \
+    TYPE FromJson<TYPE>(const nlohmann::ordered_json& json, bool ignoreCase) { \
+        return Read<TYPE>(json, ignoreCase);                                   \
+    }
 
 #define SW_WIRE_INSTANTIATE_WITH_LIST(TYPE) \
     SW_WIRE_INSTANTIATE(TYPE)               \
