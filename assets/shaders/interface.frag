@@ -12,8 +12,8 @@ in float v_Kind;
 out vec4 o_Color;
 
 // Distance from the edge of the rounded box, negative inside, in pixels.
-float RoundedBox(vec2 p, vec2 half, float radius) {
-    vec2 q = abs(p) - half + radius;
+float RoundedBox(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + radius;
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 }
 

@@ -200,8 +200,8 @@ void Renderer::Gpu::EndScreen(Renderer&) {
     if (!intermediate) return;
     const Vec2i size = screen.size;
     if (inMsaa) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.msaaFramebuffer);
         screen.AttachColor(screen.current);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.msaaFramebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen.framebuffer);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         inMsaa = false;
@@ -396,6 +396,9 @@ void Renderer::Gpu::FullScreen(Renderer& renderer, Material& m, unsigned source,
     glBindTexture(GL_TEXTURE_2D, depthTexture ? depthTexture : White());
     glActiveTexture(GL_TEXTURE0);
     ApplyState(m);
+    // The triangle winds the other way from the scene's front faces.
+    glDisable(GL_CULL_FACE);
+    cull = static_cast<int>(CullMode::None);
     glBindVertexArray(emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     renderer.CountDraw(1);
@@ -638,8 +641,8 @@ void Renderer::Gpu::DrawCamera(Renderer& renderer, Camera& camera) {
 
     const auto resolve = [&] {
         if (!inMsaa) return;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.msaaFramebuffer);
         screen.AttachColor(screen.current);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.msaaFramebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen.framebuffer);
         glBlitFramebuffer(0, 0, screen.size.x, screen.size.y, 0, 0, screen.size.x, screen.size.y,
                           GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);

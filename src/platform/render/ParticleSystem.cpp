@@ -143,7 +143,7 @@ void ParticleSystem::Simulate(float seconds) {
         if (due && burst.count > 0) Emit(std::max(1, static_cast<int>(std::lround(burst.count * factor))));
     }
     emitDebt += rateOverTime * factor * seconds;
-    const int whole = static_cast<int>(emitDebt);
+    const int whole = static_cast<int>(emitDebt + 1e-4f);  // sums of small steps fall just short
     emitDebt -= static_cast<float>(whole);
     Emit(whole);
     if (cycleTime >= duration) {
