@@ -23,7 +23,9 @@ struct Bounds {
         min = glm::min(min, other.min);
         max = glm::max(max, other.max);
     }
-    bool Contains(Vec3 point) const { return glm::all(glm::greaterThanEqual(point, min) && glm::lessThanEqual(point, max)); }
+    bool Contains(Vec3 point) const {
+        return glm::all(glm::greaterThanEqual(point, min) && glm::lessThanEqual(point, max));
+    }
     // The box round this one after a transform.
     Bounds Transformed(const Mat4& transform) const;
     bool operator==(const Bounds&) const = default;

@@ -2,9 +2,9 @@
 
 // The OpenGL ES 3.0 functions, for the drawing layer's own files only: no public header includes this one.
 
-#include <GLES3/gl3.h>
-
 #include <cstdint>
+
+#include <GLES3/gl3.h>
 
 namespace sw::gl {
 

@@ -1,9 +1,10 @@
 #include "platform/render/GpuState.h"
 
+#include <set>
+
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <set>
 
 #include "common/Log.h"
 #include "platform/render/Camera.h"
@@ -281,20 +282,28 @@ void Renderer::Gpu::UseMaterial(detail::ProgramState& state, const Material& m) 
         const int location = uniform->location;
         const GLenum type = uniform->type;
         const auto vector = [&](Vec4 value) {
-            if (type == GL_FLOAT_VEC4) glUniform4fv(location, 1, glm::value_ptr(value));
-            else if (type == GL_FLOAT_VEC3) glUniform3fv(location, 1, glm::value_ptr(value));
-            else if (type == GL_FLOAT_VEC2) glUniform2fv(location, 1, glm::value_ptr(value));
-            else if (type == GL_FLOAT) glUniform1f(location, value.x);
+            if (type == GL_FLOAT_VEC4)
+                glUniform4fv(location, 1, glm::value_ptr(value));
+            else if (type == GL_FLOAT_VEC3)
+                glUniform3fv(location, 1, glm::value_ptr(value));
+            else if (type == GL_FLOAT_VEC2)
+                glUniform2fv(location, 1, glm::value_ptr(value));
+            else if (type == GL_FLOAT)
+                glUniform1f(location, value.x);
         };
         std::visit(
             [&](const auto& value) {
                 using T = std::decay_t<decltype(value)>;
                 if constexpr (std::is_same_v<T, float>) {
-                    if (type == GL_INT || type == GL_BOOL) glUniform1i(location, static_cast<int>(value));
-                    else vector(Vec4{value, value, value, value});
+                    if (type == GL_INT || type == GL_BOOL)
+                        glUniform1i(location, static_cast<int>(value));
+                    else
+                        vector(Vec4{value, value, value, value});
                 } else if constexpr (std::is_same_v<T, int>) {
-                    if (type == GL_INT || type == GL_BOOL) glUniform1i(location, value);
-                    else if (type == GL_FLOAT) glUniform1f(location, static_cast<float>(value));
+                    if (type == GL_INT || type == GL_BOOL)
+                        glUniform1i(location, value);
+                    else if (type == GL_FLOAT)
+                        glUniform1f(location, static_cast<float>(value));
                 } else if constexpr (std::is_same_v<T, Vec4>) {
                     vector(value);
                 } else if constexpr (std::is_same_v<T, Color>) {
@@ -499,8 +508,7 @@ void Renderer::Gpu::DrawCamera(Renderer& renderer, Camera& camera) {
     const Rect& port = camera.viewport;
     const Vec2i origin{static_cast<int>(std::round(port.x * static_cast<float>(full.x))),
                        static_cast<int>(std::round((1 - port.y - port.height) * static_cast<float>(full.y)))};
-    const Vec2i extent = glm::max(
-        Vec2i(glm::round(Vec2(full) * Vec2(port.width, port.height))), Vec2i{1});
+    const Vec2i extent = glm::max(Vec2i(glm::round(Vec2(full) * Vec2(port.width, port.height))), Vec2i{1});
     const float aspect = static_cast<float>(extent.x) / static_cast<float>(extent.y);
 
     const Object& eye = camera.GetObject();
@@ -546,12 +554,13 @@ void Renderer::Gpu::DrawCamera(Renderer& renderer, Camera& camera) {
     block.fogColor = Vec4(Vec3(Linear(environment.fog.color)), environment.fog.enabled ? 1.f : 0.f);
     block.fogParams = {environment.fog.start, std::max(environment.fog.end, environment.fog.start + 0.01f),
                        environment.fog.density, 0};
-    block.screenParams = {static_cast<float>(extent.x), static_cast<float>(extent.y), 1.f / static_cast<float>(extent.x),
-                          1.f / static_cast<float>(extent.y)};
+    block.screenParams = {static_cast<float>(extent.x), static_cast<float>(extent.y),
+                          1.f / static_cast<float>(extent.x), 1.f / static_cast<float>(extent.y)};
     block.clipParams = {camera.nearClip, camera.farClip, camera.orthographic ? 1.f : 0.f, 0};
 
     // Levels of detail, then what the camera sees.
-    for (LodGroup* group : renderer.lodGroups) group->current = group->forced >= 0 ? group->forced : group->ChooseLevel(view);
+    for (LodGroup* group : renderer.lodGroups)
+        group->current = group->forced >= 0 ? group->forced : group->ChooseLevel(view);
     list.items.clear();
     for (Drawable* drawable : renderer.drawables) {
         if (!(camera.cullingMask & (1u << drawable->GetObject().GetLayer()))) continue;
@@ -571,14 +580,17 @@ void Renderer::Gpu::DrawCamera(Renderer& renderer, Camera& camera) {
     auto split = std::partition(list.items.begin(), list.items.end(),
                                 [](const DrawItem& item) { return !item.material->IsTransparent(); });
     std::sort(list.items.begin(), split, [](const DrawItem& a, const DrawItem& b) {
-        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
-        if (a.material->GetShader() != b.material->GetShader()) return a.material->GetShader() < b.material->GetShader();
+        if (a.material->renderQueue != b.material->renderQueue)
+            return a.material->renderQueue < b.material->renderQueue;
+        if (a.material->GetShader() != b.material->GetShader())
+            return a.material->GetShader() < b.material->GetShader();
         if (a.material != b.material) return a.material->GetId() < b.material->GetId();
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         return a.order < b.order;
     });
     std::sort(split, list.items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+        if (a.material->renderQueue != b.material->renderQueue)
+            return a.material->renderQueue < b.material->renderQueue;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.order < b.order;

@@ -34,7 +34,7 @@ struct ScreenBuffers {
     Vec2i size{0};
     int samples = 1;
     std::uint64_t generation = 0;
-    unsigned framebuffer = 0;      // colour[current] and depth
+    unsigned framebuffer = 0;  // colour[current] and depth
     unsigned color[2] = {0, 0};
     unsigned depth = 0;            // depth and stencil texture
     unsigned msaaFramebuffer = 0;  // renderbuffers, when samples > 1

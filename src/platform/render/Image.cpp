@@ -1,10 +1,10 @@
 #include "platform/render/Image.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <cstring>
 #include <stdexcept>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 namespace sw {
 namespace {
@@ -59,8 +59,8 @@ Image Image::FromSvg(std::string_view svg, int height) {
 
 void Image::SavePng(const std::filesystem::path& path) const {
     if (IsEmpty()) throw std::runtime_error("An empty picture cannot be written to " + path.string());
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), size.x,
-                                                              size.y, 32, size.x * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), size.x, size.y,
+                                                              32, size.x * 4, SDL_PIXELFORMAT_ABGR8888);
     const bool written = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     if (!written) throw std::runtime_error("Cannot write the picture " + path.string() + ": " + IMG_GetError());

@@ -158,11 +158,11 @@ void InterfaceBatch::AddText(const TextLayout& layout, const Rect& box, Color co
     const Vec2 size = layout.GetSize();
     Vec2 origin = box.Min();
     if (style.maxWidth <= 0) {
-        origin.x += style.align == TextAlign::Center ? (box.width - size.x) / 2
+        origin.x += style.align == TextAlign::Center  ? (box.width - size.x) / 2
                     : style.align == TextAlign::Right ? box.width - size.x
                                                       : 0;
     }
-    origin.y += style.verticalAlign == VerticalAlign::Middle ? (box.height - size.y) / 2
+    origin.y += style.verticalAlign == VerticalAlign::Middle   ? (box.height - size.y) / 2
                 : style.verticalAlign == VerticalAlign::Bottom ? box.height - size.y
                                                                : 0;
     const auto& pages = Fonts().GetAtlas().GetPages();

@@ -20,8 +20,8 @@ struct LodLevel {
 // size on screen.
 class LodGroup : public Component {
 public:
-    float size = 1;                 // the group's diameter in its object's space
-    Vec3 localReference{0};         // its centre in its object's space
+    float size = 1;          // the group's diameter in its object's space
+    Vec3 localReference{0};  // its centre in its object's space
 
     // Levels, most detailed first. A renderer may belong to several.
     void SetLevels(std::vector<LodLevel> newLevels);

@@ -96,7 +96,8 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int rings, int segments) {
         const float polar = kPi * static_cast<float>(ring) / static_cast<float>(rings);
         for (int segment = 0; segment <= segments; ++segment) {
             const float azimuth = 2 * kPi * static_cast<float>(segment) / static_cast<float>(segments);
-            const Vec3 normal{std::sin(polar) * std::sin(azimuth), std::cos(polar), std::sin(polar) * std::cos(azimuth)};
+            const Vec3 normal{std::sin(polar) * std::sin(azimuth), std::cos(polar),
+                              std::sin(polar) * std::cos(azimuth)};
             mesh->positions.push_back(normal * radius);
             mesh->normals.push_back(normal);
             mesh->uvs.push_back({static_cast<float>(segment) / segments, static_cast<float>(ring) / rings});
@@ -196,11 +197,10 @@ void Mesh::Upload() {
         if (hasUvs) std::memcpy(vertex + uvAt, &uvs[i], sizeof(Vec2));
         if (hasColors) {
             const Color c = colors[i];
-            const std::uint8_t bytes[4] = {
-                static_cast<std::uint8_t>(std::lround(Clamp01(c.r) * 255)),
-                static_cast<std::uint8_t>(std::lround(Clamp01(c.g) * 255)),
-                static_cast<std::uint8_t>(std::lround(Clamp01(c.b) * 255)),
-                static_cast<std::uint8_t>(std::lround(Clamp01(c.a) * 255))};
+            const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(std::lround(Clamp01(c.r) * 255)),
+                                           static_cast<std::uint8_t>(std::lround(Clamp01(c.g) * 255)),
+                                           static_cast<std::uint8_t>(std::lround(Clamp01(c.b) * 255)),
+                                           static_cast<std::uint8_t>(std::lround(Clamp01(c.a) * 255))};
             std::memcpy(vertex + colorAt, bytes, 4);
         }
         if (hasTangents) std::memcpy(vertex + tangentAt, &tangents[i], sizeof(Vec4));

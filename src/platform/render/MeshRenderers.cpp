@@ -29,7 +29,8 @@ Bounds SkinnedMeshRenderer::GetWorldBounds() const {
 
 const std::vector<Mat4>& SkinnedMeshRenderer::ComputeSkinning() {
     const std::size_t count = std::min({bones.size(), kMaxBones, mesh ? mesh->bindPoses.size() : 0});
-    if (bones.size() > kMaxBones) Log::Warning("{} has {} bones; only {} move", GetObject().GetName(), bones.size(), kMaxBones);
+    if (bones.size() > kMaxBones)
+        Log::Warning("{} has {} bones; only {} move", GetObject().GetName(), bones.size(), kMaxBones);
     skinning.resize(count);
     const Mat4 bindSpace = GetObject().LocalToWorld();
     for (std::size_t i = 0; i < count; ++i) {

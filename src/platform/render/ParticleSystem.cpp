@@ -101,9 +101,7 @@ void ParticleSystem::Emit(int count) {
                 from = direction * radius;
                 break;
             }
-            case EmitterShape::Box:
-                from = Vec3{unit(random), unit(random), unit(random)} * boxSize * 0.5f;
-                break;
+            case EmitterShape::Box: from = Vec3{unit(random), unit(random), unit(random)} * boxSize * 0.5f; break;
         }
         Particle particle;
         particle.position = from;

@@ -73,8 +73,8 @@ public:
     // Over the life.
     LifeCurve sizeOverLife;
     LifeGradient colorOverLife;
-    float gravity = 0;  // times the earth's pull, downwards
-    float drag = 0;     // share of the speed lost a second
+    float gravity = 0;        // times the earth's pull, downwards
+    float drag = 0;           // share of the speed lost a second
     float rotationSpeed = 0;  // degrees a second
 
     // Where.

@@ -39,7 +39,6 @@ void RemoveFrom(std::vector<T*>& list, T& item) {
     std::erase(list, &item);
 }
 
-
 }  // namespace
 
 // --- Quality ---
@@ -47,24 +46,46 @@ void RemoveFrom(std::vector<T*>& list, T& item) {
 QualitySettings QualitySettings::ForLevel(int level) {
     switch (std::clamp(level, 0, kLevels - 1)) {
         case 0:
-            return {.renderScale = 0.75f, .shadowMapSize = 0, .shadowDistance = 0, .reflectionScale = 0,
-                    .particleFactor = 0.35f, .lodBias = 0.6f, .msaaSamples = 1};
+            return {.renderScale = 0.75f,
+                    .shadowMapSize = 0,
+                    .shadowDistance = 0,
+                    .reflectionScale = 0,
+                    .particleFactor = 0.35f,
+                    .lodBias = 0.6f,
+                    .msaaSamples = 1};
         case 1:
-            return {.renderScale = 0.85f, .shadowMapSize = 0, .shadowDistance = 0, .reflectionScale = 0.25f,
-                    .particleFactor = 0.6f, .lodBias = 0.8f, .msaaSamples = 1};
+            return {.renderScale = 0.85f,
+                    .shadowMapSize = 0,
+                    .shadowDistance = 0,
+                    .reflectionScale = 0.25f,
+                    .particleFactor = 0.6f,
+                    .lodBias = 0.8f,
+                    .msaaSamples = 1};
         case 2:
-            return {.renderScale = 1, .shadowMapSize = 1024, .shadowDistance = 35, .reflectionScale = 0.5f,
-                    .particleFactor = 0.85f, .lodBias = 1, .msaaSamples = 1};
+            return {.renderScale = 1,
+                    .shadowMapSize = 1024,
+                    .shadowDistance = 35,
+                    .reflectionScale = 0.5f,
+                    .particleFactor = 0.85f,
+                    .lodBias = 1,
+                    .msaaSamples = 1};
         default:
-            return {.renderScale = 1, .shadowMapSize = 2048, .shadowDistance = 60, .reflectionScale = 0.5f,
-                    .particleFactor = 1, .lodBias = 1.5f, .msaaSamples = 4};
+            return {.renderScale = 1,
+                    .shadowMapSize = 2048,
+                    .shadowDistance = 60,
+                    .reflectionScale = 0.5f,
+                    .particleFactor = 1,
+                    .lodBias = 1.5f,
+                    .msaaSamples = 4};
     }
 }
 
 // --- Renderer ---
 
 Renderer::Renderer(Window& window)
-    : window(window), gpu(std::make_unique<Gpu>()), interface(std::make_unique<InterfaceBatch>(*this)),
+    : window(window),
+      gpu(std::make_unique<Gpu>()),
+      interface(std::make_unique<InterfaceBatch>(*this)),
       previous(current) {
     current = this;
 }

@@ -24,13 +24,13 @@ class Window;
 
 // What a quality level changes. Level 0 is for the weakest phones, 3 for the strongest.
 struct QualitySettings {
-    float renderScale = 1;         // the share of the screen's pixels that the 3D scene is drawn at
-    int shadowMapSize = 0;         // texels along a side of the sun's shadow map; 0 draws no shadows
-    float shadowDistance = 40;     // metres from the camera that shadows reach
-    float reflectionScale = 0;     // the share of the screen for reflection textures; 0 makes none
-    float particleFactor = 1;      // the share of particles emitted
-    float lodBias = 1;             // above 1 keeps detailed models further away
-    int msaaSamples = 1;           // 1 is no multisampling
+    float renderScale = 1;      // the share of the screen's pixels that the 3D scene is drawn at
+    int shadowMapSize = 0;      // texels along a side of the sun's shadow map; 0 draws no shadows
+    float shadowDistance = 40;  // metres from the camera that shadows reach
+    float reflectionScale = 0;  // the share of the screen for reflection textures; 0 makes none
+    float particleFactor = 1;   // the share of particles emitted
+    float lodBias = 1;          // above 1 keeps detailed models further away
+    int msaaSamples = 1;        // 1 is no multisampling
 
     static constexpr int kLevels = 4;
     static QualitySettings ForLevel(int level);

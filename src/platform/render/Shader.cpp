@@ -51,7 +51,8 @@ std::string Prelude(unsigned features) {
 std::unordered_map<std::string, std::array<float, 4>> Fallbacks(const std::string& source) {
     static const std::regex declaration(R"(uniform\s+\w+\s+(\w+)\s*;\s*//\s*=\s*([-+0-9.eE,\s]+))");
     std::unordered_map<std::string, std::array<float, 4>> found;
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), declaration); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), declaration); it != std::sregex_iterator();
+         ++it) {
         std::array<float, 4> values{0, 0, 0, 0};
         std::istringstream numbers((*it)[2].str());
         std::string number;
@@ -79,8 +80,8 @@ unsigned Compile(GLenum stage, const std::string& source, const std::string& nam
         std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
         glGetShaderInfoLog(shader, length, nullptr, log.data());
         glDeleteShader(shader);
-        throw std::runtime_error("The " + std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-                                 " shader " + name + " does not compile: " + log.c_str());
+        throw std::runtime_error("The " + std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader " +
+                                 name + " does not compile: " + log.c_str());
     }
     return shader;
 }
@@ -146,13 +147,18 @@ detail::ProgramState& Shader::Variant(unsigned features) {
     const unsigned handle = glCreateProgram();
     glAttachShader(handle, vertex);
     glAttachShader(handle, fragment);
-    const std::pair<int, const char*> attributes[] = {
-        {vertex::kPosition, "a_Position"},       {vertex::kNormal, "a_Normal"},
-        {vertex::kUv, "a_Uv"},                   {vertex::kColor, "a_Color"},
-        {vertex::kTangent, "a_Tangent"},         {vertex::kBoneIndices, "a_BoneIndices"},
-        {vertex::kBoneWeights, "a_BoneWeights"}, {vertex::kInstance0, "a_InstanceMatrix"},
-        {vertex::kInstance0, "a_Instance0"},     {vertex::kInstance0 + 1, "a_Instance1"},
-        {vertex::kInstance0 + 2, "a_Instance2"}, {vertex::kInstanceColor, "a_InstanceColor"}};
+    const std::pair<int, const char*> attributes[] = {{vertex::kPosition, "a_Position"},
+                                                      {vertex::kNormal, "a_Normal"},
+                                                      {vertex::kUv, "a_Uv"},
+                                                      {vertex::kColor, "a_Color"},
+                                                      {vertex::kTangent, "a_Tangent"},
+                                                      {vertex::kBoneIndices, "a_BoneIndices"},
+                                                      {vertex::kBoneWeights, "a_BoneWeights"},
+                                                      {vertex::kInstance0, "a_InstanceMatrix"},
+                                                      {vertex::kInstance0, "a_Instance0"},
+                                                      {vertex::kInstance0 + 1, "a_Instance1"},
+                                                      {vertex::kInstance0 + 2, "a_Instance2"},
+                                                      {vertex::kInstanceColor, "a_InstanceColor"}};
     for (const auto& [location, attribute] : attributes) glBindAttribLocation(handle, location, attribute);
     glLinkProgram(handle);
     glDeleteShader(vertex);

@@ -20,8 +20,8 @@ void SpriteLibrary::Unregister(const Sprite& key) { registered.erase(key.key); }
 
 SpriteFrame SpriteLibrary::Get(const Sprite& key, int pixelHeight) {
     if (const auto found = registered.find(key.key); found != registered.end()) return found->second;
-    const int height = std::clamp((std::max(pixelHeight, 1) + kHeightStep - 1) / kHeightStep * kHeightStep,
-                                  kHeightStep, kPageSize / 2);
+    const int height = std::clamp((std::max(pixelHeight, 1) + kHeightStep - 1) / kHeightStep * kHeightStep, kHeightStep,
+                                  kPageSize / 2);
     if (const auto found = loaded.find({key.key, height}); found != loaded.end()) return found->second;
     const auto fail = [&](const std::string& why) {
         if (std::find(missing.begin(), missing.end(), key.key) == missing.end()) {
@@ -57,7 +57,8 @@ SpriteFrame SpriteLibrary::Add(const Image& source) {
         // Too large for a page: a texture of its own.
         Image copy = source;
         for (std::size_t i = 0; i < copy.pixels.size(); i += 4) {
-            for (int c = 0; c < 3; ++c) copy.pixels[i + c] = static_cast<std::uint8_t>(copy.pixels[i + c] * copy.pixels[i + 3] / 255);
+            for (int c = 0; c < 3; ++c)
+                copy.pixels[i + c] = static_cast<std::uint8_t>(copy.pixels[i + c] * copy.pixels[i + 3] / 255);
         }
         return SpriteFrame::Of(Texture::FromImage(copy, {.srgb = false, .mipmaps = true}));
     }
@@ -67,7 +68,8 @@ SpriteFrame SpriteLibrary::Add(const Image& source) {
         shelfHeight = 0;
     }
     if (pages.empty() || pen.y + source.size.y + kGap > kPageSize) {
-        pages.push_back(std::make_shared<Texture>(Vec2i{kPageSize}, TextureFormat::Rgba8, TextureOptions{.srgb = false}));
+        pages.push_back(
+            std::make_shared<Texture>(Vec2i{kPageSize}, TextureFormat::Rgba8, TextureOptions{.srgb = false}));
         pen = Vec2i{0};
         shelfHeight = 0;
     }

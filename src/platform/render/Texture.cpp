@@ -75,7 +75,9 @@ unsigned Texture::Prepare() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        !filtered ? GL_NEAREST : options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+                        !filtered         ? GL_NEAREST
+                        : options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR
+                                          : GL_LINEAR);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         const void* data = pixels.empty() ? nullptr : pixels.data();
         switch (format) {
@@ -121,10 +123,9 @@ RenderTexture::~RenderTexture() {
 }
 
 void RenderTexture::Make() {
-    color = std::shared_ptr<Texture>(
-        new Texture(size, TextureFormat::Rgba8, {.srgb = false}, Texture::GpuOnly{}));
-    depth = withDepth ? std::shared_ptr<Texture>(
-                            new Texture(size, TextureFormat::Depth, {.srgb = false, .nearest = true}, Texture::GpuOnly{}))
+    color = std::shared_ptr<Texture>(new Texture(size, TextureFormat::Rgba8, {.srgb = false}, Texture::GpuOnly{}));
+    depth = withDepth ? std::shared_ptr<Texture>(new Texture(size, TextureFormat::Depth,
+                                                             {.srgb = false, .nearest = true}, Texture::GpuOnly{}))
                       : nullptr;
 }
 

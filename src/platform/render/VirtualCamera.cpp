@@ -179,8 +179,10 @@ void VirtualCamera::UpdateState(float deltaTime) {
         };
         for (int axis = 0; axis < 3; ++axis) {
             const auto lane = static_cast<float>(axis);
-            shift[axis] = noise.profile.positionAmplitude[axis] * wave(noise.profile.positionFrequency[axis], lane * 11);
-            turn[axis] = noise.profile.rotationAmplitude[axis] * wave(noise.profile.rotationFrequency[axis], lane * 17 + 5);
+            shift[axis] =
+                noise.profile.positionAmplitude[axis] * wave(noise.profile.positionFrequency[axis], lane * 11);
+            turn[axis] =
+                noise.profile.rotationAmplitude[axis] * wave(noise.profile.rotationFrequency[axis], lane * 17 + 5);
         }
         shift *= noise.amplitudeGain;
         turn *= noise.amplitudeGain;

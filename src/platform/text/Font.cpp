@@ -85,7 +85,8 @@ const GlyphInfo& FontFace::Glyph(char32_t character) {
         FT_GlyphSlot slot = ft->glyph;
         info.advance = static_cast<float>(slot->advance.x) / 64;
         const bool blank = slot->format == FT_GLYPH_FORMAT_OUTLINE && slot->outline.n_points == 0;
-        if (!blank && FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0 && slot->bitmap.width > 0 && slot->bitmap.rows > 0) {
+        if (!blank && FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0 && slot->bitmap.width > 0 &&
+            slot->bitmap.rows > 0) {
             const Vec2i size{static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)};
             const auto [page, at] = atlas.Add(size, slot->bitmap.buffer, slot->bitmap.pitch);
             info.page = page;

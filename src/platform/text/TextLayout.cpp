@@ -28,7 +28,8 @@ std::u32string DecodeUtf8(std::string_view text) {
     return out;
 }
 
-TextLayout::TextLayout(std::string_view text, const TextStyle& style) : spans{TextSpan{std::string(text)}}, style(style) {
+TextLayout::TextLayout(std::string_view text, const TextStyle& style)
+    : spans{TextSpan{std::string(text)}}, style(style) {
     Build();
 }
 
@@ -75,8 +76,8 @@ void TextLayout::Build() {
     const auto isSpace = [](char32_t code) { return code == U' ' || code == U'\u3000'; };
     std::size_t lineStart = 0;
     std::size_t i = 0;
-    float width = 0;                         // of the line so far, with its trailing spaces
-    std::size_t lastBreak = SIZE_MAX;        // the first character after the last break opportunity
+    float width = 0;                   // of the line so far, with its trailing spaces
+    std::size_t lastBreak = SIZE_MAX;  // the first character after the last break opportunity
     while (i < characters.size()) {
         const Character& c = characters[i];
         if (c.code == U'\n') {

@@ -1,9 +1,9 @@
 #include "platform/window/Window.h"
 
-#include <SDL2/SDL.h>
-
 #include <charconv>
 #include <cstring>
+
+#include <SDL2/SDL.h>
 
 #include "platform/render/Gl.h"
 
@@ -26,8 +26,7 @@ Vec2i ParseWindowSize(std::string_view text) {
         const auto width = std::from_chars(text.data(), text.data() + x, size.x);
         const auto height = std::from_chars(text.data() + x + 1, text.data() + text.size(), size.y);
         if (width.ec == std::errc{} && width.ptr == text.data() + x && height.ec == std::errc{} &&
-            height.ptr == text.data() + text.size() && size.x > 0 && size.y > 0 && size.x <= 16384 &&
-            size.y <= 16384) {
+            height.ptr == text.data() + text.size() && size.x > 0 && size.y > 0 && size.x <= 16384 && size.y <= 16384) {
             return size;
         }
     }
@@ -63,8 +62,8 @@ Window::Window(const WindowOptions& options) : previous(current) {
     context = SDL_GL_CreateContext(window);
     const char* version = context ? reinterpret_cast<const char*>(glGetString(GL_VERSION)) : nullptr;
     if (!context || !version || std::strncmp(version, "OpenGL ES ", 10) != 0 || version[10] < '3') {
-        const std::string reason = context ? std::string("the driver offers ") + (version ? version : "nothing")
-                                           : SdlError();
+        const std::string reason =
+            context ? std::string("the driver offers ") + (version ? version : "nothing") : SdlError();
         if (context) SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -25,8 +25,8 @@ TEST_F(Interface, AHundredRowsOfPanelsIconsAndTextsDrawInFewCalls) {
         batch.PushClip({0, 0, 320, 180});
         for (int row = 0; row < 100; ++row) {
             const float y = static_cast<float>(row) * 44;
-            batch.AddRect({4, y, 312, 40}, {.color = Rgb(0x1E5A5A), .cornerRadius = 8, .borderWidth = 2,
-                                            .borderColor = Rgb(0x2F8080)});
+            batch.AddRect({4, y, 312, 40},
+                          {.color = Rgb(0x1E5A5A), .cornerRadius = 8, .borderWidth = 2, .borderColor = Rgb(0x2F8080)});
             batch.AddImage({10, y + 4, 32, 32}, icon);
             batch.AddText("Common carp " + std::to_string(row), {50, y + 2, 200, 20}, name, kWhite);
             batch.AddText("2.4 kg, caught at dawn", {50, y + 22, 200, 16}, detail, Rgb(0xC0D8D8));
@@ -39,13 +39,15 @@ TEST_F(Interface, AHundredRowsOfPanelsIconsAndTextsDrawInFewCalls) {
     const Color panel = image.GetPixel(300, 20), iconPixel = image.GetPixel(26, 24);
     EXPECT_NEAR(panel.g, 0x5A / 255.f, 0.02f);
     EXPECT_GT(iconPixel.r, 0.8f) << "the icon, drawn from its SVG";
-    EXPECT_GT(CountAll(image, [](Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }), 100)
-        << "white text";
+    EXPECT_GT(CountAll(image, [](Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }), 100) << "white text";
 }
 
 TEST_F(Interface, RoundedCornersBordersGradientsAndClips) {
-    batch.AddRect({100, 50, 100, 80}, {.color = Rgb(0xFF0000), .bottomColor = Rgb(0x0000FF), .cornerRadius = 20,
-                                       .borderWidth = 4, .borderColor = Rgb(0x00FF00)});
+    batch.AddRect({100, 50, 100, 80}, {.color = Rgb(0xFF0000),
+                                       .bottomColor = Rgb(0x0000FF),
+                                       .cornerRadius = 20,
+                                       .borderWidth = 4,
+                                       .borderColor = Rgb(0x00FF00)});
     batch.PushClip({0, 0, 50, 180});
     batch.AddRect({0, 0, 320, 180}, Rgb(0xFFFFFF));
     batch.PopClip();

@@ -121,7 +121,8 @@ TEST_F(Scene, FullScreenPassesRunInOrderAndInTheirStage) {
     auto glass = Material::Unlit(Rgb(0xFFFFFF));
     glass->MakeTransparent();
     Add(Mesh::Quad(Vec2{1}), glass, {0, 0, 0});
-    renderer.AddPass({.name = "green", .material = fade(Rgb(0x00FF00)), .stage = FullScreenPass::Stage::BeforeTransparent});
+    renderer.AddPass(
+        {.name = "green", .material = fade(Rgb(0x00FF00)), .stage = FullScreenPass::Stage::BeforeTransparent});
     Frame();
     Image image = renderer.ReadScreen();
     EXPECT_GT(image.GetPixel(5, 5).g, 0.9f);

@@ -27,10 +27,10 @@ TEST(Text, BreaksLinesByWidth) {
     };
     const TextStyle style{.size = 20};
     const float word = MeasureText("carp", style).x;
-    for (const Case& c : {Case{"carp carp carp", 0, 1}, Case{"carp carp carp", word * 2.5f, 2},
-                          Case{"carp carp carp", word * 1.2f, 3}, Case{"carp\ncarp", 0, 2},
-                          Case{"carpcarpcarpcarp", word * 1.5f, 3}, Case{"well-known carp", word * 1.8f, 3},
-                          Case{"carp    ", word * 1.01f, 1}}) {
+    for (const Case& c :
+         {Case{"carp carp carp", 0, 1}, Case{"carp carp carp", word * 2.5f, 2}, Case{"carp carp carp", word * 1.2f, 3},
+          Case{"carp\ncarp", 0, 2}, Case{"carpcarpcarpcarp", word * 1.5f, 3}, Case{"well-known carp", word * 1.8f, 3},
+          Case{"carp    ", word * 1.01f, 1}}) {
         const TextLayout layout(c.text, {.size = 20, .maxWidth = c.width});
         EXPECT_EQ(layout.GetLines().size(), c.lines) << c.text << " in " << c.width;
         if (c.width > 0) EXPECT_LE(layout.GetSize().x, c.width + 0.01f) << c.text;
