@@ -12,6 +12,9 @@
 
 namespace sw {
 
+// Keeps the system's GL driver loaded until the program ends, so that leak checkers can name what it keeps.
+void KeepGraphicsDriverLoaded();
+
 // An engine drawing into an offscreen window: a camera at z = -10 looking along +z, and a sun over its shoulder.
 struct RenderFixture : testing::Test {
     Engine engine;
@@ -20,6 +23,7 @@ struct RenderFixture : testing::Test {
     Camera* camera = nullptr;
 
     RenderFixture() {
+        KeepGraphicsDriverLoaded();
         engine.AddModule(renderer);
         // Exact pixels: no scaling, shadows or multisampling unless a test asks.
         renderer.SetQualitySettings({.renderScale = 1, .shadowMapSize = 0, .msaaSamples = 1});

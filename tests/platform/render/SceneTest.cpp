@@ -45,6 +45,17 @@ TEST_F(Scene, ALitCubeCoversThePixelsItShould) {
     EXPECT_EQ(renderer.GetStats().triangles, 12 + 1);
 }
 
+TEST_F(Scene, AMaterialGetsTheShadersDefaultsForWhatItDoesNotSet) {
+    auto glowing = Material::Lit(Rgb(0x202020));
+    glowing->SetColor("_EmissionColor", Rgb(0x00FF00));
+    Add(Mesh::Cube(Vec3{2}), glowing, {-3, 0, 0});
+    Add(Mesh::Cube(Vec3{2}), Material::Lit(Rgb(0x202020)), {3, 0, 0});
+    Frame();
+    const Image image = renderer.ReadScreen();
+    EXPECT_GT(image.GetPixel(160 - 52, 90).g, 0.8f);
+    EXPECT_LT(image.GetPixel(160 + 52, 90).g, 0.4f) << "the glow of the material drawn before does not carry over";
+}
+
 TEST_F(Scene, CullingLeavesOutWhatTheCameraCannotSee) {
     Add(Mesh::Cube(), Material::Lit(), {0, 0, 0});
     Add(Mesh::Cube(), Material::Lit(), {0, 0, -20});  // behind the camera

@@ -16,6 +16,8 @@ TEST(Text, MeasuresByFontSizeAndFace) {
     EXPECT_GT(MeasureText("Fishing", {.size = 32, .bold = true}).x, word.x);
     EXPECT_NE(MeasureText("Fishing", {.font = "Lato", .size = 32}).x, word.x);
     EXPECT_EQ(MeasureText("", regular).x, 0);
+    const TextStyle lato{.font = "Lato", .size = 48};
+    EXPECT_LT(MeasureText("AV", lato).x, MeasureText("A", lato).x + MeasureText("V", lato).x - 2) << "kerning";
     EXPECT_THROW(Fonts().Get("NoSuchFont"), std::runtime_error);
 }
 
