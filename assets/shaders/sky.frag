@@ -5,8 +5,11 @@ in vec2 v_Uv;
 out vec4 o_Color;
 
 void main() {
-    vec4 far = u_InverseViewProjection * vec4(v_Uv * 2.0 - 1.0, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - u_CameraPosition.xyz);
+    // The ray through the pixel, from the lens alone: a mirror's camera skews the depth of its projection.
+    vec2 ndc = v_Uv * 2.0 - 1.0;
+    vec3 ray = u_ClipParams.z > 0.5 ? vec3(0.0, 0.0, 1.0)
+                                    : vec3(ndc.x / u_Projection[0][0], ndc.y / u_Projection[1][1], 1.0);
+    vec3 direction = normalize(transpose(mat3(u_View)) * ray);
     float up = direction.y;
     vec3 sky = mix(u_HorizonColor.rgb, u_SkyColor.rgb, pow(clamp(up, 0.0, 1.0), 0.45));
     vec3 below = mix(u_HorizonColor.rgb, u_GroundColor.rgb, clamp(-up * 4.0, 0.0, 1.0));

@@ -48,6 +48,9 @@ public:
     std::uint32_t cullingMask = ~0u;
     // Makes _CameraDepthTexture for see-through materials and full-screen passes (screen cameras only).
     bool depthTexture = false;
+    // Makes _CameraOpaqueTexture, the picture before see-through things are drawn, for water that bends what lies
+    // under it (screen cameras only).
+    bool opaqueTexture = false;
     // Whether the renderer's full-screen passes (fog, fades, tints) go over its picture (screen cameras only).
     bool applyPasses = true;
 

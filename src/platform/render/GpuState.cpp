@@ -31,8 +31,7 @@ void ReportOnce(const std::string& what) {
     if (reported.insert(what).second) Log::Error("{}", what);
 }
 
-bool HasPasses(const Renderer& renderer, std::span<const FullScreenPass> passes, FullScreenPass::Stage stage) {
-    (void)renderer;
+bool HasPasses(const std::list<FullScreenPass>& passes, FullScreenPass::Stage stage) {
     for (const FullScreenPass& pass : passes) {
         if (pass.enabled && pass.stage == stage && pass.material) return true;
     }
@@ -47,6 +46,8 @@ void ScreenBuffers::Release() {
     if (framebuffer && gl::ContextLive(generation)) {
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteFramebuffers(1, &depthCopyFramebuffer);
+        glDeleteFramebuffers(1, &opaqueCopyFramebuffer);
+        glDeleteTextures(1, &opaqueCopy);
         glDeleteTextures(2, color);
         glDeleteTextures(1, &depth);
         glDeleteTextures(1, &depthCopy);
@@ -79,6 +80,10 @@ void ScreenBuffers::Ensure(Vec2i wanted, int wantedSamples) {
     for (unsigned& each : color) each = texture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR);
     depth = texture(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, GL_NEAREST);
     depthCopy = texture(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, GL_NEAREST);
+    opaqueCopy = texture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR);
+    glGenFramebuffers(1, &opaqueCopyFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, opaqueCopyFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, opaqueCopy, 0);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color[0], 0);
@@ -178,10 +183,12 @@ void Renderer::Gpu::BeginFrame(Vec2i size, bool clearScreen) {
 void Renderer::Gpu::BeginScreen(Renderer& renderer) {
     const QualitySettings& quality = renderer.settings;
     bool wantsDepth = false;
-    for (const Camera* camera : renderer.cameras) wantsDepth |= !camera->targetTexture && camera->depthTexture;
+    for (const Camera* camera : renderer.cameras) {
+        wantsDepth |= !camera->targetTexture && (camera->depthTexture || camera->opaqueTexture);
+    }
     intermediate = quality.renderScale != 1 || quality.msaaSamples > 1 || wantsDepth ||
-                   HasPasses(renderer, renderer.passes, FullScreenPass::Stage::BeforeTransparent) ||
-                   HasPasses(renderer, renderer.passes, FullScreenPass::Stage::AfterTransparent);
+                   HasPasses(renderer.passes, FullScreenPass::Stage::BeforeTransparent) ||
+                   HasPasses(renderer.passes, FullScreenPass::Stage::AfterTransparent);
     inMsaa = false;
     if (!intermediate) return;
     const Vec2i size = glm::max(Vec2i(glm::round(Vec2(windowSize) * quality.renderScale)), Vec2i{1});
@@ -502,14 +509,19 @@ void Renderer::Gpu::DrawShadowMap(Renderer& renderer, const DrawView& view, cons
 void Renderer::Gpu::DrawCamera(Renderer& renderer, Camera& camera) {
     const QualitySettings& quality = renderer.settings;
     const Environment& environment = renderer.environment;
-    const bool toTexture = camera.targetTexture != nullptr;
+    const bool mirrored = mirror != nullptr;
+    const bool toTexture = mirrored || camera.targetTexture != nullptr;
     const bool useScreenBuffers = !toTexture && intermediate;
-    const Vec2i full = toTexture ? camera.targetTexture->GetSize() : useScreenBuffers ? screen.size : windowSize;
-    const Rect& port = camera.viewport;
+    const Vec2i full = mirrored           ? mirrorTarget->GetSize()
+                       : toTexture        ? camera.targetTexture->GetSize()
+                       : useScreenBuffers ? screen.size
+                                          : windowSize;
+    const Rect port = mirrored ? Rect{0, 0, 1, 1} : camera.viewport;
     const Vec2i origin{static_cast<int>(std::round(port.x * static_cast<float>(full.x))),
                        static_cast<int>(std::round((1 - port.y - port.height) * static_cast<float>(full.y)))};
     const Vec2i extent = glm::max(Vec2i(glm::round(Vec2(full) * Vec2(port.width, port.height))), Vec2i{1});
     const float aspect = static_cast<float>(extent.x) / static_cast<float>(extent.y);
+    const std::uint32_t cullingMask = camera.cullingMask & (mirrored ? mirrorMask : ~0u);
 
     const Object& eye = camera.GetObject();
     DrawView view;
@@ -518,6 +530,24 @@ void Renderer::Gpu::DrawCamera(Renderer& renderer, Camera& camera) {
     view.forward = eye.Forward();
     view.view = camera.GetViewMatrix();
     view.projection = camera.GetProjectionMatrix(aspect);
+    if (mirrored) {
+        // Seen in the mirror: the world turned over the plane, and a near plane along the water so that nothing
+        // under it shows.
+        view.view = view.view * *mirror;
+        view.position = Vec3(*mirror * Vec4(view.position, 1));
+        view.forward = Vec3(*mirror * Vec4(view.forward, 0));
+        const Vec4 plane = glm::inverse(glm::transpose(view.view)) * mirrorPlane;
+        Mat4& p = view.projection;
+        const Vec4 corner = glm::inverse(p) * Vec4(plane.x > 0   ? 1.f
+                                                   : plane.x < 0 ? -1.f
+                                                                 : 0.f,
+                                                   plane.y > 0   ? 1.f
+                                                   : plane.y < 0 ? -1.f
+                                                                 : 0.f,
+                                                   1, 1);
+        const Vec4 scaled = plane * (2.f / glm::dot(plane, corner));
+        for (int column = 0; column < 4; ++column) p[column][2] = scaled[column] - p[column][3];
+    }
     view.viewProjection = view.projection * view.view;
     view.frustum = Frustum(view.viewProjection);
     view.fieldOfView = camera.fieldOfView;
@@ -563,7 +593,7 @@ void Renderer::Gpu::DrawCamera(Renderer& renderer, Camera& camera) {
         group->current = group->forced >= 0 ? group->forced : group->ChooseLevel(view);
     list.items.clear();
     for (Drawable* drawable : renderer.drawables) {
-        if (!(camera.cullingMask & (1u << drawable->GetObject().GetLayer()))) continue;
+        if (!(cullingMask & (1u << drawable->GetObject().GetLayer()))) continue;
         const LodGroup* group = drawable->lodGroup;
         if (group && group->IsActiveAndEnabled() &&
             (group->current < 0 || !((drawable->lodLevels >> group->current) & 1u))) {
@@ -605,7 +635,9 @@ void Renderer::Gpu::DrawCamera(Renderer& renderer, Camera& camera) {
     SetFrame(block);
 
     unsigned target = 0;
-    if (toTexture) {
+    if (mirrored) {
+        target = mirrorTarget->Prepare();
+    } else if (toTexture) {
         target = camera.targetTexture->Prepare();
     } else if (useScreenBuffers) {
         const bool clearsColor = camera.clearMode == ClearMode::Sky || camera.clearMode == ClearMode::Color;
@@ -632,6 +664,8 @@ void Renderer::Gpu::DrawCamera(Renderer& renderer, Camera& camera) {
     }
     glDisable(GL_SCISSOR_TEST);
     BindReserved(0, 0, shadows ? shadowTexture : White());
+    // A mirror turns every triangle over.
+    if (mirrored) glFrontFace(GL_CCW);
 
     const unsigned features = shadows ? kShadows : 0u;
     for (auto item = list.items.begin(); item != split; ++item) {
@@ -662,7 +696,7 @@ void Renderer::Gpu::DrawCamera(Renderer& renderer, Camera& camera) {
         target = screen.framebuffer;
     };
     const auto runPasses = [&](FullScreenPass::Stage stage) {
-        if (!useScreenBuffers || !camera.applyPasses || !HasPasses(renderer, renderer.passes, stage)) return;
+        if (!useScreenBuffers || !camera.applyPasses || !HasPasses(renderer.passes, stage)) return;
         resolve();
         std::vector<FullScreenPass*> due;
         for (FullScreenPass& pass : renderer.passes) {
@@ -693,14 +727,42 @@ void Renderer::Gpu::DrawCamera(Renderer& renderer, Camera& camera) {
     };
 
     runPasses(FullScreenPass::Stage::BeforeTransparent);
+    unsigned opaqueTexture = 0;
+    if (useScreenBuffers && camera.opaqueTexture) {
+        if (!inMsaa) screen.AttachColor(screen.current);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen.opaqueCopyFramebuffer);
+        glBlitFramebuffer(0, 0, screen.size.x, screen.size.y, 0, 0, screen.size.x, screen.size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        opaqueTexture = screen.opaqueCopy;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(origin.x, origin.y, extent.x, extent.y);
-    BindReserved(depthTexture, 0, shadows ? shadowTexture : White());
+    BindReserved(depthTexture, opaqueTexture, shadows ? shadowTexture : White());
     for (auto item = split; item != list.items.end(); ++item) {
         Draw(renderer, *item, item->receiveShadows ? features : 0u);
     }
     runPasses(FullScreenPass::Stage::AfterTransparent);
+    if (mirrored) glFrontFace(GL_CW);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::Gpu::DrawReflection(Renderer& renderer, PlanarReflection& reflection) {
+    Camera* camera = reflection.source ? reflection.source.Get() : Camera::Main();
+    RenderTexture* target = reflection.Prepare(windowSize, renderer.settings.reflectionScale);
+    if (!camera || !target) return;
+    const float height = reflection.GetHeight();
+    // y' = 2h - y
+    Mat4 turn{1};
+    turn[1][1] = -1;
+    turn[3][1] = 2 * height;
+    mirror = &turn;
+    mirrorPlane = {0, 1, 0, -(height - reflection.clipOffset)};
+    mirrorTarget = target;
+    mirrorMask = reflection.cullingMask;
+    DrawCamera(renderer, *camera);
+    mirror = nullptr;
+    mirrorTarget = nullptr;
 }
 
 }  // namespace sw

@@ -8,6 +8,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Gl.h"
+#include "platform/render/PlanarReflection.h"
 #include "platform/render/Program.h"
 #include "platform/render/Renderer.h"
 
@@ -40,6 +41,7 @@ struct ScreenBuffers {
     unsigned msaaFramebuffer = 0;  // renderbuffers, when samples > 1
     unsigned msaaColor = 0, msaaDepth = 0;
     unsigned depthCopyFramebuffer = 0, depthCopy = 0;
+    unsigned opaqueCopyFramebuffer = 0, opaqueCopy = 0;
     int current = 0;
 
     void Ensure(Vec2i wanted, int wantedSamples);
@@ -54,6 +56,7 @@ struct Renderer::Gpu {
     void BeginFrame(Vec2i windowSize, bool clearScreen);
     void BeginScreen(Renderer& renderer);
     void DrawCamera(Renderer& renderer, Camera& camera);
+    void DrawReflection(Renderer& renderer, PlanarReflection& reflection);
     void EndScreen(Renderer& renderer);
 
     // Drawing pieces.
@@ -92,6 +95,12 @@ struct Renderer::Gpu {
     float depthOffset = 0;
 
     DrawList list;
+
+    // While a reflection draws: the mirror, the plane that clips what lies below it, and the texture.
+    const Mat4* mirror = nullptr;
+    Vec4 mirrorPlane{0};
+    RenderTexture* mirrorTarget = nullptr;
+    std::uint32_t mirrorMask = ~0u;
 };
 
 }  // namespace sw

@@ -153,6 +153,26 @@ void InterfaceBatch::AddImage(const Rect& rect, const SpriteFrame& frame, Color 
     AddQuad(rect, uv, tint, tint, kClear, cornerRadius, 0, kImageKind, frame.texture, nullptr);
 }
 
+void InterfaceBatch::AddNineSlice(const Rect& rect, const SpriteFrame& frame, Vec4 borders, Color tint, float scale) {
+    if (!frame || frame.size.x <= 0 || frame.size.y <= 0) return;
+    // Borders shrink together when the rectangle is smaller than they are.
+    Vec4 onScreen = borders * scale;
+    const float fitX = onScreen.x + onScreen.z > rect.width ? rect.width / (onScreen.x + onScreen.z) : 1;
+    const float fitY = onScreen.y + onScreen.w > rect.height ? rect.height / (onScreen.y + onScreen.w) : 1;
+    onScreen *= Vec4{fitX, fitY, fitX, fitY};
+    const float xs[4] = {rect.x, rect.x + onScreen.x, rect.Max().x - onScreen.z, rect.Max().x};
+    const float ys[4] = {rect.y, rect.y + onScreen.y, rect.Max().y - onScreen.w, rect.Max().y};
+    const float us[4] = {0, borders.x / frame.size.x, 1 - borders.z / frame.size.x, 1};
+    const float vs[4] = {0, borders.y / frame.size.y, 1 - borders.w / frame.size.y, 1};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect piece = Rect::FromCorners({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]});
+            if (piece.IsEmpty()) continue;
+            AddImage(piece, frame, tint, Rect::FromCorners({us[column], vs[row]}, {us[column + 1], vs[row + 1]}));
+        }
+    }
+}
+
 void InterfaceBatch::AddText(const TextLayout& layout, const Rect& box, Color color) {
     const TextStyle& style = layout.GetStyle();
     const Vec2 size = layout.GetSize();

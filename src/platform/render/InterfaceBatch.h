@@ -39,6 +39,9 @@ public:
     // radius rounds it.
     void AddImage(const Rect& rect, const SpriteFrame& frame, Color tint = kWhite, const Rect& part = {0, 0, 1, 1},
                   float cornerRadius = 0);
+    // A picture stretched by its middle: the borders (left, top, right, bottom, in the frame's pixels) keep their
+    // size, times the scale, and the middle fills the rest. Panels and buttons of any size from one small picture.
+    void AddNineSlice(const Rect& rect, const SpriteFrame& frame, Vec4 borders, Color tint = kWhite, float scale = 1);
     // A laid-out text in a box, aligned in it by its style. Spans without a colour take the one given; the given
     // colour's alpha fades them all.
     void AddText(const TextLayout& layout, const Rect& box, Color color);

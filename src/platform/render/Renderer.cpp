@@ -15,6 +15,7 @@
 #include "platform/render/InterfaceBatch.h"
 #include "platform/render/Light.h"
 #include "platform/render/LodGroup.h"
+#include "platform/render/PlanarReflection.h"
 #include "platform/render/Program.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/scene/Object.h"
@@ -151,6 +152,8 @@ void Renderer::Add(VirtualCamera& camera) { AddOnce(virtualCameras, camera); }
 void Renderer::Remove(VirtualCamera& camera) { RemoveFrom(virtualCameras, camera); }
 void Renderer::Add(CameraBrain& brain) { AddOnce(brains, brain); }
 void Renderer::Remove(CameraBrain& brain) { RemoveFrom(brains, brain); }
+void Renderer::Add(PlanarReflection& reflection) { AddOnce(reflections, reflection); }
+void Renderer::Remove(PlanarReflection& reflection) { RemoveFrom(reflections, reflection); }
 
 void Renderer::LateUpdate() {
     if (brains.empty()) return;
@@ -172,7 +175,8 @@ void Renderer::Render() {
         if (a->depth != b->depth) return a->depth < b->depth;
         return std::find(cameras.begin(), cameras.end(), a) < std::find(cameras.begin(), cameras.end(), b);
     });
-    // Pictures first, so that cameras of the screen can show them.
+    // Reflections and pictures first, so that cameras of the screen can show them.
+    for (PlanarReflection* reflection : std::vector(reflections)) gpu->DrawReflection(*this, *reflection);
     for (Camera* camera : order) {
         if (camera->targetTexture) gpu->DrawCamera(*this, *camera);
     }

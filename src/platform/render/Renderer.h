@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class Drawable;
 class InterfaceBatch;
 class Light;
 class LodGroup;
+class PlanarReflection;
 class VirtualCamera;
 class Window;
 
@@ -104,7 +106,8 @@ public:
     // The scene's light and air.
     Environment& GetEnvironment() { return environment; }
 
-    // Full-screen passes, kept and drawn in their stage and order while enabled.
+    // Full-screen passes, kept and drawn in their stage and order while enabled. What AddPass gives stays valid until
+    // the pass is removed.
     FullScreenPass& AddPass(FullScreenPass pass);
     // The pass of that name, or null.
     FullScreenPass* FindPass(std::string_view name);
@@ -142,6 +145,8 @@ public:
     void Remove(VirtualCamera& camera);
     void Add(CameraBrain& brain);
     void Remove(CameraBrain& brain);
+    void Add(PlanarReflection& reflection);
+    void Remove(PlanarReflection& reflection);
     const std::vector<Camera*>& GetCameras() const { return cameras; }
     const std::vector<VirtualCamera*>& GetVirtualCameras() const { return virtualCameras; }
 
@@ -165,13 +170,14 @@ private:
     int quality = 2;
     QualitySettings settings = QualitySettings::ForLevel(2);
     Environment environment;
-    std::vector<FullScreenPass> passes;
+    std::list<FullScreenPass> passes;  // a pass stays where it is while others come and go
     std::vector<Drawable*> drawables;
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
     std::vector<LodGroup*> lodGroups;
     std::vector<VirtualCamera*> virtualCameras;
     std::vector<CameraBrain*> brains;
+    std::vector<PlanarReflection*> reflections;
     bool drawing = true;
     bool finishEachFrame = false;
     bool frameOpen = false;

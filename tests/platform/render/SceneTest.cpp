@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "platform/render/LodGroup.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PlanarReflection.h"
 #include "support/TemporaryDirectory.h"
 
 namespace sw {
@@ -219,6 +220,42 @@ TEST_F(Scene, QualityChangesDetailParticlesAndEdges) {
     };
     EXPECT_EQ(softPixels(2), 0);
     EXPECT_GT(softPixels(3), 40);
+}
+
+TEST_F(Scene, AReflectionMirrorsWhatIsAboveTheWaterAndFollowsTheQuality) {
+    camera->GetObject().SetPosition({0, 2, -10});
+    camera->GetObject().SetEulerAngles({10, 0, 0});
+    Add(Mesh::Cube(Vec3{1}), Material::Unlit(Rgb(0xFF0000)), {0, 1.5f, 0});
+    Add(Mesh::Cube(Vec3{1}), Material::Unlit(Rgb(0x00FF00)), {0, -3, 0});  // under the water
+    auto water = Material::Lit();
+    auto& mirror = engine.CreateObject("water").AddComponent<PlanarReflection>();
+    mirror.materials = {water};
+    renderer.SetQualitySettings({.reflectionScale = 0.5f});
+    Frame();
+    ASSERT_TRUE(mirror.GetTexture());
+    EXPECT_EQ(water->GetTexture("_ReflectionTex"), mirror.GetTexture()->GetColorTexture());
+    EXPECT_EQ(water->GetFloat("_HasReflection"), 1);
+    const Image image = mirror.GetTexture()->Read();
+    ASSERT_EQ(image.size, Vec2i(160, 90));
+    const auto rows = [&](int from, int to, auto test) {
+        int count = 0;
+        for (int y = from; y < to; ++y) {
+            for (int x = 0; x < image.size.x; ++x) count += test(image.GetPixel(x, y)) ? 1 : 0;
+        }
+        return count;
+    };
+    const auto green = [](Color c) { return c.g > 0.5f && c.r < 0.3f; };
+    // The cube stands above the middle of the picture; its reflection lies below it.
+    EXPECT_GT(rows(50, 90, Reddish), 20);
+    EXPECT_EQ(rows(0, 40, Reddish), 0);
+    EXPECT_EQ(rows(0, 90, green), 0) << "what lies under the water is not in its reflection";
+    const Color low = image.GetPixel(5, 85);
+    EXPECT_GT(low.b, low.g + 0.1f) << "looking down at the water shows the sky above";
+
+    renderer.SetQualitySettings({.reflectionScale = 0});
+    Frame();
+    EXPECT_FALSE(mirror.GetTexture());
+    EXPECT_EQ(water->GetFloat("_HasReflection"), 0);
 }
 
 }  // namespace
