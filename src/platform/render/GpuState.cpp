@@ -376,7 +376,12 @@ void Renderer::Gpu::Draw(Renderer& renderer, const DrawItem& item, unsigned feat
         glUniformMatrix4fv(state->bones, static_cast<GLsizei>(std::min<std::size_t>(item.bones.size(), 32)), GL_FALSE,
                            glm::value_ptr(item.bones.front()));
     }
-    item.mesh->Bind();
+    try {
+        item.mesh->Bind();
+    } catch (const std::exception& error) {
+        ReportOnce(error.what());
+        return;
+    }
     const auto offset = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(item.range.start) * 4);
     const auto count = static_cast<GLsizei>(item.range.count);
     if (item.instances) {

@@ -211,6 +211,15 @@ void InterfaceBatch::Discard() {
     quads = 0;
 }
 
+void InterfaceBatch::EndFrame(bool draw) {
+    if (draw) {
+        Flush();
+    } else {
+        Discard();
+    }
+    clips.clear();
+}
+
 double InterfaceBatch::TakeMilliseconds() {
     const double taken = milliseconds;
     milliseconds = 0;

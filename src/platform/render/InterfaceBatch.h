@@ -58,6 +58,8 @@ public:
     void Flush();
     // Empties the batch without drawing: the frame is not being drawn.
     void Discard();
+    // The renderer's side at the end of a frame: draws what is left and forgets clips left pushed.
+    void EndFrame(bool draw);
     // Quads added since the last flush.
     int GetQuadCount() const { return static_cast<int>(quads); }
 

@@ -194,10 +194,10 @@ void Renderer::Render() {
 
 void Renderer::EndOfFrame() {
     if (!frameOpen) {
-        interface->Discard();
+        interface->EndFrame(false);
         return;
     }
-    interface->Flush();
+    interface->EndFrame(true);
     const double start = NowMs();
     if (finishEachFrame) glFinish();
     frameStats.glMilliseconds += NowMs() - start + interface->TakeMilliseconds();

@@ -7,6 +7,7 @@
 #include "platform/render/LodGroup.h"
 #include "platform/render/MeshRenderers.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PlanarReflection.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/scene/Engine.h"
 #include "platform/window/Window.h"
@@ -17,6 +18,7 @@ namespace {
 // A lake shore like the game's: ground and water grids, rocks and reeds by the hundred, trees with two levels of
 // detail, a swimming fish, a splash, a fishing line, fog and an interface over it.
 struct ShoreScene {
+    static constexpr int kUnreflected = 4;
     Engine& engine;
     std::vector<Object*> fishBones;
 
@@ -55,7 +57,11 @@ struct ShoreScene {
         Object& lake = engine.CreateObject("water");
         lake.SetPosition({0, -0.4f, 20});
         lake.AddComponent<MeshRenderer>(Mesh::Grid({120, 80}, {16, 16}), water);
+        auto& mirror = lake.AddComponent<PlanarReflection>();
+        mirror.materials = {water};
+        mirror.cullingMask = ~(1u << kUnreflected);
 
+        lake.SetLayer(kUnreflected);
         auto& rocks = engine.CreateObject("rocks").AddComponent<InstancedMeshRenderer>();
         rocks.mesh = Mesh::Sphere(0.5f, 4, 6);
         rocks.material = Material::Lit(Rgb(0x7D7A70));
