@@ -11,6 +11,7 @@ uniform mat4 u_Model;
 out vec2 v_Uv;
 out vec4 v_Color;
 out vec3 v_World;
+out float v_Depth;
 
 void main() {
     vec3 centre = (u_Model * vec4(a_Position, 1.0)).xyz;
@@ -24,4 +25,6 @@ void main() {
     v_Color = vec4(ToLinear(a_Color.rgb), a_Color.a);
     v_World = world;
     gl_Position = u_ViewProjection * vec4(world, 1.0);
+    v_Depth = u_ClipParams.z > 0.5 ? dot(world - u_CameraPosition.xyz, vec3(u_View[0][2], u_View[1][2], u_View[2][2]))
+                                   : gl_Position.w;
 }

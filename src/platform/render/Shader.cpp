@@ -136,10 +136,10 @@ detail::ProgramState& Shader::Variant(unsigned features) {
     if (slot && gl::ContextLive(slot->generation)) return *slot;
     auto program = std::make_unique<detail::ProgramState>();
     const std::string prelude = Prelude(features);
-    const unsigned vertex = Compile(GL_VERTEX_SHADER, prelude + vertexSource, name);
+    const unsigned vertex = Compile(GL_VERTEX_SHADER, prelude + "#define VERTEX 1\n" + vertexSource, name);
     unsigned fragment = 0;
     try {
-        fragment = Compile(GL_FRAGMENT_SHADER, prelude + fragmentSource, name);
+        fragment = Compile(GL_FRAGMENT_SHADER, prelude + "#define FRAGMENT 1\n" + fragmentSource, name);
     } catch (...) {
         glDeleteShader(vertex);
         throw;

@@ -10,7 +10,7 @@
 namespace sw {
 
 // Ways a shader is compiled; each combination is a program of its own, made when first drawn. The source sees each
-// as a macro: SKINNED, INSTANCED, SHADOWS.
+// as a macro: SKINNED, INSTANCED, SHADOWS; and VERTEX or FRAGMENT by the stage.
 enum ShaderFeature : unsigned {
     kSkinned = 1,    // the vertices follow up to 32 bones
     kInstanced = 2,  // one draw of many copies, each with its own matrix and colour

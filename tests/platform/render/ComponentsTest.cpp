@@ -116,6 +116,24 @@ TEST_F(Components, ParticlesAreBornLiveAndDie) {
     EXPECT_LT(sparks.GetWorldBounds().min.y, -0.5f) << "gravity pulls them down";
 }
 
+TEST_F(Components, ParticlesFadeWhereTheyMeetTheSceneBehindThem) {
+    Add(Mesh::Quad(Vec2{10}), Material::Unlit(Rgb(0x0000FF)), {0, 0, 0.05f});
+    auto& dot = engine.CreateObject("dot").AddComponent<ParticleSystem>();
+    dot.rateOverTime = 0;
+    dot.startLifetime = {100, 100};
+    dot.startSpeed = {0, 0};
+    dot.startSize = {2, 2};
+    dot.startColor = Rgb(0xFF0000);
+    dot.Emit(1);
+    const auto red = [&](bool depth) {
+        camera->depthTexture = depth;
+        Frame();
+        return renderer.ReadScreen().GetPixel(160, 90).r;
+    };
+    EXPECT_GT(red(false), 0.9f);
+    EXPECT_LT(red(true), 0.5f) << "5 cm in front of the wall, within the soft distance";
+}
+
 struct Rig : RenderFixture {
     CameraBrain* brain = nullptr;
     VirtualCamera* near = nullptr;

@@ -108,6 +108,34 @@ TEST_F(Scene, ARenderTextureHoldsAPictureOfTheModel) {
     EXPECT_EQ(CountAll(renderer.ReadScreen(), Reddish), 0) << "the main camera does not see the picture's layer";
 }
 
+TEST_F(Scene, ALaterCameraDrawsOverTheEarlierOnesPicture) {
+    // The hands and the rod: a camera of their own over the scene's, with its own layer.
+    constexpr int kHandsLayer = 8;
+    Add(Mesh::Cube(Vec3{2}), Material::Unlit(Rgb(0x00FF00)), {-3, 0, 0});
+    Object& hands = Add(Mesh::Cube(Vec3{2}), Material::Unlit(Rgb(0xFF0000)), {3, 0, 500});
+    hands.SetLayer(kHandsLayer);
+    camera->cullingMask = ~(1u << kHandsLayer);
+    Object& overlayEye = engine.CreateObject("hands camera");
+    overlayEye.SetPosition({0, 0, 490});
+    auto& overlay = overlayEye.AddComponent<Camera>();
+    overlay.depth = 1;
+    overlay.clearMode = ClearMode::DepthOnly;
+    overlay.cullingMask = 1u << kHandsLayer;
+    auto fade = std::make_shared<Material>("tint");
+    fade->SetColor("_Tint", Rgb(0xFFFFFF));
+    for (const int samples : {1, 4}) {
+        renderer.SetQualitySettings({.renderScale = 1, .msaaSamples = samples});
+        for (const bool withPass : {false, true}) {
+            if (withPass) renderer.AddPass({.name = "tint", .material = fade});
+            Frame();
+            const Image image = renderer.ReadScreen();
+            EXPECT_GT(image.GetPixel(160 - 52, 90).g, 0.9f) << samples << " samples, pass " << withPass;
+            EXPECT_TRUE(Reddish(image.GetPixel(160 + 52, 90))) << samples << " samples, pass " << withPass;
+            renderer.RemovePass("tint");
+        }
+    }
+}
+
 TEST_F(Scene, AScreenshotIsAReadablePng) {
     camera->clearMode = ClearMode::Color;
     camera->clearColor = Rgb(0x336699);
