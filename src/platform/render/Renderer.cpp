@@ -89,6 +89,21 @@ Renderer::Renderer(Window& window)
       interface(std::make_unique<InterfaceBatch>(*this)),
       previous(current) {
     current = this;
+    // What was enabled before the renderer came joins it now.
+    if (!Engine::Running()) return;
+    Engine::Current().ForEachObject([this](Object& object) {
+        for (const auto& component : object.GetAllComponents()) {
+            if (!component->IsActiveAndEnabled()) continue;
+            Component* each = component.get();
+            if (auto* drawable = dynamic_cast<Drawable*>(each)) Add(*drawable);
+            if (auto* camera = dynamic_cast<Camera*>(each)) Add(*camera);
+            if (auto* light = dynamic_cast<Light*>(each)) Add(*light);
+            if (auto* group = dynamic_cast<LodGroup*>(each)) Add(*group);
+            if (auto* virtualCamera = dynamic_cast<VirtualCamera*>(each)) Add(*virtualCamera);
+            if (auto* brain = dynamic_cast<CameraBrain*>(each)) Add(*brain);
+            if (auto* reflection = dynamic_cast<PlanarReflection*>(each)) Add(*reflection);
+        }
+    });
 }
 
 Renderer::~Renderer() {

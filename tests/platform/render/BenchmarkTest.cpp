@@ -188,6 +188,7 @@ TEST(RenderBenchmark, ShoreAtEachQuality) {
     if (!std::getenv("STILLWATER_RENDER_BENCH")) GTEST_SKIP() << "set STILLWATER_RENDER_BENCH to measure";
     Engine engine;
     Window window{WindowOptions{.size = {1280, 720}, .verticalSync = false}};
+    KeepGraphicsDriverLoaded();
     Renderer renderer{window};
     engine.AddModule(renderer);
     ShoreScene scene(engine);

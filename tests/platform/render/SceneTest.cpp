@@ -57,6 +57,21 @@ TEST_F(Scene, AMaterialGetsTheShadersDefaultsForWhatItDoesNotSet) {
     EXPECT_LT(image.GetPixel(160 + 52, 90).g, 0.4f) << "the glow of the material drawn before does not carry over";
 }
 
+TEST(SceneStart, ARendererMadeAfterTheObjectsFindsThem) {
+    Engine engine;
+    Object& eye = engine.CreateObject("camera");
+    eye.SetPosition({0, 0, -10});
+    eye.AddComponent<Camera>();
+    engine.CreateObject("cube").AddComponent<MeshRenderer>(Mesh::Cube(), Material::Lit());
+    Window window{WindowOptions{.size = {64, 64}}};
+    KeepGraphicsDriverLoaded();
+    Renderer renderer{window};
+    engine.AddModule(renderer);
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(renderer.GetStats().visible, 1);
+    engine.RemoveModule(renderer);
+}
+
 TEST_F(Scene, CullingLeavesOutWhatTheCameraCannotSee) {
     Add(Mesh::Cube(), Material::Lit(), {0, 0, 0});
     Add(Mesh::Cube(), Material::Lit(), {0, 0, -20});  // behind the camera
