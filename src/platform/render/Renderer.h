@@ -60,7 +60,8 @@ struct Environment {
 };
 
 // A material drawn over a camera's whole picture: fog, fades, tints, the look under water. Its shader gets the
-// picture as _MainTex and the depth as _CameraDepthTexture.
+// picture as _MainTex, in screen colours, and the depth as _CameraDepthTexture when the camera makes it; its colour
+// properties arrive in linear light, as every material's do (common.glsl's ToScreen and ToLinear convert).
 struct FullScreenPass {
     enum class Stage {
         BeforeTransparent,  // over the opaque scene and the sky; see-through things are drawn over it
@@ -84,7 +85,9 @@ struct RenderStats {
 };
 
 // The engine's drawing on OpenGL ES 3.0: the cameras, the scene, the passes and the interface. Made by the game's
-// runtime after the window and added to the engine; drawables, cameras and lights join it while enabled.
+// runtime after the window and added to the engine before the interface's module, so that quads added in that
+// module's Render hook go over the scene of the same frame; the runtime swaps the window after each frame. Drawables,
+// cameras and lights join it while enabled. Virtual cameras move their real cameras after the late update.
 class Renderer : public EngineModule {
 public:
     explicit Renderer(Window& window);
