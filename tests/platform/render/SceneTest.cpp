@@ -55,6 +55,11 @@ TEST_F(Scene, AMaterialGetsTheShadersDefaultsForWhatItDoesNotSet) {
     const Image image = renderer.ReadScreen();
     EXPECT_GT(image.GetPixel(160 - 52, 90).g, 0.8f);
     EXPECT_LT(image.GetPixel(160 + 52, 90).g, 0.4f) << "the glow of the material drawn before does not carry over";
+    glowing->SetColor("_EmissionColor", Rgb(0x0000FF));  // as a tween would, between frames
+    Frame();
+    const Color tweened = renderer.ReadScreen().GetPixel(160 - 52, 90);
+    EXPECT_LT(tweened.g, 0.4f);
+    EXPECT_GT(tweened.b, 0.8f);
 }
 
 TEST(SceneStart, ARendererMadeAfterTheObjectsFindsThem) {
