@@ -16,7 +16,9 @@ void DrawList::AddMesh(Mesh& mesh, std::span<const std::shared_ptr<Material>> ma
                        const Drawable& owner, const DrawView& view) {
     if (materials.empty() || mesh.indices.empty()) return;
     const float distance = glm::distance(Vec3(model * Vec4(mesh.GetBounds().Center(), 1)), view.position);
-    const auto ranges = mesh.GetSubMeshes();
+    const SubMesh whole{0, static_cast<std::uint32_t>(mesh.indices.size())};
+    const std::span<const SubMesh> ranges =
+        mesh.subMeshes.empty() ? std::span<const SubMesh>(&whole, 1) : std::span<const SubMesh>(mesh.subMeshes);
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         Material* material = materials[std::min(i, materials.size() - 1)].get();
         if (!material || ranges[i].count == 0) continue;
