@@ -27,19 +27,19 @@ vec3 ToScreen(vec3 c) {
     return clamp(0.585122381 * s1 + 0.783140355 * s2 - 0.368262736 * s3, 0.0, 1.0);
 }
 
-// The place of a pixel in its camera's picture, 0 to 1: where to sample _CameraDepthTexture and the like.
+// The place of a pixel in its camera's picture, 0 to 1: where to sample _SceneDepth and the like.
 #ifdef FRAGMENT
 vec2 ScreenUv() { return gl_FragCoord.xy * u_ScreenParams.zw; }
 #endif
 
-// The distance along the view of a depth read from _CameraDepthTexture.
+// The distance along the view of a depth read from _SceneDepth.
 float LinearDepth(float raw) {
     float n = u_ClipParams.x, f = u_ClipParams.y;
     if (u_ClipParams.z > 0.5) return n + raw * (f - n);
     return 2.0 * n * f / (f + n - (raw * 2.0 - 1.0) * (f - n));
 }
 
-// The place in the world of a pixel of the picture at a depth read from _CameraDepthTexture.
+// The place in the world of a pixel of the picture at a depth read from _SceneDepth.
 vec3 WorldFromDepth(vec2 uv, float raw) {
     vec4 p = u_InverseViewProjection * vec4(vec3(uv, raw) * 2.0 - 1.0, 1.0);
     return p.xyz / p.w;

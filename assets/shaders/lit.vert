@@ -1,7 +1,7 @@
 #include "common.glsl"
 #include "vertex.glsl"
 
-uniform vec4 _MainTex_ST;  // = 1, 1, 0, 0
+uniform vec4 _MainTexTiling;  // = 1, 1, 0, 0
 
 out vec3 v_World;
 out vec3 v_Normal;
@@ -13,7 +13,7 @@ void main() {
     vec4 world = model * vec4(a_Position, 1.0);
     v_World = world.xyz;
     v_Normal = NormalMatrix(model) * a_Normal;
-    v_Uv = a_Uv * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_Uv = a_Uv * _MainTexTiling.xy + _MainTexTiling.zw;
     v_Color = VertexColor();
     gl_Position = u_ViewProjection * world;
 }

@@ -6,7 +6,7 @@ uniform vec4 _Color;  // = 1, 1, 1, 1
 uniform sampler2D _MainTex;
 uniform float _Round;  // = 1
 uniform float _SoftDistance;  // = 0.3
-uniform sampler2D _CameraDepthTexture;
+uniform sampler2D _SceneDepth;
 
 in vec2 v_Uv;
 in vec4 v_Color;
@@ -20,7 +20,7 @@ void main() {
     float dot = 1.0 - smoothstep(0.15, 0.5, length(v_Uv - 0.5));
     color.a *= mix(1.0, dot, _Round);
     if (_SoftDistance > 0.0) {
-        float behind = LinearDepth(texture(_CameraDepthTexture, ScreenUv()).r) - v_Depth;
+        float behind = LinearDepth(texture(_SceneDepth, ScreenUv()).r) - v_Depth;
         color.a *= clamp(behind / _SoftDistance, 0.0, 1.0);
     }
     o_Color = vec4(ToScreen(ApplyFog(color.rgb, v_World)), color.a);

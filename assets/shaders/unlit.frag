@@ -4,7 +4,7 @@
 uniform vec4 _Color;     // = 1, 1, 1, 1
 uniform sampler2D _MainTex;
 uniform float _Fog;      // = 1
-uniform float _Cutoff;   // = 0
+uniform float _AlphaClip;   // = 0
 
 in vec3 v_World;
 in vec2 v_Uv;
@@ -14,7 +14,7 @@ out vec4 o_Color;
 
 void main() {
     vec4 color = texture(_MainTex, v_Uv) * _Color * v_Color;
-    if (color.a < _Cutoff) discard;
+    if (color.a < _AlphaClip) discard;
     vec3 rgb = mix(color.rgb, ApplyFog(color.rgb, v_World), _Fog);
     o_Color = vec4(ToScreen(rgb), color.a);
 }

@@ -46,9 +46,9 @@ public:
     Rect viewport{0, 0, 1, 1};
     // The layers of the objects it draws (bit n for layer n).
     std::uint32_t cullingMask = ~0u;
-    // Makes _CameraDepthTexture for see-through materials and full-screen passes (screen cameras only).
+    // Makes _SceneDepth for see-through materials and full-screen passes (screen cameras only).
     bool depthTexture = false;
-    // Makes _CameraOpaqueTexture, the picture before see-through things are drawn, for water that bends what lies
+    // Makes _SceneColor, the picture before see-through things are drawn, for water that bends what lies
     // under it (screen cameras only).
     bool opaqueTexture = false;
     // Whether the renderer's full-screen passes (fog, fades, tints) go over its picture (screen cameras only).

@@ -60,7 +60,7 @@ int LodGroup::ChooseLevel(const DrawView& view) const {
     const float diameter = size * std::max({scale.x, scale.y, scale.z});
     const float height = view.ScreenHeightOf(object.TransformPoint(localReference), diameter) * view.lodBias;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (height >= levels[i].screenRelativeHeight) return static_cast<int>(i);
+        if (height >= levels[i].minScreenHeight) return static_cast<int>(i);
     }
     return -1;
 }

@@ -11,7 +11,7 @@ struct DrawView;
 
 // One level of detail: drawn while the group fills at least this share of the picture's height.
 struct LodLevel {
-    float screenRelativeHeight = 0;
+    float minScreenHeight = 0;
     std::vector<Ref<Drawable>> renderers;
 };
 

@@ -16,11 +16,11 @@ namespace sw {
 // When a material draws: lower queues first. Up to kTransparent the queue is opaque, drawn front to back; from there
 // it is see-through, drawn back to front after the sky.
 namespace RenderQueue {
-inline constexpr int kBackground = 1000;
-inline constexpr int kOpaque = 2000;
-inline constexpr int kCutout = 2450;
-inline constexpr int kTransparent = 3000;
-inline constexpr int kOverlay = 4000;
+inline constexpr int kBackground = 100;
+inline constexpr int kOpaque = 200;
+inline constexpr int kClipped = 250;  // opaque with holes: leaves, reeds
+inline constexpr int kTransparent = 300;
+inline constexpr int kOverlay = 400;
 }  // namespace RenderQueue
 
 enum class BlendMode {
@@ -32,7 +32,7 @@ enum class BlendMode {
 
 enum class CullMode { Back, Front, None };
 
-// How a surface looks: a shader and the values of its properties, set by name ("_Color", "_MainTex", "_Glossiness")
+// How a surface looks: a shader and the values of its properties, set by name ("_Color", "_MainTex", "_Shine")
 // so that animations and tweens can drive any of them. Shared by every renderer that holds it: clone it to change one.
 class Material {
 public:

@@ -105,14 +105,14 @@ void ParticleSystem::Emit(int count) {
         }
         Particle particle;
         particle.position = from;
-        particle.velocity = direction * Range(startSpeed);
-        if (space == SimulationSpace::World) {
+        particle.velocity = direction * Range(speed);
+        if (space == ParticleSpace::World) {
             particle.position = Vec3(toWorld * Vec4(from, 1));
             particle.velocity = Vec3(toWorld * Vec4(particle.velocity, 0));
         }
-        particle.lifetime = std::max(Range(startLifetime), 1e-3f);
-        particle.size = Range(startSize);
-        particle.rotation = glm::radians(Range(startRotation));
+        particle.lifetime = std::max(Range(lifetime), 1e-3f);
+        particle.size = Range(size);
+        particle.rotation = glm::radians(Range(rotation));
         particles.push_back(particle);
     }
 }
@@ -121,7 +121,7 @@ void ParticleSystem::Simulate(float seconds) {
     if (seconds < 0) return;
     // Ageing and motion.
     const Vec3 pull = kUp * (-kEarthGravity * gravity);
-    const Vec3 localPull = space == SimulationSpace::Local ? Vec3(GetObject().WorldToLocal() * Vec4(pull, 0)) : pull;
+    const Vec3 localPull = space == ParticleSpace::Local ? Vec3(GetObject().WorldToLocal() * Vec4(pull, 0)) : pull;
     const float keep = std::pow(Clamp01(1 - drag), seconds);
     for (Particle& particle : particles) {
         particle.age += seconds;
@@ -140,7 +140,7 @@ void ParticleSystem::Simulate(float seconds) {
         const bool due = burst.time >= before && burst.time < cycleTime;
         if (due && burst.count > 0) Emit(std::max(1, static_cast<int>(std::lround(burst.count * factor))));
     }
-    emitDebt += rateOverTime * factor * seconds;
+    emitDebt += rate * factor * seconds;
     const int whole = static_cast<int>(emitDebt + 1e-4f);  // sums of small steps fall just short
     emitDebt -= static_cast<float>(whole);
     Emit(whole);
@@ -163,31 +163,31 @@ void ParticleSystem::Rebuild() {
     float largest = 0;
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;
-        const float size = particle.size * sizeOverLife.Evaluate(life);
-        largest = std::max(largest, size);
-        const Color color = startColor * colorOverLife.Evaluate(life);
+        const float drawn = particle.size * sizeOverLife.Evaluate(life);
+        largest = std::max(largest, drawn);
+        const Color tint = color * colorOverLife.Evaluate(life);
         const auto base = static_cast<std::uint32_t>(m.positions.size());
         for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
             m.positions.push_back(particle.position);
-            m.normals.push_back({size, particle.rotation, 0});
+            m.normals.push_back({drawn, particle.rotation, 0});
             m.uvs.push_back(corner);
-            m.colors.push_back(color);
+            m.colors.push_back(tint);
         }
         for (const std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + k);
     }
     m.MarkChanged();
     bounds = m.GetBounds();
     bounds = {bounds.min - Vec3{largest}, bounds.max + Vec3{largest}};
-    if (space == SimulationSpace::Local) bounds = bounds.Transformed(GetObject().LocalToWorld());
+    if (space == ParticleSpace::Local) bounds = bounds.Transformed(GetObject().LocalToWorld());
 }
 
 Bounds ParticleSystem::GetWorldBounds() const {
     if (particles.empty()) return {};
     Bounds all{particles[0].position, particles[0].position};
     for (const Particle& particle : particles) all.Encapsulate(particle.position);
-    const float reach = std::max(startSize.x, startSize.y) * 2;
+    const float reach = std::max(size.x, size.y) * 2;
     all = {all.min - Vec3{reach}, all.max + Vec3{reach}};
-    return space == SimulationSpace::Local ? all.Transformed(GetObject().LocalToWorld()) : all;
+    return space == ParticleSpace::Local ? all.Transformed(GetObject().LocalToWorld()) : all;
 }
 
 void ParticleSystem::Collect(DrawList& list, const DrawView& view) {
@@ -198,7 +198,7 @@ void ParticleSystem::Collect(DrawList& list, const DrawView& view) {
         builtFrame = frame;
     }
     const std::shared_ptr<Material> materials[] = {material};
-    list.AddMesh(*mesh, materials, space == SimulationSpace::World ? Mat4{1} : GetObject().LocalToWorld(), *this, view);
+    list.AddMesh(*mesh, materials, space == ParticleSpace::World ? Mat4{1} : GetObject().LocalToWorld(), *this, view);
 }
 
 }  // namespace sw

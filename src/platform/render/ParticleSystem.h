@@ -33,7 +33,7 @@ struct ParticleBurst {
     int count = 10;
 };
 
-enum class SimulationSpace {
+enum class ParticleSpace {
     Local,  // particles move with the emitter
     World,  // particles stay where they were emitted
 };
@@ -59,16 +59,16 @@ public:
     float duration = 5;
     bool looping = true;
     bool playOnEnable = true;
-    float rateOverTime = 10;  // particles a second
+    float rate = 10;  // particles a second
     std::vector<ParticleBurst> bursts;
     int maxParticles = 500;
 
     // At birth: ranges from x to y.
-    Vec2 startLifetime{1, 2};
-    Vec2 startSpeed{1, 2};
-    Vec2 startSize{0.1f, 0.2f};
-    Vec2 startRotation{0, 360};  // degrees
-    Color startColor = kWhite;
+    Vec2 lifetime{1, 2};
+    Vec2 speed{1, 2};
+    Vec2 size{0.1f, 0.2f};
+    Vec2 rotation{0, 360};  // degrees
+    Color color = kWhite;
 
     // Over the life.
     LifeCurve sizeOverLife;
@@ -78,7 +78,7 @@ public:
     float rotationSpeed = 0;  // degrees a second
 
     // Where.
-    SimulationSpace space = SimulationSpace::World;
+    ParticleSpace space = ParticleSpace::World;
     EmitterShape shape = EmitterShape::Cone;
     float radius = 0.1f;
     float angle = 25;  // of the cone, in degrees

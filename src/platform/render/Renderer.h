@@ -60,7 +60,7 @@ struct Environment {
 };
 
 // A material drawn over a camera's whole picture: fog, fades, tints, the look under water. Its shader gets the
-// picture as _MainTex, in screen colours, and the depth as _CameraDepthTexture when the camera makes it; its colour
+// picture as _MainTex, in screen colours, and the depth as _SceneDepth when the camera makes it; its colour
 // properties arrive in linear light, as every material's do (common.glsl's ToScreen and ToLinear convert).
 struct FullScreenPass {
     enum class Stage {

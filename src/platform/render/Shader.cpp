@@ -194,9 +194,9 @@ detail::ProgramState& Shader::Variant(unsigned features) {
         const int location = glGetUniformLocation(handle, uniform.c_str());
         if (location < 0) continue;  // a member of the block
         if (type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW) {
-            if (uniform == "_CameraDepthTexture") {
+            if (uniform == "_SceneDepth") {
                 glUniform1i(location, detail::kDepthUnit);
-            } else if (uniform == "_CameraOpaqueTexture") {
+            } else if (uniform == "_SceneColor") {
                 glUniform1i(location, detail::kOpaqueUnit);
             } else if (uniform == "u_ShadowMap") {
                 glUniform1i(location, detail::kShadowUnit);

@@ -26,7 +26,7 @@ struct ProgramState;
 // - attributes a_Position, a_Normal, a_Uv, a_Color, a_Tangent, a_BoneIndices, a_BoneWeights, a_InstanceMatrix,
 //   a_InstanceColor (see common.glsl);
 // - the uniform block Frame of the camera, the sun, the sky and the fog, and u_Model, u_NormalMatrix, u_Bones[32];
-// - the textures _CameraDepthTexture and _CameraOpaqueTexture when the camera makes them.
+// - the textures _SceneDepth and _SceneColor when the camera makes them.
 // A material gives the rest by name. Shaders work in linear light; the colours they write are those of the screen.
 class Shader {
 public:

@@ -41,7 +41,7 @@ CameraState CameraState::Blend(const CameraState& from, const CameraState& to, f
     return blended;
 }
 
-NoiseProfile NoiseProfile::Handheld() {
+NoiseProfile NoiseProfile::Sway() {
     return {.positionAmplitude{0.02f, 0.02f, 0.01f},
             .positionFrequency{0.3f, 0.35f, 0.25f},
             .rotationAmplitude{0.6f, 0.8f, 0.3f},

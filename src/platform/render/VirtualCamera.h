@@ -39,7 +39,7 @@ struct NoiseProfile {
     Vec3 rotationFrequency{1};
 
     // A slow sway, as if held in the hands.
-    static NoiseProfile Handheld();
+    static NoiseProfile Sway();
     // A quick, strong shake: a hit, a splash.
     static NoiseProfile Shake();
 };

@@ -34,7 +34,7 @@ struct ShoreScene {
         Object& view = engine.CreateObject("view");
         view.SetPosition({0, 2.2f, -6});
         view.SetEulerAngles({8, 0, 0});
-        view.AddComponent<VirtualCamera>().noise = {NoiseProfile::Handheld(), 1, 1};
+        view.AddComponent<VirtualCamera>().noise = {NoiseProfile::Sway(), 1, 1};
 
         Object& sun = engine.CreateObject("sun");
         sun.SetEulerAngles({35, -40, 0});
@@ -52,7 +52,7 @@ struct ShoreScene {
 
         auto water = Material::Lit(Rgb(0x2E7488, 0.75f));
         water->MakeTransparent();
-        water->SetFloat("_Glossiness", 0.9f);
+        water->SetFloat("_Shine", 0.9f);
         water->SetFloat("_Specular", 0.8f);
         Object& lake = engine.CreateObject("water");
         lake.SetPosition({0, -0.4f, 20});
@@ -129,10 +129,10 @@ struct ShoreScene {
         auto& splash = engine.CreateObject("splash").AddComponent<ParticleSystem>();
         splash.GetObject().SetPosition({0.5f, -0.3f, 6});
         splash.GetObject().SetEulerAngles({-90, 0, 0});
-        splash.rateOverTime = 60;
-        splash.startSpeed = {1, 2.5f};
+        splash.rate = 60;
+        splash.speed = {1, 2.5f};
         splash.gravity = 0.6f;
-        splash.startSize = {0.05f, 0.12f};
+        splash.size = {0.05f, 0.12f};
         splash.colorOverLife = LifeGradient::Linear(kWhite, kWhite.WithAlpha(0));
 
         auto& line = engine.CreateObject("line").AddComponent<LineRenderer>();

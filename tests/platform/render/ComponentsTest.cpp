@@ -87,14 +87,14 @@ TEST_F(Components, ALineIsARibbonOfItsWidthThatNeverVanishes) {
 
 TEST_F(Components, ParticlesAreBornLiveAndDie) {
     auto& sparks = engine.CreateObject("sparks").AddComponent<ParticleSystem>();
-    sparks.rateOverTime = 0;
+    sparks.rate = 0;
     sparks.bursts = {{0, 20}, {0.5f, 5}};
-    sparks.startLifetime = {1, 1};
+    sparks.lifetime = {1, 1};
     sparks.duration = 1;
     sparks.looping = false;
-    sparks.startColor = Rgb(0xFF3010);
-    sparks.startSize = {0.5f, 0.5f};
-    sparks.startSpeed = {0, 0};
+    sparks.color = Rgb(0xFF3010);
+    sparks.size = {0.5f, 0.5f};
+    sparks.speed = {0, 0};
     sparks.Simulate(0.1f);
     EXPECT_EQ(sparks.GetParticleCount(), 20);
     Frame();
@@ -107,7 +107,7 @@ TEST_F(Components, ParticlesAreBornLiveAndDie) {
 
     sparks.Clear();
     sparks.bursts.clear();
-    sparks.rateOverTime = 40;
+    sparks.rate = 40;
     sparks.looping = true;
     sparks.gravity = 1;
     sparks.Play();
@@ -119,11 +119,11 @@ TEST_F(Components, ParticlesAreBornLiveAndDie) {
 TEST_F(Components, ParticlesFadeWhereTheyMeetTheSceneBehindThem) {
     Add(Mesh::Quad(Vec2{10}), Material::Unlit(Rgb(0x0000FF)), {0, 0, 0.05f});
     auto& dot = engine.CreateObject("dot").AddComponent<ParticleSystem>();
-    dot.rateOverTime = 0;
-    dot.startLifetime = {100, 100};
-    dot.startSpeed = {0, 0};
-    dot.startSize = {2, 2};
-    dot.startColor = Rgb(0xFF0000);
+    dot.rate = 0;
+    dot.lifetime = {100, 100};
+    dot.speed = {0, 0};
+    dot.size = {2, 2};
+    dot.color = Rgb(0xFF0000);
     dot.Emit(1);
     const auto red = [&](bool depth) {
         camera->depthTexture = depth;

@@ -48,14 +48,14 @@ TEST_F(Scene, ALitCubeCoversThePixelsItShould) {
 
 TEST_F(Scene, AMaterialGetsTheShadersDefaultsForWhatItDoesNotSet) {
     auto glowing = Material::Lit(Rgb(0x202020));
-    glowing->SetColor("_EmissionColor", Rgb(0x00FF00));
+    glowing->SetColor("_Glow", Rgb(0x00FF00));
     Add(Mesh::Cube(Vec3{2}), glowing, {-3, 0, 0});
     Add(Mesh::Cube(Vec3{2}), Material::Lit(Rgb(0x202020)), {3, 0, 0});
     Frame();
     const Image image = renderer.ReadScreen();
     EXPECT_GT(image.GetPixel(160 - 52, 90).g, 0.8f);
     EXPECT_LT(image.GetPixel(160 + 52, 90).g, 0.4f) << "the glow of the material drawn before does not carry over";
-    glowing->SetColor("_EmissionColor", Rgb(0x0000FF));  // as a tween would, between frames
+    glowing->SetColor("_Glow", Rgb(0x0000FF));  // as a tween would, between frames
     Frame();
     const Color tweened = renderer.ReadScreen().GetPixel(160 - 52, 90);
     EXPECT_LT(tweened.g, 0.4f);
@@ -204,8 +204,8 @@ TEST_F(Scene, PassesReadTheDepthOfTheScene) {
         "depth view",
         "out vec2 v_Uv; void main() { vec2 c = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));"
         " v_Uv = c; gl_Position = vec4(c * 2.0 - 1.0, 1.0, 1.0); }",
-        "uniform sampler2D _MainTex; uniform sampler2D _CameraDepthTexture; in vec2 v_Uv; out vec4 o;"
-        " void main() { o = vec4(vec3(texture(_CameraDepthTexture, v_Uv).r), 1.0); }"));
+        "uniform sampler2D _MainTex; uniform sampler2D _SceneDepth; in vec2 v_Uv; out vec4 o;"
+        " void main() { o = vec4(vec3(texture(_SceneDepth, v_Uv).r), 1.0); }"));
     camera->depthTexture = true;
     Add(Mesh::Cube(Vec3{2}), Material::Lit(), {0, 0, 0});
     renderer.AddPass({.name = "depth", .material = depthView});
@@ -232,9 +232,9 @@ TEST_F(Scene, QualityChangesDetailParticlesAndEdges) {
     lod.RecalculateBounds();
 
     auto& splash = engine.CreateObject("splash").AddComponent<ParticleSystem>();
-    splash.rateOverTime = 0;
+    splash.rate = 0;
     splash.bursts = {{0, 100}};
-    splash.startLifetime = {10, 10};
+    splash.lifetime = {10, 10};
 
     const auto measure = [&](int level) {
         renderer.SetQuality(level);
