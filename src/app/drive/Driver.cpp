@@ -113,7 +113,7 @@ nlohmann::ordered_json Driver::DescribeInterface() const {
     for (const Interface::ElementInfo& element : runtime->GetInterface().DescribeVisible()) {
         elements.push_back({{"path", element.path},
                             {"text", element.text},
-                            {"rect", {element.rect.X(), element.rect.Y(), element.rect.Width(), element.rect.Height()}},
+                            {"rect", {element.rect.x, element.rect.y, element.rect.width, element.rect.height}},
                             {"tappable", element.tappable},
                             {"overflow", element.overflow}});
     }
