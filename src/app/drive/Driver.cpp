@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Game.h"
 #include "platform/input/InputSystem.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/Renderer.h"
@@ -29,7 +30,9 @@ T Read(std::istringstream& arguments, const char* what) {
 
 Driver::Driver(Options options)
     : errorCounter([this](Log::Level level, std::string_view) { errors += level == Log::Level::Error; }),
-      runtime(std::make_unique<Runtime>(std::move(options.runtime))) {}
+      runtime(std::make_unique<Runtime>(std::move(options.runtime))) {
+    StartGame(*runtime, {}, options.scene);
+}
 
 Driver::~Driver() = default;
 

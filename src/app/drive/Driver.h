@@ -18,6 +18,8 @@ class Driver {
 public:
     struct Options {
         RuntimeOptions runtime;
+        // The scene to start in, by key; the game's first scene when empty.
+        std::string scene;
     };
     explicit Driver(Options options);
     ~Driver();
