@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/input/InputSystem.h"
+#include "platform/net/HttpClient.h"
+
 namespace sw {
 namespace {
 
@@ -30,7 +33,11 @@ Driver::~Driver() = default;
 
 void Driver::Step(double seconds) {
     const int frames = std::max(1, static_cast<int>(seconds / kFrame + 0.5));
-    for (int i = 0; i < frames; ++i) runtime->Frame(kFrame, false);
+    for (int i = 0; i < frames; ++i) {
+        // Answers to requests in flight arrive between frames, whatever the speed of the simulated clock.
+        Http().WaitForIdle(10);
+        runtime->Frame(kFrame, false);
+    }
 }
 
 nlohmann::ordered_json Driver::Execute(std::string_view line) {
@@ -56,25 +63,37 @@ nlohmann::ordered_json Driver::Run(const std::string& command, std::istringstrea
     }
     if (command == "tap") {
         const Vec2 at{Read<float>(arguments, "x"), Read<float>(arguments, "y")};
-        runtime->TouchDown(0, at);
+        Input().TouchDown(0, at);
         Step(kFrame);
-        runtime->TouchUp(0, at);
+        Input().TouchUp(0);
         Step(kFrame);
         return nlohmann::ordered_json::object();
     }
     if (command == "down" || command == "move") {
         const int finger = Read<int>(arguments, "a finger");
         const Vec2 at{Read<float>(arguments, "x"), Read<float>(arguments, "y")};
-        command == "down" ? runtime->TouchDown(finger, at) : runtime->TouchMove(finger, at);
+        command == "down" ? Input().TouchDown(finger, at) : Input().TouchMove(finger, at);
         return nlohmann::ordered_json::object();
     }
     if (command == "up") {
         const int finger = Read<int>(arguments, "a finger");
-        runtime->TouchUp(finger, Vec2{-1});
+        Input().TouchUp(finger);
         return nlohmann::ordered_json::object();
     }
     if (command == "pause" || command == "resume") {
-        runtime->Pause(command == "pause");
+        Input().Pause(command == "pause");
+        Step(kFrame);
+        return nlohmann::ordered_json::object();
+    }
+    if (command == "type") {
+        std::string text;
+        std::getline(arguments >> std::ws, text);
+        Input().TypeText(text);
+        Step(kFrame);
+        return nlohmann::ordered_json::object();
+    }
+    if (command == "back") {
+        Input().PressBack();
         Step(kFrame);
         return nlohmann::ordered_json::object();
     }

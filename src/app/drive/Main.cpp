@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -27,7 +28,14 @@ int main(int argc, char** argv) {
     if (!dataDirectory.empty()) options.runtime.dataDirectory = dataDirectory;
     options.runtime.simulatedStart = sw::FromUnixMilliseconds(1'798'761'600'000);  // 2027-01-01, the same every run
 
-    sw::Driver driver(std::move(options));
+    std::unique_ptr<sw::Driver> made;
+    try {
+        made = std::make_unique<sw::Driver>(std::move(options));
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return 1;
+    }
+    sw::Driver& driver = *made;
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line.empty()) continue;

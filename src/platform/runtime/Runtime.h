@@ -11,22 +11,39 @@
 
 namespace sw {
 
+class Animators;
+class AssetCatalog;
+class AudioSystem;
+class DataLibrary;
+class DeviceServices;
+class HttpClient;
+class InputSystem;
+class LocalSave;
+class PhysicsWorld;
+class StringTables;
+class Tweens;
+
 // How the game runs: in a window, or headless for the driver and tests.
 struct RuntimeOptions {
     Vec2i windowSize{1280, 720};
-    // No window: the game runs on a simulated clock and draws only when asked.
+    // No window: the game runs on a simulated clock, draws only when asked and plays no sound.
     bool headless = false;
     // 0 to 3; below 0 the saved setting, or the device's default.
     int quality = -1;
+    // Where the player's saves go; the user's data folder when empty.
     std::filesystem::path dataDirectory;
+    // Where the shipped assets are; next to the program when empty.
+    std::filesystem::path assetsDirectory;
     std::uint64_t seed = 0;
     // A date that moves only when told, instead of the system's.
     std::optional<DateTime> simulatedStart;
 };
 
-// The engine with all its modules, and the loop that feeds it frames.
+// The engine with all its modules, and the loop that feeds it frames. Modules are made in the order they depend on
+// each other and go before the engine does.
 class Runtime {
 public:
+    // Takes the data folder (the save refuses a second game on it with DataDirectoryInUse) and starts every module.
     explicit Runtime(RuntimeOptions options);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -35,26 +52,44 @@ public:
     static Runtime& Current();
 
     const RuntimeOptions& GetOptions() const { return options; }
+    const std::filesystem::path& GetDataDirectory() const { return options.dataDirectory; }
     Engine& GetEngine() { return engine; }
-    Interface& GetInterface() { return interface; }
     Clock& GetClock() { return clock; }
+    Interface& GetInterface() { return *interface; }
+    InputSystem& GetInput() { return *input; }
+    LocalSave& GetSaves() { return *saves; }
+    DataLibrary& GetData() { return *data; }
+    StringTables& GetStrings() { return *strings; }
+    AssetCatalog& GetAssets() { return *assets; }
+
+    // Reads the data files and string tables, once the game has registered its kinds of data. A broken file throws
+    // DataError, naming file, line and field.
+    void LoadContent();
 
     // One frame of the given length; drawn only when asked.
     void Frame(double seconds, bool draw);
-    // Runs frames in the window until the game quits; gives the exit status.
+    // Runs frames until the game quits; gives the exit status.
     int Run();
 
-    // Touches, keys and the application's state, as the window or the driver reports them.
-    void TouchDown(int finger, Vec2 position);
-    void TouchMove(int finger, Vec2 position);
-    void TouchUp(int finger, Vec2 position);
-    void Pause(bool paused);
-
 private:
+    void ConnectInterfaceToInput();
+
     RuntimeOptions options;
     Clock clock;
     Engine engine;
-    Interface interface;
+    std::unique_ptr<LocalSave> saves;
+    std::unique_ptr<DataLibrary> data;
+    std::unique_ptr<StringTables> strings;
+    std::unique_ptr<DeviceServices> device;
+    std::unique_ptr<InputSystem> input;
+    std::unique_ptr<Interface> interface;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<AssetCatalog> assets;
+    std::unique_ptr<PhysicsWorld> physics;
+    std::unique_ptr<AudioSystem> audio;
+    std::unique_ptr<Tweens> tweens;
+    std::unique_ptr<Animators> animators;
+    std::vector<Subscription> subscriptions;
     Runtime* previous = nullptr;
 };
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <boost/describe.hpp>
+
+// The records of the cloud routes besides cloud code, and the one error shape of every route (docs/backend.md).
+// Read with exact member names (ReadPlainJson, Wire.h).
+namespace sw {
+
+// Error codes carried in {"error": {"code", "kind", "message"}}, beside the HTTP status.
+namespace errorcode {
+inline constexpr std::int32_t kRateLimited = 50;       // cloud code: too many calls; retry later
+inline constexpr std::int32_t kMissingScript = 9002;   // cloud code: no endpoint of that name
+inline constexpr std::int32_t kScriptError = 9009;     // cloud code: the script refused; message holds a JSON
+inline constexpr std::int32_t kCostsNotMet = 10504;    // economy: the player cannot pay
+inline constexpr std::int32_t kBadRequest = 400;       // malformed body, wrong type, value out of range
+inline constexpr std::int32_t kUnauthorized = 401;     // missing, forged or expired access token
+inline constexpr std::int32_t kForbidden = 403;        // acting for another player
+inline constexpr std::int32_t kNotFound = 404;         // unknown route or cloud id
+inline constexpr std::int32_t kConflict = 409;         // taken name, nothing to claim, limit reached
+inline constexpr std::int32_t kPayloadTooLarge = 413;  //
+inline constexpr std::int32_t kInternal = 500;         //
+}  // namespace errorcode
+
+// Reply of "cloud/auth/anonymous".
+struct SignInReply {
+    std::string playerId;
+    std::string accessToken;     // a JSON Web Token, HS256; its "exp" claim tells when to renew
+    std::string sessionToken;    // signs the same player in again; keep it secret
+    std::string installationId;  // the backend's own id, also in the health check: credentials belong to it alone
+};
+BOOST_DESCRIBE_STRUCT(SignInReply, (), (playerId, accessToken, sessionToken, installationId))
+
+// The inner object of an error reply.
+struct ErrorDetail {
+    std::int32_t code = 0;
+    std::string kind;
+    std::string message;
+};
+BOOST_DESCRIBE_STRUCT(ErrorDetail, (), (code, kind, message))
+
+struct ErrorReply {
+    ErrorDetail error;
+};
+BOOST_DESCRIBE_STRUCT(ErrorReply, (), (error))
+
+// Reply of "cloud/account": the account's VIP status. vipEndDate is an ISO 8601 date, empty when never VIP.
+struct AccountReply {
+    std::string playerId;
+    bool isVip = false;
+    std::string vipEndDate;
+};
+BOOST_DESCRIBE_STRUCT(AccountReply, (), (playerId, isVip, vipEndDate))
+
+}  // namespace sw
