@@ -21,9 +21,9 @@ std::filesystem::path ServerProgram() {
 
 }  // namespace
 
-bool BackendProcess::Available() { return std::filesystem::exists(ServerProgram()); }
+bool ServerProcess::Available() { return std::filesystem::exists(ServerProgram()); }
 
-BackendProcess::BackendProcess(DateTime clockStart) {
+ServerProcess::ServerProcess(DateTime clockStart) {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("No pipe for the backend");
     posix_spawn_file_actions_t actions;
@@ -58,9 +58,9 @@ BackendProcess::BackendProcess(DateTime clockStart) {
     }
 }
 
-BackendProcess::~BackendProcess() { Stop(); }
+ServerProcess::~ServerProcess() { Stop(); }
 
-void BackendProcess::Stop() {
+void ServerProcess::Stop() {
     if (pid <= 0) return;
     kill(pid, SIGTERM);
     int status = 0;
@@ -68,7 +68,7 @@ void BackendProcess::Stop() {
     pid = -1;
 }
 
-void BackendProcess::Kill() {
+void ServerProcess::Kill() {
     if (pid <= 0) return;
     kill(pid, SIGKILL);
     int status = 0;
@@ -76,16 +76,16 @@ void BackendProcess::Kill() {
     pid = -1;
 }
 
-std::string BackendProcess::Url() const { return fmt::format("http://127.0.0.1:{}", port); }
+std::string ServerProcess::Url() const { return fmt::format("http://127.0.0.1:{}", port); }
 
-void BackendProcess::Advance(std::chrono::seconds seconds) {
+void ServerProcess::Advance(std::chrono::seconds seconds) {
     httplib::Client client("127.0.0.1", port);
     const auto result = client.Post("/admin/clock", {{"X-Admin-Secret", kAdminSecret}},
                                     fmt::format(R"({{"advanceSeconds": {}}})", seconds.count()), "application/json");
     if (!result || result->status != 200) throw std::runtime_error("The backend's clock did not move");
 }
 
-std::string BackendProcess::RunCommand(const std::string& name, const std::vector<std::string>& arguments) {
+std::string ServerProcess::RunCommand(const std::string& name, const std::vector<std::string>& arguments) {
     const std::string command = fmt::format("{} {} --data-dir {} -- {} 2>/dev/null", ServerProgram().string(), name,
                                             (data.Path() / "backend").string(), fmt::join(arguments, " "));
     FILE* pipe = popen(command.c_str(), "r");
@@ -107,9 +107,9 @@ Device::Device(Engine& engine, std::string serverUrl, std::filesystem::path fold
 }
 
 void CloudFixture::SetUp() {
-    if (!BackendProcess::Available()) GTEST_SKIP() << "stillwater-server is not built beside the tests";
+    if (!ServerProcess::Available()) GTEST_SKIP() << "stillwater-server is not built beside the tests";
     engine.SetClock(clock);
-    backend = std::make_unique<BackendProcess>(Start());
+    backend = std::make_unique<ServerProcess>(Start());
 }
 
 void CloudFixture::RunUntil(const std::function<bool()>& done, double seconds) {
