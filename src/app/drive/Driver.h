@@ -32,6 +32,7 @@ public:
 
 private:
     nlohmann::ordered_json Run(const std::string& command, std::istringstream& arguments);
+    nlohmann::ordered_json Profile(double seconds);
     nlohmann::ordered_json DescribeInterface() const;
     nlohmann::ordered_json DescribeState() const;
 

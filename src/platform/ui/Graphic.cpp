@@ -27,32 +27,32 @@ void Image::Draw(std::vector<InterfaceDraw>& draws, const Rect& screenRect, floa
     if (preserveAspect && sprite && type != Type::Sliced) {
         const Vec2 native = GetSpriteSize(sprite);
         if (native.x > 0 && native.y > 0) {
-            const float fit = std::min(screenRect.Width() / native.x, screenRect.Height() / native.y);
+            const float fit = std::min(screenRect.width / native.x, screenRect.height / native.y);
             const Vec2 size = native * fit;
-            draw.rect = {screenRect.Center() - size * 0.5f, size};
+            draw.rect = Rect::At(screenRect.Center() - size * 0.5f, size);
         }
     }
     if (type == Type::Filled) {
         const float share = Clamp01(fillAmount);
         if (fillMethod == FillMethod::Horizontal) {
-            const float width = draw.rect.Width() * share;
+            const float width = draw.rect.width * share;
             if (fillFromEnd) {
-                draw.rect.position.x += draw.rect.Width() - width;
+                draw.rect.x += draw.rect.width - width;
                 draw.uv = {1 - share, 0, share, 1};
             } else {
                 draw.uv = {0, 0, share, 1};
             }
-            draw.rect.size.x = width;
+            draw.rect.width = width;
         } else if (fillMethod == FillMethod::Vertical) {
             // The fill grows from the bottom of the screen rectangle, whose y runs downwards.
-            const float height = draw.rect.Height() * share;
+            const float height = draw.rect.height * share;
             if (fillFromEnd) {
                 draw.uv = {0, 0, 1, share};
             } else {
-                draw.rect.position.y += draw.rect.Height() - height;
+                draw.rect.y += draw.rect.height - height;
                 draw.uv = {0, 1 - share, 1, share};
             }
-            draw.rect.size.y = height;
+            draw.rect.height = height;
         } else {
             draw.radialFill = share;
         }
@@ -130,7 +130,7 @@ void Text::Fit(Vec2 box) {
 
 std::string Text::LinkAt(Vec2 local) const {
     const Rect& own = GetRectTransform().GetRect();
-    const Vec2 fromTopLeft{local.x - own.X(), own.Max().y - local.y};
+    const Vec2 fromTopLeft{local.x - own.x, own.Max().y - local.y};
     for (const auto& [id, boxes] : measure.links) {
         for (const auto& [low, high] : boxes) {
             if (fromTopLeft.x >= low.x && fromTopLeft.y >= low.y && fromTopLeft.x <= high.x &&

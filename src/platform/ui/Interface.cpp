@@ -39,7 +39,7 @@ bool Interface::Exists() { return current != nullptr; }
 
 void Interface::SetScreenSize(Vec2 pixels) { screenSize = glm::max(pixels, Vec2{1}); }
 
-Rect Interface::GetSafeArea() const { return safeArea ? *safeArea : Rect{Vec2{0}, screenSize}; }
+Rect Interface::GetSafeArea() const { return safeArea ? *safeArea : Rect::At(Vec2{0}, screenSize); }
 
 std::vector<Canvas*> Interface::SortedCanvases() const {
     // By sort order, and of equal ones the first enabled first.
@@ -100,7 +100,7 @@ void Interface::LayOutCanvas(Canvas& canvas) {
     root.SetPivot(Vec2{0});
     root.SetAnchoredPosition(Vec2{0});
     root.SetSizeDelta(size);
-    root.Arrange(Rect{Vec2{0}, size}, glm::mat3{1});
+    root.Arrange(Rect::At(Vec2{0}, size), glm::mat3{1});
     arrangeChildren(canvas.GetObject(), root);
 }
 
