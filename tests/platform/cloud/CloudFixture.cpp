@@ -6,11 +6,9 @@
 #include <fcntl.h>
 #include <fmt/ranges.h>
 #include <httplib.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace sw {
 namespace {
@@ -24,13 +22,6 @@ std::filesystem::path ServerProgram() {
 bool ServerProcess::Available() { return std::filesystem::exists(ServerProgram()); }
 
 ServerProcess::ServerProcess(DateTime clockStart) {
-    int out[2];
-    if (pipe(out) != 0) throw std::runtime_error("No pipe for the backend");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const std::string program = ServerProgram().string();
     const std::string folder = (data.Path() / "backend").string();
     const std::string start = ToIso8601(clockStart);
@@ -40,10 +31,23 @@ ServerProcess::ServerProcess(DateTime clockStart) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("No pipe for the backend");
+    const pid_t parent = getpid();
+    pid = fork();
+    if (pid == 0) {
+        // The server goes with the tests, even when they crash. Only calls that are safe after a fork, up to exec.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(1);
+        dup2(out[1], STDOUT_FILENO);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDERR_FILENO);
+        close(out[0]);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
     close(out[1]);
-    if (spawned != 0) {
+    if (pid < 0) {
         close(out[0]);
         throw std::runtime_error("The backend could not be started");
     }
