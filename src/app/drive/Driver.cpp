@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
+#include "backend/Backend.h"
 #include "platform/input/InputSystem.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/Renderer.h"
@@ -31,10 +32,25 @@ T Read(std::istringstream& arguments, const char* what) {
 Driver::Driver(Options options)
     : errorCounter([this](Log::Level level, std::string_view) { errors += level == Log::Level::Error; }),
       runtime(std::make_unique<Runtime>(std::move(options.runtime))) {
-    StartGame(*runtime, {}, options.scene);
+    std::string serverUrl = options.serverUrl;
+    std::string serverName = serverUrl;
+    if (serverUrl.empty()) {
+        // The backend runs beside the game on the same simulated clock, so that one clock command moves both.
+        Backend::Options backendOptions;
+        backendOptions.dataDirectory = runtime->GetDataDirectory() / "backend";
+        backendOptions.catalogueDirectory = runtime->GetOptions().assetsDirectory / "backend";
+        backend = std::make_unique<Backend>(backendOptions, runtime->GetClock());
+        serverUrl = fmt::format("http://127.0.0.1:{}/", backend->Start());
+        serverName = "embedded";
+    }
+    StartGame(*runtime, serverUrl, serverName, options.scene);
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    // The game goes first, while its backend still answers.
+    runtime.reset();
+    if (backend) backend->Stop();
+}
 
 void Driver::Step(double seconds) {
     const int frames = std::max(1, static_cast<int>(seconds / kFrame + 0.5));

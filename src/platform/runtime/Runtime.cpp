@@ -6,9 +6,12 @@
 #include <thread>
 
 #include "common/Paths.h"
+#include "platform/ads/AdMediation.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/cloud/CloudServices.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/input/InputSystem.h"
@@ -104,6 +107,9 @@ Runtime::~Runtime() {
     tweens.reset();
     audio.reset();
     physics.reset();
+    analytics.reset();
+    ads.reset();
+    cloud.reset();
     assets.reset();
     http.reset();
     engine.RemoveModule(*interface);
@@ -127,6 +133,15 @@ Runtime& Runtime::Current() {
 void Runtime::LoadContent() {
     data->Load();
     strings->Load();
+}
+
+void Runtime::ConnectServices(const std::string& serverUrl, const std::string& serverName, const AdUnits& adUnits) {
+    if (cloud) throw std::logic_error("The game's services are connected already");
+    cloud = std::make_unique<CloudServices>(
+        engine,
+        CloudSettings{.serverUrl = serverUrl, .serverName = serverName, .dataDirectory = options.dataDirectory});
+    ads = std::make_unique<AdMediation>(engine, adUnits);
+    analytics = std::make_unique<AnalyticsService>(engine, options.dataDirectory);
 }
 
 void Runtime::ConnectInterfaceToInput() {

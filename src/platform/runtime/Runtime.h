@@ -12,9 +12,13 @@
 namespace sw {
 
 class Animators;
+class AdMediation;
+class AnalyticsService;
 class AssetCatalog;
 class AudioSystem;
 class BatchPainter;
+class CloudServices;
+struct AdUnits;
 class FontTextEngine;
 class DataLibrary;
 class DeviceServices;
@@ -71,6 +75,8 @@ public:
     // Reads the data files and string tables, once the game has registered its kinds of data. A broken file throws
     // DataError, naming file, line and field.
     void LoadContent();
+    // Connects the game-services client to a backend, and starts the ads and analytics services; once.
+    void ConnectServices(const std::string& serverUrl, const std::string& serverName, const AdUnits& adUnits);
 
     // One frame of the given length. A headless game draws it only when asked; a windowed one always does.
     void Frame(double seconds, bool draw);
@@ -97,6 +103,9 @@ private:
     std::unique_ptr<Interface> interface;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<AssetCatalog> assets;
+    std::unique_ptr<CloudServices> cloud;
+    std::unique_ptr<AdMediation> ads;
+    std::unique_ptr<AnalyticsService> analytics;
     std::unique_ptr<PhysicsWorld> physics;
     std::unique_ptr<AudioSystem> audio;
     std::unique_ptr<Tweens> tweens;
