@@ -136,6 +136,7 @@ void Engine::DestroyNow(Object& object) {
             release(*child);
         }
         each.children.clear();
+        each.lookups.clear();
         each.components.clear();
     };
     release(object);
@@ -150,6 +151,7 @@ void Engine::DestroyQueued() {
                 component->Destroy();
                 std::erase_if(component->object->components,
                               [component](const auto& each) { return each.get() == component; });
+                component->object->lookups.clear();
             }
         }
         auto objects = std::move(destroyQueue);

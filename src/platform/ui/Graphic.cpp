@@ -85,6 +85,7 @@ void Text::SetText(std::string newText) {
     runs = ParseRichText(text);
     raycastTarget = std::ranges::any_of(runs, [](const TextRun& run) { return !run.link.empty(); });
     fittedBox = Vec2{-1};
+    preferredFor = Vec3{-1};
 }
 
 void Text::SetPlainText(std::string newText) {
@@ -94,6 +95,7 @@ void Text::SetPlainText(std::string newText) {
     runs = {TextRun{text}};
     raycastTarget = false;
     fittedBox = Vec2{-1};
+    preferredFor = Vec3{-1};
 }
 
 bool Text::Overflows() const { return !measure.fits; }
@@ -103,7 +105,13 @@ Vec2 Text::GetPreferredSize() const {
     if (!engine || runs.empty()) return Vec2{0};
     const float width = GetRectTransform().GetSize().x;
     const float limit = style.wrap && width > 1 ? width : std::numeric_limits<float>::infinity();
-    return engine->Measure(runs, style, style.size, limit).size;
+    // Layout asks every frame; the answer changes only with the text, its size or the width it may take.
+    const Vec3 asked{limit, style.size, style.bold ? 1.f : 0.f};
+    if (asked != preferredFor) {
+        preferred = engine->Measure(runs, style, style.size, limit).size;
+        preferredFor = asked;
+    }
+    return preferred;
 }
 
 void Text::Fit(Vec2 box) {
