@@ -39,6 +39,10 @@ public:
                               bool amountIsTotalQuantity) const;
     void AddToPlayerInventory(FishingEquipmentSO& playerEquipment, std::string_view itemId, float currentDurability,
                               const std::string& economyInstanceItemId) const;
+    void AddToPlayerInventory(FishingEquipmentSO& playerEquipment, std::string_view itemId, float currentDurability,
+                              const char* economyInstanceItemId) const {
+        AddToPlayerInventory(playerEquipment, itemId, currentDurability, std::string(economyInstanceItemId));
+    }
     void AddBait(int key, FishingEquipmentSO& playerEquipment, int amount, bool amountIsTotalQuantity) const;
     void AddLure(int key, FishingEquipmentSO& playerEquipment, int amount, bool amountIsTotalQuantity) const;
     void AddRod(int key, FishingEquipmentSO& playerEquipment, float durability, const std::string& instanceId) const;
