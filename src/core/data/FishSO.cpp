@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/data/GameDataRules.h"
+#include "platform/data/DataLibrary.h"
 
 namespace sw {
 
@@ -58,10 +59,13 @@ std::vector<FishSO*> FishListSO::GetFishForIds(const std::vector<int>& ids) cons
 
 void FishListSO::Validate(const DataCheck& check) const {
     for (const auto& [id, fish] : fishSODictionary) {
-        const std::string field = fmt::format("fishSODictionary.{}", id);
-        check.Require(static_cast<bool>(fish), field, "names no species");
         check.Require(fish->id == id, "fishSODictionary",
                       fmt::format("the species {} has the id {}, not {}", fish.GetKey(), fish->id, id));
+    }
+    // Records and quests find species by id: every one must be listed.
+    for (const FishSO* fish : Data().GetAll<FishSO>()) {
+        check.Require(GetFishForId(fish->id) == fish, "fishSODictionary",
+                      fmt::format("does not list the species {} under its id {}", fish->GetKey(), fish->id));
     }
 }
 

@@ -98,6 +98,9 @@ public:
 };
 BOOST_DESCRIBE_STRUCT(CurrencySO, (DataAsset), (currencyType, currencyName, icon))
 
+// The currencies of the balances, by currency id.
+class BalancesCurrencyDictionary : public InspectorSerializedDictionary<std::string, DataRef<CurrencySO>> {};
+
 // What a reward given by the server holds.
 enum class RewardType : std::int32_t { RANKING_POINTS = 0, SKILLS_CARDS = 1, BAIT = 2, LURE = 3 };
 BOOST_DESCRIBE_ENUM(RewardType, RANKING_POINTS, SKILLS_CARDS, BAIT, LURE)
