@@ -103,8 +103,8 @@ TEST_F(CatchDraw, GuaranteesTheBaitsTargetedCastsInEachRunOfSix) {
         ItemPower power;
         int perRun;
     };
-    for (const Case each : {Case{ItemPower::Low, 1}, {ItemPower::Average, 2}, {ItemPower::High, 3},
-                            {ItemPower::None, 0}}) {
+    for (const Case each :
+         {Case{ItemPower::Low, 1}, {ItemPower::Average, 2}, {ItemPower::High, 3}, {ItemPower::None, 0}}) {
         bait.itemPower = each.power;
         save.DeleteAll();
         int targeted = 0;

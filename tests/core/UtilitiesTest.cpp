@@ -186,8 +186,10 @@ TEST_F(AppServices, TheBackKeyClosesTheTopmostLivePanel) {
 
 TEST_F(AppServices, QualityFollowsTheSettingsOrTheMemory) {
     for (const auto [megabytes, quality] : {std::pair{1024, QualityTypes::Performance},
-                                            {2048, QualityTypes::Performance}, {3072, QualityTypes::Standard},
-                                            {4096, QualityTypes::Standard}, {6144, QualityTypes::Balanced}}) {
+                                            {2048, QualityTypes::Performance},
+                                            {3072, QualityTypes::Standard},
+                                            {4096, QualityTypes::Standard},
+                                            {6144, QualityTypes::Balanced}}) {
         EXPECT_EQ(QualityManager::DefaultQualityForMemory(megabytes), quality) << megabytes;
     }
     engine.SetVerticalSync(true);

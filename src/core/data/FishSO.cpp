@@ -36,9 +36,9 @@ void FishSO::Validate(const DataCheck& check) const {
         const FishWinPanelData& data = winPanelData.fishWinPanelData[i];
         const std::string field = fmt::format("winPanelData.fishWinPanelData[{}]", i);
         check.Require(data.fishScale > 0, field + ".fishScale", "must be above 0");
-        check.Require(data.fishingState == FishingState::WinPanel ||
-                          data.fishingState == FishingState::WinPanelHoldInHands,
-                      field + ".fishingState", "must be WinPanel or WinPanelHoldInHands");
+        check.Require(
+            data.fishingState == FishingState::WinPanel || data.fishingState == FishingState::WinPanelHoldInHands,
+            field + ".fishingState", "must be WinPanel or WinPanelHoldInHands");
         ids.push_back(data.weightThresholdId);
     }
     GameDataRules::RequireThresholdIds(check, "winPanelData", ids);

@@ -76,8 +76,9 @@ public:
     virtual FishingEquipmentPartSO* GetSelectedItem() const;
     std::pair<PartType, FishingMethod> itemTypeData() const { return {partType, fishingMethod}; }
 };
-BOOST_DESCRIBE_STRUCT(EquipmentPageSO, (DataAsset), (pageButton, fishingEquipmentSO, gameFishingEquipmentSO, partType,
-                                                     filterByFishingMethod, fishingMethod))
+BOOST_DESCRIBE_STRUCT(EquipmentPageSO, (DataAsset),
+                      (pageButton, fishingEquipmentSO, gameFishingEquipmentSO, partType, filterByFishingMethod,
+                       fishingMethod))
 
 // A lure page of one bonus kind.
 class EquipmentPageFilterByBonusSO : public EquipmentPageSO {
