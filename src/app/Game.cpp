@@ -4,6 +4,7 @@
 
 #include "common/Paths.h"
 #include "content/Content.h"
+#include "core/data/GameData.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/runtime/Runtime.h"
 
@@ -20,7 +21,7 @@ AdUnits ReadAdUnits(const std::filesystem::path& assets) {
 void StartGame(Runtime& runtime, const std::string& serverUrl, const std::string& serverName,
                const std::string& scene) {
     content::RegisterAll();
-    runtime.LoadContent();
+    runtime.LoadContent(GameData::Load);
     runtime.ConnectServices(serverUrl, serverName, ReadAdUnits(runtime.GetOptions().assetsDirectory));
     runtime.GetEngine().GetScenes().Load(scene.empty() ? content::FirstScene() : AssetReferenceScene{scene},
                                          LoadMode::Single);

@@ -130,9 +130,9 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-void Runtime::LoadContent() {
-    data->Load();
+void Runtime::LoadContent(const std::function<void(DataLibrary&)>& loadData) {
     strings->Load();
+    loadData(*data);
 }
 
 void Runtime::ConnectServices(const std::string& serverUrl, const std::string& serverName, const AdUnits& adUnits) {

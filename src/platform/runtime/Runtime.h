@@ -72,9 +72,9 @@ public:
     Window& GetWindow() { return *window; }
     Renderer& GetRenderer() { return *renderer; }
 
-    // Reads the data files and string tables, once the game has registered its kinds of data. A broken file throws
-    // DataError, naming file, line and field.
-    void LoadContent();
+    // Reads the string tables, and the data files through the game's own loading, which registers its kinds of data
+    // first. A broken file throws DataError, naming file, line and field.
+    void LoadContent(const std::function<void(DataLibrary&)>& loadData);
     // Connects the game-services client to a backend, and starts the ads and analytics services; once.
     void ConnectServices(const std::string& serverUrl, const std::string& serverName, const AdUnits& adUnits);
 
