@@ -5,6 +5,7 @@
 
 #include "app/drive/Driver.h"
 #include "support/ExpectedErrors.h"
+#include "support/GraphicsDriver.h"
 #include "support/TemporaryDirectory.h"
 
 namespace sw {
@@ -18,6 +19,7 @@ TEST(SetAsideSave, IsToldOfOnceAndTheNoticeCloses) {
                                .dataDirectory = data.Path(),
                                .seed = 3,
                                .simulatedStart = FromUnixMilliseconds(1'798'761'600'000)}}};
+    KeepGraphicsDriverLoaded();
     driver.Execute("step 1");
     const auto find = [&](const std::string& path) {
         const auto answer = driver.Execute("ui");
