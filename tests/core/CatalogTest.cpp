@@ -65,9 +65,9 @@ TEST_F(ShippedCatalog, LoadsAndHoldsWhatTheGameShips) {
     EXPECT_EQ(species.size(), 40u);
     std::set<std::string> names;
     for (const FishSO* fish : species) names.insert(fish->GetKey());
-    for (const char* wanted : {"fish/brown-bullhead", "fish/chinook-salmon", "fish/sockeye-salmon", "fish/tench",
-                               "fish/koi", "fish/brown-trout", "fish/rainbow-trout", "fish/brook-trout",
-                               "fish/lake-trout"}) {
+    for (const char* wanted :
+         {"fish/brown-bullhead", "fish/chinook-salmon", "fish/sockeye-salmon", "fish/tench", "fish/koi",
+          "fish/brown-trout", "fish/rainbow-trout", "fish/brook-trout", "fish/lake-trout"}) {
         EXPECT_TRUE(names.contains(wanted)) << wanted;
     }
     std::set<std::string> onMaps;
@@ -157,8 +157,9 @@ TEST_F(BrokenCatalog, NamesTheFileTheLineAndTheField) {
         {"fish/tench", "weightRange: [0.3, 5.5]", "weightRange: [5.5, 0.3]", "tench.yaml:10: weightRange"},
         {"fish/tench", "    - {weightThresholdId: 5, fishScale: 1.2, fishingState: WinPanelHoldInHands}\n", "",
          "tench.yaml:18: winPanelData: must have the weight thresholds 1, 2, 3, 4, 5"},
-        {"equipment/hooks/carp-hook", "  5: 0.125", "  5: 0.25", "carp-hook.yaml:12: weightThresholdPercentage: the "
-                                                                   "probabilities must add up to exactly 1"},
+        {"equipment/hooks/carp-hook", "  5: 0.125", "  5: 0.25",
+         "carp-hook.yaml:12: weightThresholdPercentage: the "
+         "probabilities must add up to exactly 1"},
         {"equipment/rods/oak-carp-rod", "availableFishingMethods: [Coarse]", "availableFishingMethods: [Spin]",
          "oak-carp-rod.yaml:1: itemId: the fourth character must be 1"},
         {"equipment/boats/aluminium-skiff", "isIndestructible: true", "isIndestructible: false",
@@ -172,8 +173,9 @@ TEST_F(BrokenCatalog, NamesTheFileTheLineAndTheField) {
         {"player", "expMultiplier:\n  multiplier: [1.0,", "expMultiplier:\n  multiplier: [0.5,",
          "player.yaml:34: expMultiplier.multiplier: must be 1 or more"},
         {"world-map", "map: maps/forest-lake", "map: maps/river", "world-map.yaml:8: mapsData[1].map: another map"},
-        {"equipment/catalog", "  10500005: equipment/floats/glow-float\n", "", "catalog.yaml:67: allFloats: does not "
-                                                                               "list the part equipment/floats/glow"},
+        {"equipment/catalog", "  10500005: equipment/floats/glow-float\n", "",
+         "catalog.yaml:67: allFloats: does not "
+         "list the part equipment/floats/glow"},
         {"chests", "chestFishType: Legendary", "chestFishType: Epic", "chests.yaml:17: chestData[3].chestFishType"},
     };
     for (const Case& each : cases) {

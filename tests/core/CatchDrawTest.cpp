@@ -99,26 +99,22 @@ TEST_F(CatchDraw, WeighsTheSpeciesByTheirPools) {
 }
 
 TEST_F(CatchDraw, GuaranteesTheBaitsTargetedCastsInEachRunOfSix) {
+    FullComputation();  // the tench is marked as the bait's target: a targeted cast offers it alone
     struct Case {
         ItemPower power;
         int perRun;
     };
-    for (const Case each : {Case{ItemPower::Low, 1}, {ItemPower::Average, 2}, {ItemPower::High, 3},
-                            {ItemPower::None, 0}}) {
+    for (const Case each :
+         {Case{ItemPower::Low, 1}, {ItemPower::Average, 2}, {ItemPower::High, 3}, {ItemPower::None, 0}}) {
         bait.itemPower = each.power;
         save.DeleteAll();
-        int targeted = 0;
-        for (int cast = 1; cast <= 60; ++cast) {
-            const int before = Targeted();
-            Run(map.DrawRandomFish());
-            const int after = cast % 6 == 0 ? -1 : Targeted();
-            // The last cast of a run saves 0, whatever happened in it; count it from the run's quota.
-            if (after >= 0) targeted += after - before;
-            if (cast % 6 == 0) EXPECT_EQ(Targeted(), 0);
+        std::vector<int> targetedPerRun(10, 0);
+        for (int cast = 0; cast < 60; ++cast) {
+            Run(map.CalculatePool());
+            if (map.castFishPool == std::vector<FishSO*>{&tench}) ++targetedPerRun[cast / 6];
+            if (cast % 6 == 5) EXPECT_EQ(Targeted(), 0) << "a run's last cast starts the count anew";
         }
-        // Five of the six casts are seen: at most the quota, and the quota must have been due by the sixth.
-        EXPECT_LE(targeted, 10 * each.perRun) << static_cast<int>(each.power);
-        EXPECT_GE(targeted, 10 * (each.perRun - 1)) << static_cast<int>(each.power);
+        EXPECT_EQ(targetedPerRun, std::vector<int>(10, each.perRun)) << static_cast<int>(each.power);
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(Equipment, JoinsThePlayersItemsFromTheCatalog) {
     catalog.AddToPlayerInventory(player, "10620000", 5, true);
     EXPECT_EQ(lure.quantity, 5);
     EXPECT_EQ(added, (std::vector<std::string>{"10400001", "10620000", "10620000"})) << "more lures raise; a total "
-                                                                                       "does not";
+                                                                                        "does not";
 
     catalog.AddToPlayerInventory(player, "10000000", -1.f, "first");
     EXPECT_EQ(coarseRod.currentDurability, 100.f) << "below 0 is full";

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "GameDataFixture.h"
 #include "core/data/EquipmentParts.h"
 #include "core/data/FishingDataSO.h"
 #include "core/data/FishingEquipmentSO.h"
 #include "core/data/PlayerSO.h"
 #include "core/data/WeightUnitUtility.h"
 #include "support/ExpectedErrors.h"
-#include "GameDataFixture.h"
 
 namespace sw {
 namespace {
@@ -148,7 +148,7 @@ TEST_F(Formulas, AddPoolPointsOnlyForUnlockedPracticalSkills) {
     skills.day = 9;
     skills.dayUnlocked = true;
     EXPECT_EQ(player.playerSkills.GetSkillsPoolForFish(skills, fish), 0 + 10 + 6) << "night is locked; day is not "
-                                                                                    "preferred";
+                                                                                     "preferred";
 }
 
 TEST_F(Formulas, ShowWeightsAndRodActionsAsTheScreensNeedThem) {
@@ -164,8 +164,10 @@ TEST_F(Formulas, ShowWeightsAndRodActionsAsTheScreensNeedThem) {
         float weight, rodMax;
         RodActionType action;
     };
-    for (const Case each : {Case{3.3f, 10, RodActionType::FAST_ACTION}, {6.6f, 10, RodActionType::MODERATE_ACTION},
-                            {6.7f, 10, RodActionType::SLOW_ACTION}, {0, 0, RodActionType::SLOW_ACTION}}) {
+    for (const Case each : {Case{3.3f, 10, RodActionType::FAST_ACTION},
+                            {6.6f, 10, RodActionType::MODERATE_ACTION},
+                            {6.7f, 10, RodActionType::SLOW_ACTION},
+                            {0, 0, RodActionType::SLOW_ACTION}}) {
         EXPECT_EQ(FishTowingData::GetRodActionType(each.weight, each.rodMax), each.action) << each.weight;
     }
 }
@@ -174,8 +176,8 @@ TEST_F(Formulas, ChargeRepairsByWholeQuartersLost) {
     FishingLineSO line;
     line.maxDurability = 100;
     line.totalFixPrice = 10;
-    for (const auto [durability, price] : {std::pair{100.f, 0}, {80.f, 0}, {75.1f, 0}, {75.f, 2}, {70.f, 2},
-                                           {50.f, 5}, {0.f, 10}}) {
+    for (const auto [durability, price] :
+         {std::pair{100.f, 0}, {80.f, 0}, {75.1f, 0}, {75.f, 2}, {70.f, 2}, {50.f, 5}, {0.f, 10}}) {
         line.currentDurability = durability;
         EXPECT_EQ(line.GetFixPrice(), price) << durability;
     }

@@ -48,8 +48,9 @@ TEST_F(Hub, RaisesEveryWriteOfTheStateAndOnlyChangesOfTheMethod) {
         [&](FishingState old, FishingState now) { states.emplace_back(old, now); });
     hub.fishingStateData.SetFishingState(FishingState::Casting);
     hub.fishingStateData.SetFishingState(FishingState::Casting);
-    EXPECT_EQ(states, (std::vector<std::pair<FishingState, FishingState>>{
-                          {FishingState::Idle, FishingState::Casting}, {FishingState::Casting, FishingState::Casting}}));
+    EXPECT_EQ(states,
+              (std::vector<std::pair<FishingState, FishingState>>{{FishingState::Idle, FishingState::Casting},
+                                                                  {FishingState::Casting, FishingState::Casting}}));
     int methods = 0;
     const Subscription m = hub.fishingGeneralData.OnFishingMethodChanged.Subscribe([&](FishingMethod) { ++methods; });
     hub.fishingGeneralData.SetFishingMethod(FishingMethod::Coarse);
@@ -174,8 +175,13 @@ TEST_F(Hub, ChestsShowTheirStateAndAvatarsTheirFrames) {
     avatars.bronzeFrameSprite = "bronze";
     avatars.silverFrameSprite = "silver";
     avatars.goldFrameSprite = "gold";
-    for (const auto [level, frame] : {std::pair{4, ""}, {5, "bronze"}, {10, "bronze"}, {11, "silver"}, {16, "silver"},
-                                      {17, "gold"}, {40, "gold"}}) {
+    for (const auto [level, frame] : {std::pair{4, ""},
+                                      {5, "bronze"},
+                                      {10, "bronze"},
+                                      {11, "silver"},
+                                      {16, "silver"},
+                                      {17, "gold"},
+                                      {40, "gold"}}) {
         EXPECT_EQ(avatars.GetFrameSprite(level), Sprite(frame)) << level;
     }
 }

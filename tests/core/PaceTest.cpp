@@ -72,7 +72,8 @@ TEST_F(Pace, NewPlayersReachLevelTwoInFiveCatchesAndLevelNineInTwoToThreeHours) 
                 durable->currentDurability = durable->maxDurability;
             }
             // A fish two weight classes above the rod's breaks free.
-            const int rodClass = classes.GetRangeIdForWeight(static_cast<float>(rig.GetFishingRod(method)->maxFishWeight));
+            const int rodClass =
+                classes.GetRangeIdForWeight(static_cast<float>(rig.GetFishingRod(method)->maxFishWeight));
             if (classes.GetRangeIdForWeight(weight) - rodClass >= 2) {
                 ++tooHeavy;
                 continue;
@@ -80,7 +81,8 @@ TEST_F(Pace, NewPlayersReachLevelTwoInFiveCatchesAndLevelNineInTwoToThreeHours) 
             if (Random::Shared().Value() > kLandedShare) continue;
             const float multiplier = hub.fishWeightData.GetGoldExpMultiplierForPickedFishThreshold();
             int experience = Run(player.GetExperienceForFish(fish, multiplier, &hub));
-            if (caught.insert(fish).second) experience += Run(player.GetExperienceForNewKindFish(fish, multiplier, &hub));
+            if (caught.insert(fish).second)
+                experience += Run(player.GetExperienceForNewKindFish(fish, multiplier, &hub));
             records->experience += experience;
             goldEarned += Run(player.GetGoldForFish(fish, multiplier, &hub));
             ++catches;
@@ -92,10 +94,11 @@ TEST_F(Pace, NewPlayersReachLevelTwoInFiveCatchesAndLevelNineInTwoToThreeHours) 
     catchesToLevel2 /= players;
     catchesToLevel9 /= players;
     const double hoursToLevel9 = attemptsToLevel9 / players * kSecondsPerAttempt / 3600;
-    std::printf("Measured over %d players: level 2 after %.1f catches, level 9 after %.0f catches (%.2f h); %.1f %% of "
-                "the fish drawn too heavy for the rod; repairs took %.0f %% of the gold\n",
-                players, catchesToLevel2, catchesToLevel9, hoursToLevel9, 100 * tooHeavy / draws,
-                100 * goldForRepairs / goldEarned);
+    std::printf(
+        "Measured over %d players: level 2 after %.1f catches, level 9 after %.0f catches (%.2f h); %.1f %% of "
+        "the fish drawn too heavy for the rod; repairs took %.0f %% of the gold\n",
+        players, catchesToLevel2, catchesToLevel9, hoursToLevel9, 100 * tooHeavy / draws,
+        100 * goldForRepairs / goldEarned);
     EXPECT_LE(catchesToLevel2, 5);
     EXPECT_GE(hoursToLevel9, 2);
     EXPECT_LE(hoursToLevel9, 3);

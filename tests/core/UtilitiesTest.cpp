@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameDataFixture.h"
+#include "core/persistence/EquipmentPartsSaveData.h"
 #include "core/util/BackManager.h"
 #include "core/util/QualityManager.h"
 #include "core/util/SerializedDictionary.h"
@@ -66,11 +67,6 @@ TEST(SerializedDictionaries, LoadTheirListsStrictlyOrTolerantly) {
     }
 }
 
-struct Amounts {
-    InspectorSerializedDictionary<int, int> parts;
-};
-BOOST_DESCRIBE_STRUCT(Amounts, (), (parts))
-
 TEST(SerializedDictionaries, KeepTheirListsUntilTheNextSaveAndRoundTripAsJson) {
     Tolerant dictionary;
     dictionary[2] = "b";
@@ -84,14 +80,18 @@ TEST(SerializedDictionaries, KeepTheirListsUntilTheNextSaveAndRoundTripAsJson) {
     loaded.OnAfterDeserialize();
     EXPECT_EQ(EntriesOf(loaded), EntriesOf(dictionary));
 
-    Amounts amounts;
-    amounts.parts[10400000] = 3;
-    amounts.parts[10410043] = 7;
-    const std::string json = ToJson(amounts, JsonMode::Plain);
-    EXPECT_EQ(json, R"({"parts":{"keyData":[10400000,10410043],"valueData":[3,7]}})");
-    const Amounts back = FromJson<Amounts>(R"({"parts":{"keyData":[5,5,6],"valueData":[1,2]}})", JsonMode::Plain);
-    EXPECT_EQ((std::vector<std::pair<int, int>>(back.parts.begin(), back.parts.end())),
-              (std::vector<std::pair<int, int>>{{5, 2}}));
+    // The bait counts' record of the cloud save holds its table as the two lists.
+    EquipmentPartsSaveData baits;
+    baits.parts[10400000] = {10400000, 3};
+    baits.parts[10410043] = {10410043, 7};
+    const std::string json = ToJson(baits, JsonMode::Plain);
+    EXPECT_EQ(json, R"({"parts":{"keyData":[10400000,10410043],"valueData":[{"id":10400000,"amount":3},)"
+                    R"({"id":10410043,"amount":7}]}})");
+    const auto back = FromJson<EquipmentPartsSaveData>(
+        R"({"parts":{"keyData":[5,5,6],"valueData":[{"id":5,"amount":1},{"id":5,"amount":2}]}})", JsonMode::Plain);
+    using Counts = std::vector<std::pair<int, EquipmentPartSaveData>>;
+    EXPECT_EQ(Counts(back.parts.begin(), back.parts.end()), (Counts{{5, {5, 2}}})) << "tolerant: the last one wins";
+    EXPECT_EQ(FromJson<EquipmentPartsSaveData>(json, JsonMode::Plain).parts, baits.parts);
 }
 
 // --- The scene singleton ---
@@ -186,8 +186,10 @@ TEST_F(AppServices, TheBackKeyClosesTheTopmostLivePanel) {
 
 TEST_F(AppServices, QualityFollowsTheSettingsOrTheMemory) {
     for (const auto [megabytes, quality] : {std::pair{1024, QualityTypes::Performance},
-                                            {2048, QualityTypes::Performance}, {3072, QualityTypes::Standard},
-                                            {4096, QualityTypes::Standard}, {6144, QualityTypes::Balanced}}) {
+                                            {2048, QualityTypes::Performance},
+                                            {3072, QualityTypes::Standard},
+                                            {4096, QualityTypes::Standard},
+                                            {6144, QualityTypes::Balanced}}) {
         EXPECT_EQ(QualityManager::DefaultQualityForMemory(megabytes), quality) << megabytes;
     }
     engine.SetVerticalSync(true);

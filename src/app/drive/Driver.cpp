@@ -1,11 +1,15 @@
 #include "app/drive/Driver.h"
 
+#include <chrono>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "app/Game.h"
+#include "backend/Backend.h"
 #include "platform/input/InputSystem.h"
 #include "platform/net/HttpClient.h"
+#include "platform/render/Renderer.h"
 
 namespace sw {
 namespace {
@@ -27,9 +31,26 @@ T Read(std::istringstream& arguments, const char* what) {
 
 Driver::Driver(Options options)
     : errorCounter([this](Log::Level level, std::string_view) { errors += level == Log::Level::Error; }),
-      runtime(std::make_unique<Runtime>(std::move(options.runtime))) {}
+      runtime(std::make_unique<Runtime>(std::move(options.runtime))) {
+    std::string serverUrl = options.serverUrl;
+    std::string serverName = serverUrl;
+    if (serverUrl.empty()) {
+        // The backend runs beside the game on the same simulated clock, so that one clock command moves both.
+        Backend::Options backendOptions;
+        backendOptions.dataDirectory = runtime->GetDataDirectory() / "backend";
+        backendOptions.catalogueDirectory = runtime->GetOptions().assetsDirectory / "backend";
+        backend = std::make_unique<Backend>(backendOptions, runtime->GetClock());
+        serverUrl = fmt::format("http://127.0.0.1:{}/", backend->Start());
+        serverName = "embedded";
+    }
+    StartGame(*runtime, serverUrl, serverName, options.scene);
+}
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    // The game goes first, while its backend still answers.
+    runtime.reset();
+    if (backend) backend->Stop();
+}
 
 void Driver::Step(double seconds) {
     const int frames = std::max(1, static_cast<int>(seconds / kFrame + 0.5));
@@ -103,9 +124,55 @@ nlohmann::ordered_json Driver::Run(const std::string& command, std::istringstrea
         runtime->GetClock().Advance(std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(seconds)));
         return nlohmann::ordered_json::object();
     }
+    if (command == "shot") {
+        std::string file;
+        std::getline(arguments >> std::ws, file);
+        if (file.empty()) throw CommandError("Expected a file name");
+        Http().WaitForIdle(10);
+        runtime->Shot(kFrame, file);
+        return {{"file", file}};
+    }
+    if (command == "profile") {
+        const double seconds = Read<double>(arguments, "a number of seconds");
+        if (!(seconds > 0) || seconds > 600) throw CommandError("The seconds must lie between 0 and 600");
+        return Profile(seconds);
+    }
     if (command == "ui") return {{"elements", DescribeInterface()}};
     if (command == "state") return DescribeState();
     throw CommandError(command.empty() ? "No command was given" : "Unknown command: " + command);
+}
+
+nlohmann::ordered_json Driver::Profile(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    Renderer& renderer = runtime->GetRenderer();
+    renderer.SetFinishEachFrame(true);
+    std::vector<double> frames, logic;
+    int drawCalls = 0;
+    long long triangles = 0;
+    const int count = std::max(1, static_cast<int>(seconds / kFrame + 0.5));
+    for (int i = 0; i < count; ++i) {
+        Http().WaitForIdle(10);
+        const auto start = Clock::now();
+        runtime->Frame(kFrame, true);
+        const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const RenderStats& stats = renderer.GetStats();
+        frames.push_back(milliseconds);
+        logic.push_back(std::max(0.0, milliseconds - stats.glMilliseconds));
+        drawCalls = std::max(drawCalls, stats.drawCalls);
+        triangles = std::max(triangles, stats.triangles);
+    }
+    renderer.SetFinishEachFrame(false);
+    const auto percentile = [](std::vector<double> values, double share) {
+        std::ranges::sort(values);
+        return values[std::min(values.size() - 1,
+                               static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+    };
+    return {{"frames", count},
+            {"frameMsMedian", percentile(frames, 0.5)},
+            {"frameMsP99", percentile(frames, 0.99)},
+            {"logicMsP99", percentile(logic, 0.99)},
+            {"drawCalls", drawCalls},
+            {"triangles", triangles}};
 }
 
 nlohmann::ordered_json Driver::DescribeInterface() const {
@@ -113,7 +180,7 @@ nlohmann::ordered_json Driver::DescribeInterface() const {
     for (const Interface::ElementInfo& element : runtime->GetInterface().DescribeVisible()) {
         elements.push_back({{"path", element.path},
                             {"text", element.text},
-                            {"rect", {element.rect.X(), element.rect.Y(), element.rect.Width(), element.rect.Height()}},
+                            {"rect", {element.rect.x, element.rect.y, element.rect.width, element.rect.height}},
                             {"tappable", element.tappable},
                             {"overflow", element.overflow}});
     }

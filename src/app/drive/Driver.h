@@ -11,6 +11,8 @@
 
 namespace sw {
 
+class Backend;
+
 // Plays the whole game without a window, on a simulated clock, by commands of one line each, and answers each with a
 // JSON object that has "ok" and, when that is false, "error". The same seed and commands give the same answers.
 // Whole-game tests use it directly; stillwater-drive reads its commands from standard input.
@@ -18,6 +20,10 @@ class Driver {
 public:
     struct Options {
         RuntimeOptions runtime;
+        // The scene to start in, by key; the game's first scene when empty.
+        std::string scene;
+        // A backend elsewhere; without it the driver runs one of its own, on the game's simulated clock.
+        std::string serverUrl;
     };
     explicit Driver(Options options);
     ~Driver();
@@ -32,12 +38,14 @@ public:
 
 private:
     nlohmann::ordered_json Run(const std::string& command, std::istringstream& arguments);
+    nlohmann::ordered_json Profile(double seconds);
     nlohmann::ordered_json DescribeInterface() const;
     nlohmann::ordered_json DescribeState() const;
 
     int errors = 0;
     Log::Listener errorCounter;
     std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<Backend> backend;
 };
 
 }  // namespace sw

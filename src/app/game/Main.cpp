@@ -30,11 +30,14 @@ int main(int argc, char** argv) {
     try {
         std::unique_ptr<sw::BackendProcess> backend;
         sw::Runtime runtime(options);
+        // The game's own backend gets a new port at every start; its credentials go by a name that stays.
+        std::string serverName = server;
         if (server.empty()) {
             backend = std::make_unique<sw::BackendProcess>(runtime.GetDataDirectory());
             server = backend->GetUrl();
+            serverName = "embedded";
         }
-        sw::StartGame(runtime, server, scene);
+        sw::StartGame(runtime, server, serverName, scene);
         return runtime.Run();
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';

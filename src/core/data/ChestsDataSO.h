@@ -32,8 +32,8 @@ struct ChestData {
     // Closed, glowing while opening, open when ready; none for another value.
     Sprite GetChestSprite(ChestState chestState) const;
 };
-BOOST_DESCRIBE_STRUCT(ChestData, (), (chestFishType, chestName, chestClosedSprite, chestClosedGlowSprite,
-                                      chestOpenSprite))
+BOOST_DESCRIBE_STRUCT(ChestData, (),
+                      (chestFishType, chestName, chestClosedSprite, chestClosedGlowSprite, chestOpenSprite))
 
 // The chests' names and pictures, one entry per rarity. Each look-up takes the first entry of the rarity, or none.
 class ChestsDataSO : public DataAsset {

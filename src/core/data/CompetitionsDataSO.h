@@ -17,8 +17,8 @@ struct CompetitionData {
     std::int32_t competitionMapId = 0;  // 0 means none
     AssetReference competitionWorldMapIconAsset;
 };
-BOOST_DESCRIBE_STRUCT(CompetitionData, (), (serverIdentifier, competitionName, competitionMapId,
-                                            competitionWorldMapIconAsset))
+BOOST_DESCRIBE_STRUCT(CompetitionData, (),
+                      (serverIdentifier, competitionName, competitionMapId, competitionWorldMapIconAsset))
 
 // One competition. Each score rule derives its own kind.
 class CompetitionBaseSO : public DataAsset {
@@ -47,7 +47,7 @@ struct CurrentCompetition {
 
 // Asks the game server for the running competition, a stored copy allowed, and calls one of the two: with the answer,
 // or on a failure. A stored copy may answer before the request returns.
-using CurrentCompetitionRequest = std::function<void(std::function<void(const CurrentCompetition&)> onAnswer,
-                                                     std::function<void()> onError)>;
+using CurrentCompetitionRequest =
+    std::function<void(std::function<void(const CurrentCompetition&)> onAnswer, std::function<void()> onError)>;
 
 }  // namespace sw

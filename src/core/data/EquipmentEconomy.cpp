@@ -61,7 +61,8 @@ bool PlayerStatus::IsVip() { return vipStatus && vipStatus(); }
 void PlayerStatus::ConnectVipStatus(std::function<bool()> source) { vipStatus = std::move(source); }
 
 void DurabilityUpdates::Send(std::string economyInstanceItemId, float currentDurability, bool isRepair) {
-    if (!EquipmentEconomy::Current()) return;
+    // A part that is not the player's item in the economy has nothing there to update.
+    if (!EquipmentEconomy::Current() || economyInstanceItemId.empty()) return;
     auto& pending = PendingWrites();
     std::erase_if(pending, [](const auto& entry) { return entry.second.Done(); });
     Task<> previous = pending.contains(economyInstanceItemId) ? pending[economyInstanceItemId] : Completed();

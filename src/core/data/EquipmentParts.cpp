@@ -29,7 +29,14 @@ std::optional<ItemId> ItemId::Parse(std::string_view itemId) {
 
 std::optional<PartType> ItemId::GetPartType() const {
     switch (partTypeCode) {
-        case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 9: return static_cast<PartType>(partTypeCode);
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 9: return static_cast<PartType>(partTypeCode);
         default: return std::nullopt;
     }
 }
@@ -59,8 +66,8 @@ void FishingEquipmentPartSO::Validate(const DataCheck& check) const {
     const std::string id = std::to_string(itemId);
     check.Require(id.size() == 8 && id[0] == '1', "itemId", "must be an 8-digit id of the form 1TTMxxxx");
     check.Require(partType == GetClassPartType(), "partType",
-                  fmt::format("must be {}, the type of this kind of part", boost::describe::enum_to_string(
-                                                                                GetClassPartType(), "?")));
+                  fmt::format("must be {}, the type of this kind of part",
+                              boost::describe::enum_to_string(GetClassPartType(), "?")));
     const auto parsed = ItemId::Parse(id);
     check.Require(parsed && parsed->GetPartType() == partType, "itemId",
                   fmt::format("characters 2 and 3 must be {:02}, the part type", static_cast<int>(partType)));

@@ -189,8 +189,8 @@ public:
 protected:
     void Validate(const DataCheck& check) const override;
 };
-BOOST_DESCRIBE_STRUCT(FishingHookSO, (FishingEquipmentDurablePartSO), (weightThresholdPercentage,
-                                                                       shopViewBonusPercentage))
+BOOST_DESCRIBE_STRUCT(FishingHookSO, (FishingEquipmentDurablePartSO),
+                      (weightThresholdPercentage, shopViewBonusPercentage))
 
 class FishingFloatSO : public FishingEquipmentDurablePartSO {
 public:
@@ -204,7 +204,7 @@ BOOST_DESCRIBE_STRUCT(FishingFloatSO, (FishingEquipmentDurablePartSO), (floatTem
 // A boat and how it drives.
 class BoatSO : public FishingEquipmentDurablePartSO {
 public:
-    float maxSpeed = 5;           // world units per second
+    float maxSpeed = 5;               // world units per second
     std::int32_t shopSpeedScale = 1;  // the speed rating the screens show
     float power = 5;
     float steerPower = 500;
@@ -218,8 +218,9 @@ public:
 protected:
     void Validate(const DataCheck& check) const override;
 };
-BOOST_DESCRIBE_STRUCT(BoatSO, (FishingEquipmentDurablePartSO), (maxSpeed, shopSpeedScale, power, steerPower,
-                                                                cameraFishing, cameraSwimming, cameraHeight, boatSound))
+BOOST_DESCRIBE_STRUCT(BoatSO, (FishingEquipmentDurablePartSO),
+                      (maxSpeed, shopSpeedScale, power, steerPower, cameraFishing, cameraSwimming, cameraHeight,
+                       boatSound))
 
 // A part that is counted and gives up one unit each time the rig wears: baits and lures. Counts live in the cloud
 // save, which every use updates.

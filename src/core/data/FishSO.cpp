@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/data/GameDataRules.h"
+#include "platform/data/DataLibrary.h"
 
 namespace sw {
 
@@ -35,9 +36,9 @@ void FishSO::Validate(const DataCheck& check) const {
         const FishWinPanelData& data = winPanelData.fishWinPanelData[i];
         const std::string field = fmt::format("winPanelData.fishWinPanelData[{}]", i);
         check.Require(data.fishScale > 0, field + ".fishScale", "must be above 0");
-        check.Require(data.fishingState == FishingState::WinPanel ||
-                          data.fishingState == FishingState::WinPanelHoldInHands,
-                      field + ".fishingState", "must be WinPanel or WinPanelHoldInHands");
+        check.Require(
+            data.fishingState == FishingState::WinPanel || data.fishingState == FishingState::WinPanelHoldInHands,
+            field + ".fishingState", "must be WinPanel or WinPanelHoldInHands");
         ids.push_back(data.weightThresholdId);
     }
     GameDataRules::RequireThresholdIds(check, "winPanelData", ids);
@@ -58,10 +59,13 @@ std::vector<FishSO*> FishListSO::GetFishForIds(const std::vector<int>& ids) cons
 
 void FishListSO::Validate(const DataCheck& check) const {
     for (const auto& [id, fish] : fishSODictionary) {
-        const std::string field = fmt::format("fishSODictionary.{}", id);
-        check.Require(static_cast<bool>(fish), field, "names no species");
         check.Require(fish->id == id, "fishSODictionary",
                       fmt::format("the species {} has the id {}, not {}", fish.GetKey(), fish->id, id));
+    }
+    // Records and quests find species by id: every one must be listed.
+    for (const FishSO* fish : Data().GetAll<FishSO>()) {
+        check.Require(GetFishForId(fish->id) == fish, "fishSODictionary",
+                      fmt::format("does not list the species {} under its id {}", fish->GetKey(), fish->id));
     }
 }
 

@@ -13,7 +13,7 @@ namespace sw {
 // How a species shows on the catch panel for one weight threshold.
 struct FishWinPanelData {
     std::int32_t weightThresholdId = 0;
-    float fishScale = 0;                           // of the model on the catch panel and under water
+    float fishScale = 0;                             // of the model on the catch panel and under water
     FishingState fishingState = FishingState::Idle;  // WinPanel (hanging) or WinPanelHoldInHands ends a won tow
 
     bool operator==(const FishWinPanelData&) const = default;
@@ -51,7 +51,8 @@ public:
     std::int32_t expReward = 0;
     std::int32_t goldReward = 0;
     std::int32_t rankingPointsReward = 0;
-    std::int32_t equipmentConsumeValue = 5;  // wear of a cast that draws it; each wear of the rig takes three times this
+    std::int32_t equipmentConsumeValue =
+        5;  // wear of a cast that draws it; each wear of the rig takes three times this
     FishWinPanelRangesData winPanelData;
     // Models.
     AssetReference fastTapAsset;

@@ -9,27 +9,16 @@
 #include "core/data/WeightUnitUtility.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/LocalSave.h"
+#include "platform/tween/SmoothDamp.h"
 
 namespace sw {
 namespace {
 
-// One step of a critically damped spring toward the target, solved exactly over the step, without a speed limit.
-// (The tween module's smooth following, which this matches.)
+// A step of smooth following over this frame's seconds (none outside a running game).
 Vec3 SmoothDampStep(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime) {
     const float deltaTime = Engine::Running() ? Time().deltaTime : 0.f;
     if (deltaTime <= 0) return current;
-    const float omega = 2 / std::max(smoothTime, 1e-4f);
-    const Vec3 offset = current - target;
-    const float decay = std::exp(-omega * deltaTime);
-    const Vec3 drift = (velocity + offset * omega) * deltaTime;
-    Vec3 next = target + (offset + drift) * decay;
-    velocity = (velocity - drift * omega) * decay;
-    const Vec3 before = target - current;
-    if (glm::length(before) > 0 && glm::dot(before, next - target) > 0) {
-        next = target;
-        velocity = Vec3{0};
-    }
-    return next;
+    return SmoothDamp(current, target, velocity, smoothTime, deltaTime);
 }
 
 }  // namespace

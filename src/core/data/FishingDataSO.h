@@ -20,8 +20,8 @@ class WorldMapSO;
 // and where the attempt is. Writes of the state and of the cast flag are raised every time, also when unchanged.
 class FishingStateData {
 public:
-    bool canCastRod = false;     // the player faces water that can be cast into
-    bool playerOnBoat = false;   // written by the boat
+    bool canCastRod = false;    // the player faces water that can be cast into
+    bool playerOnBoat = false;  // written by the boat
     FishingState fishingState = FishingState::Idle;
 
     Event<FishingState, FishingState> fishingStateDelegate;  // (old state, new state)
@@ -65,8 +65,8 @@ public:
     // From the fish's weight against the rod's maximum: a third or less is fast, two thirds or less moderate.
     static RodActionType GetRodActionType(float fishWeight, float rodMaxKg);
 };
-BOOST_DESCRIBE_STRUCT(FishTowingData, (), (stopWhenDistanceToPlayer, showHangingWhenDistanceToPlayer,
-                                           showInHandsWhenDistanceToPlayer))
+BOOST_DESCRIBE_STRUCT(FishTowingData, (),
+                      (stopWhenDistanceToPlayer, showHangingWhenDistanceToPlayer, showInHandsWhenDistanceToPlayer))
 
 class IntFloatInspectorSerializedDictionary : public InspectorSerializedDictionary<std::int32_t, float> {};
 class IntVector2InspectorSerializedDictionary : public InspectorSerializedDictionary<std::int32_t, Vec2> {};
@@ -176,7 +176,6 @@ private:
     bool mapChosen = false;  // by the player, since start-up
     bool levelLoading = false;
 };
-BOOST_DESCRIBE_STRUCT(FishingDataSO, (DataAsset),
-                      (map, competitionsData, fishTowingData, fishWeightData, rodData))
+BOOST_DESCRIBE_STRUCT(FishingDataSO, (DataAsset), (map, competitionsData, fishTowingData, fishWeightData, rodData))
 
 }  // namespace sw

@@ -308,9 +308,8 @@ std::vector<FishingEquipmentPartSO*> FishingEquipmentSO::GetAvailableItems(PartT
 bool FishingEquipmentSO::IsOwned(std::string_view itemId) const {
     const auto parsed = ItemId::Parse(itemId);
     if (!parsed || !parsed->GetPartType()) return false;
-    const auto owned = GetOwnedParts(*parsed->GetPartType(), FishingMethod::Coarse, {parsed->key});
-    const auto ownedSpin = GetOwnedParts(*parsed->GetPartType(), FishingMethod::Spin, {parsed->key});
-    return !owned.empty() || !ownedSpin.empty();
+    const std::vector<FishingEquipmentPartSO*> owned = OwnedOfType(*parsed->GetPartType());
+    return std::ranges::any_of(owned, [&](const FishingEquipmentPartSO* part) { return part->itemId == parsed->key; });
 }
 
 void FishingEquipmentSO::InvokeOnEquipmentPartAdded(FishingEquipmentPartSO* part, PartType partType,

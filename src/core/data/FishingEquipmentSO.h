@@ -100,8 +100,8 @@ public:
     InventoryFishingLureDictionary ownedLures;
     InventoryFishingBoatDictionary ownedBoats;
 
-    EquipmentDelegate OnEquipmentChanged;      // an active slot was set
-    EquipmentDelegate OnEquipmentPartAdded;    // a part joined the owned tables
+    EquipmentDelegate OnEquipmentChanged;       // an active slot was set
+    EquipmentDelegate OnEquipmentPartAdded;     // a part joined the owned tables
     EquipmentDelegate OnEquipmentStateChanged;  // a part's durability or count changed
     Event<> OnEquipmentRepaired;
     Event<> OnFiniteBaitUsed;  // a finite bait was used by wear
@@ -163,8 +163,8 @@ public:
     std::vector<FishingEquipmentPartSO*> GetOwnedParts(PartType partType, FishingMethod method,
                                                        const std::vector<int>& keys) const;
     std::vector<FishingEquipmentPartSO*> GetOwnedParts(PartType partType, BonusType bonusType) const;
-    static std::vector<FishingEquipmentPartSO*> FilterForFishingMethod(const std::vector<FishingEquipmentPartSO*>& parts,
-                                                                       FishingMethod method);
+    static std::vector<FishingEquipmentPartSO*> FilterForFishingMethod(
+        const std::vector<FishingEquipmentPartSO*>& parts, FishingMethod method);
     std::vector<FishingEquipmentPartSO*> GetAvailableItems(PartType partType, FishingMethod method) const;
     bool IsOwned(std::string_view itemId) const;
     void InvokeOnEquipmentPartAdded(FishingEquipmentPartSO* part, PartType partType,

@@ -10,17 +10,17 @@ namespace sw {
 
 // Where one fishing attempt is. Each stage sets the next state itself; the listeners of the hub follow.
 enum class FishingState : std::int32_t {
-    Idle = 0,          // standing, ready to cast
-    Walking = 1,       // walking on foot
-    Boating = 2,       // driving a boat
-    CastingCheck = 3,  // the cast skill bar runs (a rod with a bonus)
-    Casting = 4,       // the line flies; fish and weight are drawn, the equipment wears
-    Floating = 5,      // coarse method: the float lies on the water
-    Spinning = 6,      // spin method: the underwater stage
-    Towing = 7,        // the fish is hooked
-    WinPanel = 8,      // catch panel, fish hanging
-    TowingFail = 9,    // the fish was lost
-    FastTap = 10,      // the fast-tap interlude inside towing
+    Idle = 0,                  // standing, ready to cast
+    Walking = 1,               // walking on foot
+    Boating = 2,               // driving a boat
+    CastingCheck = 3,          // the cast skill bar runs (a rod with a bonus)
+    Casting = 4,               // the line flies; fish and weight are drawn, the equipment wears
+    Floating = 5,              // coarse method: the float lies on the water
+    Spinning = 6,              // spin method: the underwater stage
+    Towing = 7,                // the fish is hooked
+    WinPanel = 8,              // catch panel, fish hanging
+    TowingFail = 9,            // the fish was lost
+    FastTap = 10,              // the fast-tap interlude inside towing
     WinPanelHoldInHands = 11,  // catch panel, fish held in hands
 };
 BOOST_DESCRIBE_ENUM(FishingState, Idle, Walking, Boating, CastingCheck, Casting, Floating, Spinning, Towing, WinPanel,

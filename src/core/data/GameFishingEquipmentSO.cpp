@@ -232,8 +232,7 @@ void GameFishingEquipmentSO::Validate(const DataCheck& check) const {
                             : part->partType == PartType::Float ? "allFloats"
                             : part->partType == PartType::Lure  ? "allLures"
                                                                 : "allBoats";
-        check.Require(GetPart(part->partType, part->itemId) == part, table,
-                      "does not list the part " + part->GetKey());
+        check.Require(GetPart(part->partType, part->itemId) == part, table, "does not list the part " + part->GetKey());
         check.Require(ids.insert(part->itemId).second, table,
                       fmt::format("two parts have the item id {}", part->itemId));
     }
@@ -319,7 +318,8 @@ ItemPower CustomCloudItemsIconSO::GetItemPower(RewardType rewardType, const Item
     const auto parsed = ItemId::Parse(item.id);
     if (!parsed || !fishingEquipmentSO) return ItemPower::Low;
     const PartType type = rewardType == RewardType::BAIT ? PartType::Bait : PartType::Lure;
-    const auto* part = dynamic_cast<const FishingEquipmentCountablePartSO*>(fishingEquipmentSO->GetPart(type, parsed->key));
+    const auto* part =
+        dynamic_cast<const FishingEquipmentCountablePartSO*>(fishingEquipmentSO->GetPart(type, parsed->key));
     return part ? part->GetItemPower() : ItemPower::Low;
 }
 

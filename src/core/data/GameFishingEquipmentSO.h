@@ -76,8 +76,9 @@ public:
     virtual FishingEquipmentPartSO* GetSelectedItem() const;
     std::pair<PartType, FishingMethod> itemTypeData() const { return {partType, fishingMethod}; }
 };
-BOOST_DESCRIBE_STRUCT(EquipmentPageSO, (DataAsset), (pageButton, fishingEquipmentSO, gameFishingEquipmentSO, partType,
-                                                     filterByFishingMethod, fishingMethod))
+BOOST_DESCRIBE_STRUCT(EquipmentPageSO, (DataAsset),
+                      (pageButton, fishingEquipmentSO, gameFishingEquipmentSO, partType, filterByFishingMethod,
+                       fishingMethod))
 
 // A lure page of one bonus kind.
 class EquipmentPageFilterByBonusSO : public EquipmentPageSO {
@@ -97,6 +98,9 @@ public:
     Sprite icon;
 };
 BOOST_DESCRIBE_STRUCT(CurrencySO, (DataAsset), (currencyType, currencyName, icon))
+
+// The currencies of the balances, by currency id.
+class BalancesCurrencyDictionary : public InspectorSerializedDictionary<std::string, DataRef<CurrencySO>> {};
 
 // What a reward given by the server holds.
 enum class RewardType : std::int32_t { RANKING_POINTS = 0, SKILLS_CARDS = 1, BAIT = 2, LURE = 3 };

@@ -27,8 +27,8 @@ struct FastTravelPointData {
     LocalizedText pointName;
     WaterDepth waterDepth = WaterDepth::Shallow;
 };
-BOOST_DESCRIBE_STRUCT(FastTravelPointData, (), (minimapAnchorsPosition, inGamePosition, inGameRotation, pointName,
-                                                waterDepth))
+BOOST_DESCRIBE_STRUCT(FastTravelPointData, (),
+                      (minimapAnchorsPosition, inGamePosition, inGameRotation, pointName, waterDepth))
 
 // The main menu's background of a map by time of day.
 struct TimeOfDayDependentData {
@@ -124,8 +124,8 @@ struct SingleMapData {
     int GetUnlockLevel() const;
     void MarkMapAsCompetitionMap() { isCurrentCompetitionMap = true; }
 };
-BOOST_DESCRIBE_STRUCT(SingleMapData, (), (worldMapAnchorsPosition, worldMapArrowPosition, map, isUnlockedForced,
-                                          activeCompetition))
+BOOST_DESCRIBE_STRUCT(SingleMapData, (),
+                      (worldMapAnchorsPosition, worldMapArrowPosition, map, isUnlockedForced, activeCompetition))
 
 // The maps in the order of the world map.
 class WorldMapSO : public DataAsset {

@@ -15,7 +15,8 @@ Task<std::vector<AvatarData>> PlayerAvatarSO::GetAvatarDataForPlayer(const Playe
     const bool vip = PlayerStatus::IsVip();
     bool pickUnavailable = false;
     for (AvatarData& avatar : avatarData) {
-        avatar.isUnlocked = avatar.unlockWithVip ? vip : std::ranges::find(saved.unlockedIds, avatar.id) != saved.unlockedIds.end();
+        avatar.isUnlocked =
+            avatar.unlockWithVip ? vip : std::ranges::find(saved.unlockedIds, avatar.id) != saved.unlockedIds.end();
         const bool picked = avatar.id == saved.pickedId;
         if (picked && !avatar.isUnlocked) pickUnavailable = true;
         avatar.isPicked = picked && avatar.isUnlocked;
@@ -65,7 +66,8 @@ void PlayerAvatarSO::Validate(const DataCheck& check) const {
     check.Require(!avatarData.empty(), "avatarData", "needs at least one avatar");
     // The player record's default unlocks these, and picks avatar 0.
     for (const int id : {0, 2, 4, 8, 9}) {
-        check.Require(ids.contains(id), "avatarData", "needs the avatar " + std::to_string(id) + ", owned from the start");
+        check.Require(ids.contains(id), "avatarData",
+                      "needs the avatar " + std::to_string(id) + ", owned from the start");
     }
     check.Require(bronzeFrameMinLvl <= silverFrameMinLvl && silverFrameMinLvl <= goldFrameMinLvl, "bronzeFrameMinLvl",
                   "the frames' levels must grow from bronze to gold");

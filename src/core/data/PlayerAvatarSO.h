@@ -49,7 +49,8 @@ public:
 protected:
     void Validate(const DataCheck& check) const override;
 };
-BOOST_DESCRIBE_STRUCT(PlayerAvatarSO, (DataAsset), (avatarData, bronzeFrameSprite, silverFrameSprite, goldFrameSprite,
-                                                    goldFrameMinLvl, silverFrameMinLvl, bronzeFrameMinLvl))
+BOOST_DESCRIBE_STRUCT(PlayerAvatarSO, (DataAsset),
+                      (avatarData, bronzeFrameSprite, silverFrameSprite, goldFrameSprite, goldFrameMinLvl,
+                       silverFrameMinLvl, bronzeFrameMinLvl))
 
 }  // namespace sw

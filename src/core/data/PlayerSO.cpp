@@ -125,8 +125,8 @@ int PlayerSO::GetVipPointsForLevel(int level) const {
 
 void PlayerSO::UpdateFishWeight(FishingDataSO& fishingDataSO) const {
     const float weight = fishingDataSO.fishWeightData.fishWeightKg;
-    const float bonus = fishingEquipmentSO ? fishingEquipmentSO->GetTotalBonusValue(BonusType::Weight, fishingDataSO)
-                                           : 0.f;
+    const float bonus =
+        fishingEquipmentSO ? fishingEquipmentSO->GetTotalBonusValue(BonusType::Weight, fishingDataSO) : 0.f;
     fishingDataSO.fishWeightData.fishWeightKg = weight + weight * bonus;
 }
 
@@ -161,8 +161,7 @@ Task<int> PlayerSO::GetExperienceForFish(const FishSO* fishSO, float thresholdMu
     if (PlayerStatus::IsVip()) v = vipLevelMultiplier * static_cast<float>(co_await GetVipLevel());
     const float m = expMultiplier.GetMultiplierForLevel(level);
     const float s = static_cast<float>(skills.experience);
-    co_return RoundUp(v * p +
-                      (p * e + (p * m + p * (playerSkills.experiencePercentageMultiplierForLevel * s / 100))));
+    co_return RoundUp(v * p + (p * e + (p * m + p * (playerSkills.experiencePercentageMultiplierForLevel * s / 100))));
 }
 
 Task<int> PlayerSO::GetExperienceForNewKindFish(const FishSO* fishSO, float thresholdMultiplier,

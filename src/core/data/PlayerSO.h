@@ -81,9 +81,9 @@ public:
     PlayerLevelToMaxFishWeight playerLevelToMaxFishWeight;
     GoldExpMultiplier goldMultiplier;
     GoldExpMultiplier expMultiplier;
-    float newKindFishExpMultiplier = 0.5f;   // of a catch's experience, again for a new species
-    float releaseFishExpMultiplier = 0.2f;   // of a catch's experience, for releasing the fish
-    float vipLevelMultiplier = 0.01f;        // of the base experience, per VIP level
+    float newKindFishExpMultiplier = 0.5f;  // of a catch's experience, again for a new species
+    float releaseFishExpMultiplier = 0.2f;  // of a catch's experience, for releasing the fish
+    float vipLevelMultiplier = 0.01f;       // of the base experience, per VIP level
 
     // The player record and the VIP points record, from their owner. Connecting them resets both, so that their
     // first reads fetch them anew.
@@ -126,8 +126,8 @@ private:
     std::shared_ptr<PlayerRecords> records;
 };
 BOOST_DESCRIBE_STRUCT(PlayerSO, (DataAsset),
-                      (fishingEquipmentSO, avatarSO, playerSkills, experienceForLevel, goldForLevel,
-                       vipPointsForLevel, playerLevelToMaxFishWeight, goldMultiplier, expMultiplier,
-                       newKindFishExpMultiplier, releaseFishExpMultiplier, vipLevelMultiplier))
+                      (fishingEquipmentSO, avatarSO, playerSkills, experienceForLevel, goldForLevel, vipPointsForLevel,
+                       playerLevelToMaxFishWeight, goldMultiplier, expMultiplier, newKindFishExpMultiplier,
+                       releaseFishExpMultiplier, vipLevelMultiplier))
 
 }  // namespace sw

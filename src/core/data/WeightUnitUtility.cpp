@@ -6,9 +6,7 @@
 
 namespace sw::WeightUnitUtility {
 
-WeightUnit GetCurrentWeightUnit() {
-    return Saves().GetBool(WEIGHT_UNIT_KEY, true) ? WeightUnit::kg : WeightUnit::lbs;
-}
+WeightUnit GetCurrentWeightUnit() { return Saves().GetBool(WEIGHT_UNIT_KEY, true) ? WeightUnit::kg : WeightUnit::lbs; }
 
 float GetWeight(float weightInKg, WeightUnit weightUnit) {
     return weightUnit == WeightUnit::lbs ? weightInKg * lbsToKg : weightInKg;

@@ -20,8 +20,9 @@ struct FishSkills {
 
     bool operator==(const FishSkills&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(FishSkills, (), (goldSkillUnlocked, gold, experienceSkillUnlocked, experience,
-                                       rankingPointsSkillUnlocked, rankingPoints))
+BOOST_DESCRIBE_STRUCT(FishSkills, (),
+                      (goldSkillUnlocked, gold, experienceSkillUnlocked, experience, rankingPointsSkillUnlocked,
+                       rankingPoints))
 
 // The practical skills, which add pool points in the catch draw: day, night, shallow, deep, coarse and spinning.
 struct PracticalSkills {
@@ -40,8 +41,9 @@ struct PracticalSkills {
 
     bool operator==(const PracticalSkills&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(PracticalSkills, (), (dayUnlocked, day, nightUnlocked, night, shallowUnlocked, shallow,
-                                            deepUnlocked, deep, coarseUnlocked, coarse, spinningUnlocked, spinning))
+BOOST_DESCRIBE_STRUCT(PracticalSkills, (),
+                      (dayUnlocked, day, nightUnlocked, night, shallowUnlocked, shallow, deepUnlocked, deep,
+                       coarseUnlocked, coarse, spinningUnlocked, spinning))
 
 // The avatar shown and those unlocked, in the order of unlocking.
 struct Avatars {

@@ -104,7 +104,8 @@ struct JsonAdapter<T> {
     static void Read(const JsonNode& node, T& value, const fields::FieldPath& path, JsonMode mode) {
         if (node.IsNull()) return;
         if (node.GetKind() != JsonNode::Kind::Object) json_detail::Mismatch(path, "an object", node);
-        if (const auto keys = node.Find("keyData")) json_detail::Read(*keys, value.keyData, path.Field("keyData"), mode);
+        if (const auto keys = node.Find("keyData"))
+            json_detail::Read(*keys, value.keyData, path.Field("keyData"), mode);
         if (const auto values = node.Find("valueData")) {
             json_detail::Read(*values, value.valueData, path.Field("valueData"), mode);
         }

@@ -38,9 +38,10 @@ template <class T>
 T* Singleton<T>::instance() {
     const std::string typeName = boost::core::demangle(typeid(T).name());
     if (applicationIsQuitting) {
-        Log::Warning("[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning "
-                     "null.",
-                     typeName);
+        Log::Warning(
+            "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning "
+            "null.",
+            typeName);
         return nullptr;
     }
     const std::scoped_lock lock(_lock);
@@ -49,8 +50,9 @@ T* Singleton<T>::instance() {
         const std::vector<T*> found = engine.FindObjectsOfType<T>();
         _instance = found.empty() ? Ref<T>() : Ref<T>(found.front());
         if (found.size() >= 2) {
-            Log::Error("[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
-                       "Reopening the scene might fix it.");
+            Log::Error(
+                "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
+                "Reopening the scene might fix it.");
             return _instance.Get();
         }
         if (!_instance) {

@@ -23,7 +23,8 @@ std::string RomanNumerals::ToRomanNumeral(int number) {
 
 std::string StringUtilities::TruncateLongString(std::string_view str, int maxLength) {
     if (str.empty()) return std::string(str);
-    return std::string(str.substr(0, std::min<std::size_t>(str.size(), static_cast<std::size_t>(std::max(maxLength, 0)))));
+    return std::string(
+        str.substr(0, std::min<std::size_t>(str.size(), static_cast<std::size_t>(std::max(maxLength, 0)))));
 }
 
 }  // namespace sw

@@ -282,6 +282,14 @@ Task<> CloudServices::RunRenewal() {
     std::exception_ptr refused;
     std::string text;
     try {
+        // The backend at the address may have been replaced since the sign-in: the session token goes to its own.
+        const auto health = ReadReply<HealthReply>(
+            co_await Send({.path = "api/systemstatus/health", .asPlayer = false}), "the health check");
+        if (health.installationId != installationId) {
+            throw CloudAuthenticationError(
+                0, kCloudUnauthorized, "OtherBackend",
+                fmt::format("Another backend than the player's now answers at {}", settings.serverUrl));
+        }
         text = co_await Send({.method = "POST",
                               .path = "cloud/auth/anonymous",
                               .body = ToJson(SessionRequest{credentials->sessionToken}, JsonMode::Plain),

@@ -48,7 +48,8 @@ struct VipStatus {
 // nowhere: the player stays with the backend it belongs to, and another data folder plays with another backend.
 // Neither token is ever logged.
 //
-// The access token is renewed before it expires, in the background, and before any call once it has expired.
+// The access token is renewed before it expires, in the background, and before any call once it has expired. A renewal
+// that the backend refuses, or that finds another backend at the address, signs the player out with OnSessionExpired.
 class CloudServices : public EngineModule {
 public:
     // Joins the engine's modules; it must go before the engine and the HTTP client do.
@@ -88,7 +89,8 @@ public:
     Event<> OnSignedIn;
     Event<const CloudError&> OnSignInFailed;
     Event<> OnSignedOut;
-    // The backend no longer knows the session: the player has been signed out.
+    // The session could not be renewed, since the backend no longer knows it or another backend answers at the
+    // address: the player has been signed out.
     Event<> OnSessionExpired;
 
     // The services.

@@ -1,40 +1,38 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/math/Math.h"
 
 namespace sw {
 
-// An axis-aligned rectangle: its lowest corner and its size.
+// An axis-aligned rectangle: its lowest corner and its size. Screen rectangles count pixels from the top left, y down;
+// the interface's canvas rectangles count units from the bottom left, y up.
 struct Rect {
-    Vec2 position{0};
-    Vec2 size{0};
+    float x = 0, y = 0, width = 0, height = 0;
 
-    constexpr Rect() = default;
-    constexpr Rect(Vec2 position, Vec2 size) : position(position), size(size) {}
-    constexpr Rect(float x, float y, float width, float height) : position(x, y), size(width, height) {}
-    static constexpr Rect FromCorners(Vec2 low, Vec2 high) { return {low, high - low}; }
+    static constexpr Rect At(Vec2 corner, Vec2 size) { return {corner.x, corner.y, size.x, size.y}; }
+    static constexpr Rect FromCorners(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
 
-    constexpr float X() const { return position.x; }
-    constexpr float Y() const { return position.y; }
-    constexpr float Width() const { return size.x; }
-    constexpr float Height() const { return size.y; }
-    constexpr Vec2 Min() const { return position; }
-    constexpr Vec2 Max() const { return position + size; }
-    constexpr Vec2 Center() const { return position + size * 0.5f; }
-
+    constexpr Vec2 Min() const { return {x, y}; }
+    constexpr Vec2 Max() const { return {x + width, y + height}; }
+    constexpr Vec2 Size() const { return {width, height}; }
+    constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
+    constexpr bool IsEmpty() const { return !(width > 0 && height > 0); }
+    // Whether a point lies inside, or on the edge.
     constexpr bool Contains(Vec2 point) const {
-        return point.x >= position.x && point.y >= position.y && point.x <= position.x + size.x &&
-               point.y <= position.y + size.y;
+        return point.x >= x && point.y >= y && point.x <= x + width && point.y <= y + height;
     }
-    constexpr bool Overlaps(const Rect& other) const {
-        return position.x < other.position.x + other.size.x && other.position.x < position.x + size.x &&
-               position.y < other.position.y + other.size.y && other.position.y < position.y + size.y;
-    }
-    // The common part of two rectangles; empty (zero size) when they do not meet.
+    constexpr bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
+    // The part that both share; empty when they do not meet.
     constexpr Rect Intersection(const Rect& other) const {
-        const Vec2 low = glm::max(Min(), other.Min());
-        const Vec2 high = glm::max(low, glm::min(Max(), other.Max()));
-        return FromCorners(low, high);
+        const Vec2 min = glm::max(Min(), other.Min());
+        const Vec2 max = glm::max(glm::min(Max(), other.Max()), min);
+        return FromCorners(min, max);
+    }
+    // Smaller on every side by the given amounts (larger for negative ones).
+    constexpr Rect Inset(float left, float top, float right, float bottom) const {
+        return {x + left, y + top, width - left - right, height - top - bottom};
     }
     constexpr bool operator==(const Rect&) const = default;
 };

@@ -12,16 +12,24 @@
 namespace sw {
 
 class Animators;
+class AdMediation;
+class AnalyticsService;
 class AssetCatalog;
 class AudioSystem;
+class BatchPainter;
+class CloudServices;
+struct AdUnits;
+class FontTextEngine;
 class DataLibrary;
 class DeviceServices;
 class HttpClient;
 class InputSystem;
 class LocalSave;
 class PhysicsWorld;
+class Renderer;
 class StringTables;
 class Tweens;
+class Window;
 
 // How the game runs: in a window, or headless for the driver and tests.
 struct RuntimeOptions {
@@ -61,15 +69,21 @@ public:
     DataLibrary& GetData() { return *data; }
     StringTables& GetStrings() { return *strings; }
     AssetCatalog& GetAssets() { return *assets; }
+    Window& GetWindow() { return *window; }
+    Renderer& GetRenderer() { return *renderer; }
 
-    // Reads the data files and string tables, once the game has registered its kinds of data. A broken file throws
-    // DataError, naming file, line and field.
-    void LoadContent();
+    // Reads the string tables, and the data files through the game's own loading, which registers its kinds of data
+    // first. A broken file throws DataError, naming file, line and field.
+    void LoadContent(const std::function<void(DataLibrary&)>& loadData);
+    // Connects the game-services client to a backend, and starts the ads and analytics services; once.
+    void ConnectServices(const std::string& serverUrl, const std::string& serverName, const AdUnits& adUnits);
 
-    // One frame of the given length; drawn only when asked.
+    // One frame of the given length. A headless game draws it only when asked; a windowed one always does.
     void Frame(double seconds, bool draw);
-    // Runs frames until the game quits; gives the exit status.
+    // Runs frames in the window, at its frame rate, until the game quits; gives the exit status.
     int Run();
+    // Draws one frame of the given length and writes it to a PNG file.
+    void Shot(double seconds, const std::filesystem::path& file);
 
 private:
     void ConnectInterfaceToInput();
@@ -77,6 +91,10 @@ private:
     RuntimeOptions options;
     Clock clock;
     Engine engine;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<FontTextEngine> textEngine;
+    std::unique_ptr<BatchPainter> painter;
     std::unique_ptr<LocalSave> saves;
     std::unique_ptr<DataLibrary> data;
     std::unique_ptr<StringTables> strings;
@@ -85,6 +103,9 @@ private:
     std::unique_ptr<Interface> interface;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<AssetCatalog> assets;
+    std::unique_ptr<CloudServices> cloud;
+    std::unique_ptr<AdMediation> ads;
+    std::unique_ptr<AnalyticsService> analytics;
     std::unique_ptr<PhysicsWorld> physics;
     std::unique_ptr<AudioSystem> audio;
     std::unique_ptr<Tweens> tweens;

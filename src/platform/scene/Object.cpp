@@ -45,10 +45,16 @@ void Object::UpdateActivation(bool parentActive) {
     }
 }
 
+std::size_t detail::NextTypeNumber() {
+    static std::size_t next = 0;
+    return ++next;
+}
+
 void Object::AddComponentInstance(std::shared_ptr<Component> component) {
     if (IsDestroyed()) throw std::logic_error("A component cannot be added to the destroyed object " + name);
     component->object = this;
     components.push_back(component);
+    lookups.clear();
     if (!activeInHierarchy) return;
     if (detail::Instantiating()) {
         Engine::Current().QueueCreation(*this);

@@ -113,6 +113,13 @@ private:
     Object* parent = nullptr;
     std::vector<std::shared_ptr<Object>> children;
     std::vector<std::shared_ptr<Component>> components;
+    // What GetComponent found for each type asked, until a component comes or goes: dynamic casts are slow.
+    struct Lookup {
+        std::size_t type;
+        Component* component;
+        void* typed;
+    };
+    mutable std::vector<Lookup> lookups;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool destroyQueued = false;
@@ -130,6 +137,14 @@ private:
 namespace detail {
 // Whether components added now wait for the end of an instantiation before their hooks run.
 bool Instantiating();
+
+// A small number for each type, handed out at its first use.
+std::size_t NextTypeNumber();
+template <class T>
+std::size_t TypeNumber() {
+    static const std::size_t number = NextTypeNumber();
+    return number;
+}
 }  // namespace detail
 
 template <class T, class... Args>
@@ -143,10 +158,22 @@ T& Object::AddComponent(Args&&... args) {
 
 template <class T>
 T* Object::GetComponent() const {
+    const std::size_t type = detail::TypeNumber<T>();
+    for (const Lookup& lookup : lookups) {
+        if (lookup.type != type) continue;
+        if (!lookup.component) return nullptr;
+        if (!lookup.component->IsDestroyed()) return static_cast<T*>(lookup.typed);
+        std::erase_if(lookups, [type](const Lookup& each) { return each.type == type; });
+        break;
+    }
     for (const auto& component : components) {
         if (component->IsDestroyed()) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+        if (auto* typed = dynamic_cast<T*>(component.get())) {
+            lookups.push_back({type, component.get(), typed});
+            return typed;
+        }
     }
+    lookups.push_back({type, nullptr, nullptr});
     return nullptr;
 }
 

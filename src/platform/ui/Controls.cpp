@@ -119,7 +119,7 @@ void Slider::Follow(const PointerEvent& event) {
     const Vec2 local = own.ScreenToLocal(event.position);
     const Rect& rect = own.GetRect();
     const float share =
-        vertical ? InverseLerp(rect.Y(), rect.Max().y, local.y) : InverseLerp(rect.X(), rect.Max().x, local.x);
+        vertical ? InverseLerp(rect.y, rect.Max().y, local.y) : InverseLerp(rect.x, rect.Max().x, local.x);
     SetNormalizedValue(share);
 }
 
@@ -160,13 +160,13 @@ Vec2 ScrollRect::Overshoot(Vec2 contentPosition) const {
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? horizontal : vertical)) continue;
         const float size = high[axis] - low[axis];
-        if (size <= frame.size[axis]) {
+        if (size <= frame.Size()[axis]) {
             // Short content rests at the top, or at the left.
-            offset[axis] = axis == 1 ? frame.Max().y - high.y : frame.X() - low.x;
-        } else if (axis == 1 ? high.y < frame.Max().y : low.x > frame.X()) {
-            offset[axis] = axis == 1 ? frame.Max().y - high.y : frame.X() - low.x;
-        } else if (axis == 1 ? low.y > frame.Y() : high.x < frame.Max().x) {
-            offset[axis] = axis == 1 ? frame.Y() - low.y : frame.Max().x - high.x;
+            offset[axis] = axis == 1 ? frame.Max().y - high.y : frame.x - low.x;
+        } else if (axis == 1 ? high.y < frame.Max().y : low.x > frame.x) {
+            offset[axis] = axis == 1 ? frame.Max().y - high.y : frame.x - low.x;
+        } else if (axis == 1 ? low.y > frame.y : high.x < frame.Max().x) {
+            offset[axis] = axis == 1 ? frame.y - low.y : frame.Max().x - high.x;
         }
     }
     return offset;
@@ -357,8 +357,7 @@ void SafeArea::OnLateUpdate() {
     const Vec2 screen = interface.GetScreenSize();
     const Rect safe = interface.GetSafeArea();
     auto& rect = RequireComponent<RectTransform>();
-    rect.SetAnchors({safe.X() / screen.x, 1 - safe.Max().y / screen.y},
-                    {safe.Max().x / screen.x, 1 - safe.Y() / screen.y});
+    rect.SetAnchors({safe.x / screen.x, 1 - safe.Max().y / screen.y}, {safe.Max().x / screen.x, 1 - safe.y / screen.y});
     rect.SetOffsets(Vec2{0}, Vec2{0});
 }
 

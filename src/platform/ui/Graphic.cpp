@@ -27,32 +27,32 @@ void Image::Draw(std::vector<InterfaceDraw>& draws, const Rect& screenRect, floa
     if (preserveAspect && sprite && type != Type::Sliced) {
         const Vec2 native = GetSpriteSize(sprite);
         if (native.x > 0 && native.y > 0) {
-            const float fit = std::min(screenRect.Width() / native.x, screenRect.Height() / native.y);
+            const float fit = std::min(screenRect.width / native.x, screenRect.height / native.y);
             const Vec2 size = native * fit;
-            draw.rect = {screenRect.Center() - size * 0.5f, size};
+            draw.rect = Rect::At(screenRect.Center() - size * 0.5f, size);
         }
     }
     if (type == Type::Filled) {
         const float share = Clamp01(fillAmount);
         if (fillMethod == FillMethod::Horizontal) {
-            const float width = draw.rect.Width() * share;
+            const float width = draw.rect.width * share;
             if (fillFromEnd) {
-                draw.rect.position.x += draw.rect.Width() - width;
+                draw.rect.x += draw.rect.width - width;
                 draw.uv = {1 - share, 0, share, 1};
             } else {
                 draw.uv = {0, 0, share, 1};
             }
-            draw.rect.size.x = width;
+            draw.rect.width = width;
         } else if (fillMethod == FillMethod::Vertical) {
             // The fill grows from the bottom of the screen rectangle, whose y runs downwards.
-            const float height = draw.rect.Height() * share;
+            const float height = draw.rect.height * share;
             if (fillFromEnd) {
                 draw.uv = {0, 0, 1, share};
             } else {
-                draw.rect.position.y += draw.rect.Height() - height;
+                draw.rect.y += draw.rect.height - height;
                 draw.uv = {0, 1 - share, 1, share};
             }
-            draw.rect.size.y = height;
+            draw.rect.height = height;
         } else {
             draw.radialFill = share;
         }
@@ -85,6 +85,7 @@ void Text::SetText(std::string newText) {
     runs = ParseRichText(text);
     raycastTarget = std::ranges::any_of(runs, [](const TextRun& run) { return !run.link.empty(); });
     fittedBox = Vec2{-1};
+    preferredFor = Vec3{-1};
 }
 
 void Text::SetPlainText(std::string newText) {
@@ -94,6 +95,7 @@ void Text::SetPlainText(std::string newText) {
     runs = {TextRun{text}};
     raycastTarget = false;
     fittedBox = Vec2{-1};
+    preferredFor = Vec3{-1};
 }
 
 bool Text::Overflows() const { return !measure.fits; }
@@ -103,7 +105,13 @@ Vec2 Text::GetPreferredSize() const {
     if (!engine || runs.empty()) return Vec2{0};
     const float width = GetRectTransform().GetSize().x;
     const float limit = style.wrap && width > 1 ? width : std::numeric_limits<float>::infinity();
-    return engine->Measure(runs, style, style.size, limit).size;
+    // Layout asks every frame; the answer changes only with the text, its size or the width it may take.
+    const Vec3 asked{limit, style.size, style.bold ? 1.f : 0.f};
+    if (asked != preferredFor) {
+        preferred = engine->Measure(runs, style, style.size, limit).size;
+        preferredFor = asked;
+    }
+    return preferred;
 }
 
 void Text::Fit(Vec2 box) {
@@ -130,7 +138,7 @@ void Text::Fit(Vec2 box) {
 
 std::string Text::LinkAt(Vec2 local) const {
     const Rect& own = GetRectTransform().GetRect();
-    const Vec2 fromTopLeft{local.x - own.X(), own.Max().y - local.y};
+    const Vec2 fromTopLeft{local.x - own.x, own.Max().y - local.y};
     for (const auto& [id, boxes] : measure.links) {
         for (const auto& [low, high] : boxes) {
             if (fromTopLeft.x >= low.x && fromTopLeft.y >= low.y && fromTopLeft.x <= high.x &&

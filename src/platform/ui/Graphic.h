@@ -96,6 +96,9 @@ private:
     TextMeasure measure;
     Vec2 fittedBox{-1};
     float fittedFor = -1;
+    // The last preferred size asked for, and what it was asked at.
+    mutable Vec2 preferred{0};
+    mutable Vec3 preferredFor{-1};
 };
 
 // Parses the tags of a rich text into runs; unknown tags stay as text.

@@ -39,7 +39,7 @@ bool Interface::Exists() { return current != nullptr; }
 
 void Interface::SetScreenSize(Vec2 pixels) { screenSize = glm::max(pixels, Vec2{1}); }
 
-Rect Interface::GetSafeArea() const { return safeArea ? *safeArea : Rect{Vec2{0}, screenSize}; }
+Rect Interface::GetSafeArea() const { return safeArea ? *safeArea : Rect::At(Vec2{0}, screenSize); }
 
 std::vector<Canvas*> Interface::SortedCanvases() const {
     // By sort order, and of equal ones the first enabled first.
@@ -100,7 +100,7 @@ void Interface::LayOutCanvas(Canvas& canvas) {
     root.SetPivot(Vec2{0});
     root.SetAnchoredPosition(Vec2{0});
     root.SetSizeDelta(size);
-    root.Arrange(Rect{Vec2{0}, size}, glm::mat3{1});
+    root.Arrange(Rect::At(Vec2{0}, size), glm::mat3{1});
     arrangeChildren(canvas.GetObject(), root);
 }
 
@@ -281,7 +281,8 @@ bool Interface::IsOverInterface(Vec2 position) const { return HitTest(position) 
 
 std::vector<Interface::ElementInfo> Interface::DescribeVisible() const {
     std::vector<ElementInfo> elements;
-    std::function<void(Object&, float)> visit = [&](Object& object, float alpha) {
+    const Rect screen = Rect::At(Vec2{0}, screenSize);
+    std::function<void(Object&, float, Rect)> visit = [&](Object& object, float alpha, Rect clip) {
         if (!object.ActiveInHierarchy()) return;
         const auto* rect = object.GetComponent<RectTransform>();
         if (!rect) return;
@@ -289,6 +290,8 @@ std::vector<Interface::ElementInfo> Interface::DescribeVisible() const {
             alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
         }
         if (alpha <= 0.01f) return;
+        const Rect bounds = rect->GetScreenRect();
+        const Rect shown = bounds.Intersection(clip);
         const auto* text = object.GetComponent<Text>();
         Component* control = nullptr;
         for (const auto& component : object.GetAllComponents()) {
@@ -297,22 +300,25 @@ std::vector<Interface::ElementInfo> Interface::DescribeVisible() const {
                 control = component.get();
             }
         }
-        if ((text && text->IsActiveAndEnabled() && !text->GetText().empty()) || control) {
+        // Only what shows counts: an element cut away by a scrolling list's edge is not there for the player.
+        if (((text && text->IsActiveAndEnabled() && !text->GetText().empty()) || control) && !shown.IsEmpty()) {
             ElementInfo info;
             info.path = PathOf(object);
-            info.rect = rect->GetScreenRect();
+            info.rect = bounds;
             if (text) {
                 info.text = text->GetText();
                 info.overflow = text->Overflows();
             } else if (const auto* label = object.GetComponentInChildren<Text>()) {
                 info.text = label->GetText();
             }
-            if (control) info.tappable = TapTargetAt(info.rect.Center()) == control;
+            if (control) info.tappable = TapTargetAt(shown.Center()) == control;
             elements.push_back(std::move(info));
         }
-        for (const auto& child : object.GetChildren()) visit(*child, alpha);
+        const auto* mask = object.GetComponent<Mask>();
+        const Rect inner = mask && mask->IsEnabled() ? shown : clip;
+        for (const auto& child : object.GetChildren()) visit(*child, alpha, inner);
     };
-    for (Canvas* canvas : SortedCanvases()) visit(canvas->GetObject(), 1);
+    for (Canvas* canvas : SortedCanvases()) visit(canvas->GetObject(), 1, screen);
     return elements;
 }
 

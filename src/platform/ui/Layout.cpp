@@ -54,7 +54,7 @@ void LayoutGroup::Place(RectTransform& child, const Rect& own, Vec2 position, Ve
     // The child is tied to the group's top left; `position` is its lower-left corner in the group's space.
     child.SetAnchors(Anchor::kTopLeft);
     child.SetSizeDelta(size);
-    const Vec2 corner{own.X(), own.Max().y};
+    const Vec2 corner{own.x, own.Max().y};
     child.SetAnchoredPosition(position + size * child.GetPivot() - corner);
 }
 
@@ -73,9 +73,9 @@ Vec2 LinearLayout::GetPreferredSize() const {
 void LinearLayout::ArrangeChildren(const Rect& own) {
     const auto children = LaidOutChildren();
     if (children.empty()) return;
-    const Rect inner{own.X() + padding.left, own.Y() + padding.bottom,
-                     std::max(0.f, own.Width() - padding.left - padding.right),
-                     std::max(0.f, own.Height() - padding.top - padding.bottom)};
+    const Rect inner{own.x + padding.left, own.y + padding.bottom,
+                     std::max(0.f, own.width - padding.left - padding.right),
+                     std::max(0.f, own.height - padding.top - padding.bottom)};
     const bool controlMain = vertical ? controlHeight : controlWidth;
     const bool controlCross = vertical ? controlWidth : controlHeight;
     const bool expandMain = vertical ? expandHeight : expandWidth;
@@ -89,22 +89,22 @@ void LinearLayout::ArrangeChildren(const Rect& own) {
         const Vec2 preferred = PreferredSizeOf(*child);
         if (controlMain) Axis(size, vertical) = Axis(preferred, vertical);
         if (controlCross)
-            Axis(size, !vertical) = expandCross ? Axis(inner.size, !vertical) : Axis(preferred, !vertical);
+            Axis(size, !vertical) = expandCross ? Axis(inner.Size(), !vertical) : Axis(preferred, !vertical);
         used += Axis(size, vertical);
         flexible += expandMain ? 1 : Axis(FlexibleSizeOf(*child), vertical);
         sizes.push_back(size);
     }
-    const float room = Axis(inner.size, vertical) - used;
+    const float room = Axis(inner.Size(), vertical) - used;
     if (controlMain && room > 0 && flexible > 0) {
         for (std::size_t i = 0; i < children.size(); ++i) {
             const float share = expandMain ? 1 : Axis(FlexibleSizeOf(*children[i]), vertical);
             Axis(sizes[i], vertical) += room * share / flexible;
         }
-        used = Axis(inner.size, vertical);
+        used = Axis(inner.Size(), vertical);
     }
 
     // Along the main axis the block sits by the alignment; a column runs from the top down.
-    const float leftover = std::max(0.f, Axis(inner.size, vertical) - used);
+    const float leftover = std::max(0.f, Axis(inner.Size(), vertical) - used);
     float cursor = vertical ? leftover * (1 - childAlignment.y) : leftover * childAlignment.x;
     for (std::size_t k = 0; k < children.size(); ++k) {
         const std::size_t i = reverse ? children.size() - 1 - k : k;
@@ -112,10 +112,10 @@ void LinearLayout::ArrangeChildren(const Rect& own) {
         Vec2 position;
         if (vertical) {
             position.y = inner.Max().y - cursor - size.y;
-            position.x = inner.X() + (inner.Width() - size.x) * childAlignment.x;
+            position.x = inner.x + (inner.width - size.x) * childAlignment.x;
         } else {
-            position.x = inner.X() + cursor;
-            position.y = inner.Y() + (inner.Height() - size.y) * childAlignment.y;
+            position.x = inner.x + cursor;
+            position.y = inner.y + (inner.height - size.y) * childAlignment.y;
         }
         Place(*children[i], own, position, size);
         cursor += Axis(size, vertical) + spacing;
@@ -143,15 +143,15 @@ void GridLayout::ArrangeChildren(const Rect& own) {
     const auto children = LaidOutChildren();
     if (children.empty()) return;
     const int count = static_cast<int>(children.size());
-    const int perLine = fillColumnsFirst ? std::max(1, constraintCount) : Columns(own.Width());
+    const int perLine = fillColumnsFirst ? std::max(1, constraintCount) : Columns(own.width);
     const int lines = (count + perLine - 1) / perLine;
     const int columns = fillColumnsFirst ? lines : std::min(count, perLine);
     const int rows = fillColumnsFirst ? std::min(count, perLine) : lines;
     const Vec2 block{columns * cellSize.x + (columns - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y};
-    const Rect inner{own.X() + padding.left, own.Y() + padding.bottom, own.Width() - padding.left - padding.right,
-                     own.Height() - padding.top - padding.bottom};
-    const Vec2 start{inner.X() + (inner.Width() - block.x) * childAlignment.x,
-                     inner.Max().y - (inner.Height() - block.y) * (1 - childAlignment.y)};
+    const Rect inner{own.x + padding.left, own.y + padding.bottom, own.width - padding.left - padding.right,
+                     own.height - padding.top - padding.bottom};
+    const Vec2 start{inner.x + (inner.width - block.x) * childAlignment.x,
+                     inner.Max().y - (inner.height - block.y) * (1 - childAlignment.y)};
     for (int i = 0; i < count; ++i) {
         const int column = fillColumnsFirst ? i / perLine : i % perLine;
         const int row = fillColumnsFirst ? i % perLine : i / perLine;

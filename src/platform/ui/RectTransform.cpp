@@ -42,18 +42,18 @@ void RectTransform::SetSize(Vec2 size) {
 
 void RectTransform::SetWidth(float width) {
     const RectTransform* parentRect = GetParentRect();
-    const float stretch = parentRect ? (anchorMax.x - anchorMin.x) * parentRect->rect.size.x : 0;
+    const float stretch = parentRect ? (anchorMax.x - anchorMin.x) * parentRect->rect.width : 0;
     sizeDelta.x = width - stretch;
-    rect.position.x = -pivot.x * width;
-    rect.size.x = width;
+    rect.x = -pivot.x * width;
+    rect.width = width;
 }
 
 void RectTransform::SetHeight(float height) {
     const RectTransform* parentRect = GetParentRect();
-    const float stretch = parentRect ? (anchorMax.y - anchorMin.y) * parentRect->rect.size.y : 0;
+    const float stretch = parentRect ? (anchorMax.y - anchorMin.y) * parentRect->rect.height : 0;
     sizeDelta.y = height - stretch;
-    rect.position.y = -pivot.y * height;
-    rect.size.y = height;
+    rect.y = -pivot.y * height;
+    rect.height = height;
 }
 
 Vec2 RectTransform::GetOffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
@@ -88,8 +88,8 @@ Rect RectTransform::GetScreenRect() const {
     const float scale = canvas ? canvas->GetScaleFactor() : 1;
     const float screenHeight = Interface::Exists() ? Interface::Current().GetScreenSize().y : 0;
     const Rect canvasRect = GetCanvasRect();
-    return {canvasRect.X() * scale, screenHeight - canvasRect.Max().y * scale, canvasRect.Width() * scale,
-            canvasRect.Height() * scale};
+    return {canvasRect.x * scale, screenHeight - canvasRect.Max().y * scale, canvasRect.width * scale,
+            canvasRect.height * scale};
 }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
@@ -109,11 +109,11 @@ Vec2 RectTransform::LocalToScreen(Vec2 local) const {
 }
 
 void RectTransform::Arrange(const Rect& parentRect, const glm::mat3& parentMatrix) {
-    const Vec2 anchorLow = parentRect.Min() + parentRect.size * anchorMin;
-    const Vec2 anchorHigh = parentRect.Min() + parentRect.size * anchorMax;
+    const Vec2 anchorLow = parentRect.Min() + parentRect.Size() * anchorMin;
+    const Vec2 anchorHigh = parentRect.Min() + parentRect.Size() * anchorMax;
     const Vec2 size = glm::max(anchorHigh - anchorLow + sizeDelta, Vec2{0});
     const Vec2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition;
-    rect = {-pivot * size, size};
+    rect = Rect::At(-pivot * size, size);
     Object& object = GetObject();
     const Vec3 local = object.GetLocalPosition();
     if (local.x != pivotPoint.x || local.y != pivotPoint.y) object.SetLocalPosition({pivotPoint, local.z});

@@ -42,7 +42,7 @@ public:
 
     // The rectangle relative to the pivot, as of the last layout (Interface::RebuildLayout lays out at once).
     const Rect& GetRect() const { return rect; }
-    Vec2 GetSize() const { return rect.size; }
+    Vec2 GetSize() const { return rect.Size(); }
     // The rectangle in canvas units, and in window pixels from the top left, with scale taken into account.
     Rect GetCanvasRect() const;
     Rect GetScreenRect() const;

@@ -6,11 +6,9 @@
 #include <fcntl.h>
 #include <fmt/ranges.h>
 #include <httplib.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace sw {
 namespace {
@@ -21,16 +19,9 @@ std::filesystem::path ServerProgram() {
 
 }  // namespace
 
-bool BackendProcess::Available() { return std::filesystem::exists(ServerProgram()); }
+bool ServerProcess::Available() { return std::filesystem::exists(ServerProgram()); }
 
-BackendProcess::BackendProcess(DateTime clockStart) {
-    int out[2];
-    if (pipe(out) != 0) throw std::runtime_error("No pipe for the backend");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+ServerProcess::ServerProcess(DateTime clockStart) {
     const std::string program = ServerProgram().string();
     const std::string folder = (data.Path() / "backend").string();
     const std::string start = ToIso8601(clockStart);
@@ -40,10 +31,23 @@ BackendProcess::BackendProcess(DateTime clockStart) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("No pipe for the backend");
+    const pid_t parent = getpid();
+    pid = fork();
+    if (pid == 0) {
+        // The server goes with the tests, even when they crash. Only calls that are safe after a fork, up to exec.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(1);
+        dup2(out[1], STDOUT_FILENO);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDERR_FILENO);
+        close(out[0]);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
     close(out[1]);
-    if (spawned != 0) {
+    if (pid < 0) {
         close(out[0]);
         throw std::runtime_error("The backend could not be started");
     }
@@ -58,9 +62,9 @@ BackendProcess::BackendProcess(DateTime clockStart) {
     }
 }
 
-BackendProcess::~BackendProcess() { Stop(); }
+ServerProcess::~ServerProcess() { Stop(); }
 
-void BackendProcess::Stop() {
+void ServerProcess::Stop() {
     if (pid <= 0) return;
     kill(pid, SIGTERM);
     int status = 0;
@@ -68,7 +72,7 @@ void BackendProcess::Stop() {
     pid = -1;
 }
 
-void BackendProcess::Kill() {
+void ServerProcess::Kill() {
     if (pid <= 0) return;
     kill(pid, SIGKILL);
     int status = 0;
@@ -76,16 +80,16 @@ void BackendProcess::Kill() {
     pid = -1;
 }
 
-std::string BackendProcess::Url() const { return fmt::format("http://127.0.0.1:{}", port); }
+std::string ServerProcess::Url() const { return fmt::format("http://127.0.0.1:{}", port); }
 
-void BackendProcess::Advance(std::chrono::seconds seconds) {
+void ServerProcess::Advance(std::chrono::seconds seconds) {
     httplib::Client client("127.0.0.1", port);
     const auto result = client.Post("/admin/clock", {{"X-Admin-Secret", kAdminSecret}},
                                     fmt::format(R"({{"advanceSeconds": {}}})", seconds.count()), "application/json");
     if (!result || result->status != 200) throw std::runtime_error("The backend's clock did not move");
 }
 
-std::string BackendProcess::RunCommand(const std::string& name, const std::vector<std::string>& arguments) {
+std::string ServerProcess::RunCommand(const std::string& name, const std::vector<std::string>& arguments) {
     const std::string command = fmt::format("{} {} --data-dir {} -- {} 2>/dev/null", ServerProgram().string(), name,
                                             (data.Path() / "backend").string(), fmt::join(arguments, " "));
     FILE* pipe = popen(command.c_str(), "r");
@@ -107,9 +111,9 @@ Device::Device(Engine& engine, std::string serverUrl, std::filesystem::path fold
 }
 
 void CloudFixture::SetUp() {
-    if (!BackendProcess::Available()) GTEST_SKIP() << "stillwater-server is not built beside the tests";
+    if (!ServerProcess::Available()) GTEST_SKIP() << "stillwater-server is not built beside the tests";
     engine.SetClock(clock);
-    backend = std::make_unique<BackendProcess>(Start());
+    backend = std::make_unique<ServerProcess>(Start());
 }
 
 void CloudFixture::RunUntil(const std::function<bool()>& done, double seconds) {

@@ -16,19 +16,20 @@ namespace sw {
 
 // The real backend, run as the program stillwater-server beside the tests, on a data folder of its own and a
 // simulated clock that starts where the game's does.
-class BackendProcess {
+class ServerProcess {
 public:
     static constexpr const char* kAdminSecret = "cloud-test-admin";
 
     // Whether the program was built beside the tests.
     static bool Available();
 
-    explicit BackendProcess(DateTime clockStart);
-    ~BackendProcess();
-    BackendProcess(const BackendProcess&) = delete;
-    BackendProcess& operator=(const BackendProcess&) = delete;
+    explicit ServerProcess(DateTime clockStart);
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
 
     std::string Url() const;
+    int Port() const { return port; }
     const std::filesystem::path& DataDirectory() const { return data.Path(); }
     // Moves the backend's clock forward, as the driver does for the embedded one.
     void Advance(std::chrono::seconds seconds);
@@ -97,7 +98,7 @@ struct CloudFixture : testing::Test {
 
     TemporaryDirectory folders;
     Clock clock{Start()};
-    std::unique_ptr<BackendProcess> backend;  // stops last, once the game's connections to it have closed
+    std::unique_ptr<ServerProcess> backend;  // stops last, once the game's connections to it have closed
     Engine engine;
     HttpClient http{engine};
     std::vector<std::unique_ptr<Device>> devices;

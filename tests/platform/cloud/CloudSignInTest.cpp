@@ -1,4 +1,5 @@
 #include <httplib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include "CloudFixture.h"
@@ -89,7 +90,8 @@ TEST_F(CloudSignIn, RenewsTheAccessTokenBeforeItExpiresAndBeforeACallOnceItHas) 
 // A server that answers the health check as another backend would, and notes every request that it gets.
 class OtherBackend {
 public:
-    OtherBackend() {
+    // On a free port, or on the one that a backend left.
+    explicit OtherBackend(int takenOver = 0) {
         server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
             const std::scoped_lock lock(mutex);
             requests.push_back(request.path + " " + request.body);
@@ -101,7 +103,13 @@ public:
         server.Post("/cloud/auth/anonymous", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"({"playerId": "stolen"})", "application/json");
         });
-        port = server.bind_to_any_port("127.0.0.1");
+        server.set_keep_alive_max_count(1);  // no connection lingers to hold up the end of the test
+        server.set_socket_options([](int socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+        port = takenOver != 0 && server.bind_to_port("127.0.0.1", takenOver) ? takenOver
+                                                                             : server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
     }
     ~OtherBackend() {
@@ -161,6 +169,25 @@ TEST_F(CloudSignIn, NeverSendsADataFoldersCredentialsToAnotherBackend) {
     backend->Kill();
     CloudServices unreachable(engine, {device.cloud->GetSettings().serverUrl, {}, folders.Path() / "unreachable"});
     EXPECT_EQ(AwaitError<CloudConnectionError>(unreachable.SignInAnonymously()).error, HttpError::ConnectionRefused);
+}
+
+TEST_F(CloudSignIn, ARenewalThatFindsAnotherBackendAtTheAddressSignsOutWithoutSendingTheSession) {
+    Device& device = SignedIn();
+    CloudServices& cloud = *device.cloud;
+    const std::string sessionToken =
+        CloudCredentials::Load(CloudCredentials::FileIn(device.dataDirectory))->sessionToken;
+    int expired = 0;
+    const Subscription listening = cloud.OnSessionExpired.Subscribe([&] { ++expired; });
+    backend->Kill();
+    OtherBackend other(backend->Port());
+    ASSERT_EQ(other.Url(), backend->Url());
+
+    clock.Advance(std::chrono::hours{2});
+    EXPECT_EQ(AwaitError<CloudAuthenticationError>(cloud.economy.GetBalances()).kind, "OtherBackend");
+    EXPECT_EQ(expired, 1);
+    EXPECT_FALSE(cloud.IsSignedIn());
+    EXPECT_TRUE(cloud.SessionTokenExists());
+    EXPECT_EQ(other.Requests(), std::vector<std::string>{"/api/systemstatus/health "});
 }
 
 TEST_F(CloudSignIn, TheVipStatusIsReadFromTheAccountAndAFailedReadNeverMeansNotVip) {

@@ -1,0 +1,2 @@
+// Depth alone, into the sun's shadow map.
+void main() {}

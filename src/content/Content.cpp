@@ -1,0 +1,16 @@
+#include "content/Content.h"
+
+#include "content/showcase/EngineShowcase.h"
+
+namespace sw::content {
+
+void RegisterAll() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    RegisterEngineShowcase();
+}
+
+AssetReferenceScene FirstScene() { return kEngineShowcase; }
+
+}  // namespace sw::content
