@@ -29,6 +29,12 @@ void main() {
     } else if (v_Kind < 1.5) {
         vec4 picture = texture(u_Image, v_Uv) * color;
         if (v_Shape.z > 0.0) picture *= clamp(0.5 - RoundedBox(v_Local, v_Shape.xy, v_Shape.z), 0.0, 1.0);
+        if (v_Shape.w > 0.0) {
+            // A radial fill: the share of a turn clockwise from the top (screen y grows downwards).
+            float turn = atan(v_Local.x, -v_Local.y) / 6.2831853;
+            if (turn < 0.0) turn += 1.0;
+            picture *= step(turn, v_Shape.w);
+        }
         o_Color = picture;
     } else {
         float field = texture(u_Glyphs, v_Uv).r;

@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include "app/Notices.h"
 #include "common/Paths.h"
 #include "content/Content.h"
 #include "core/data/GameData.h"
@@ -25,6 +26,7 @@ void StartGame(Runtime& runtime, const std::string& serverUrl, const std::string
     runtime.ConnectServices(serverUrl, serverName, ReadAdUnits(runtime.GetOptions().assetsDirectory));
     runtime.GetEngine().GetScenes().Load(scene.empty() ? content::FirstScene() : AssetReferenceScene{scene},
                                          LoadMode::Single);
+    ShowSaveSetAsideNotice();
 }
 
 }  // namespace sw

@@ -15,12 +15,30 @@ void GameServerSettingsAsset::Validate(const DataCheck& check) const {
     slashed(ProductionServerUrl, "ProductionServerUrl");
 }
 
+namespace {
+
+GameServerSettingsAsset& Settings() {
+    if (!ApiServerSettingsContainer::settingsObject) {
+        ApiServerSettingsContainer::settingsObject =
+            &Data().Get<GameServerSettingsAsset>(ApiServerSettingsContainer::kSettingsKey);
+    }
+    return *ApiServerSettingsContainer::settingsObject;
+}
+
+}  // namespace
+
+void ApiServerSettingsContainer::UseLocalServer(std::string serverUrl) {
+    if (!serverUrl.ends_with('/')) serverUrl += '/';
+    Settings().LocalServerUrl = std::move(serverUrl);
+    Settings().CurrentServerType = ServerType::Local;
+}
+
 std::string ApiServerSettingsContainer::GetServerUrl() {
-    if (!settingsObject) settingsObject = &Data().Get<GameServerSettingsAsset>(kSettingsKey);
-    switch (settingsObject->CurrentServerType) {
-        case ServerType::Local: return settingsObject->LocalServerUrl;
-        case ServerType::Production: return settingsObject->ProductionServerUrl;
-        case ServerType::Test: return settingsObject->TestServerUrl;
+    const GameServerSettingsAsset& settings = Settings();
+    switch (settings.CurrentServerType) {
+        case ServerType::Local: return settings.LocalServerUrl;
+        case ServerType::Production: return settings.ProductionServerUrl;
+        case ServerType::Test: return settings.TestServerUrl;
     }
     throw std::invalid_argument("Wrong server type specified");
 }

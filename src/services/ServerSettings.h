@@ -38,6 +38,8 @@ public:
     // The base address of the server in use. Throws std::invalid_argument "Wrong server type specified" for a
     // server type outside the three.
     static std::string GetServerUrl();
+    // Makes the game talk to the backend that it started for itself, at that address ("http://127.0.0.1:PORT").
+    static void UseLocalServer(std::string serverUrl);
 };
 
 }  // namespace sw

@@ -5,6 +5,7 @@
 #include "content/showcase/EngineShowcase.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/MeshRenderers.h"
+#include "support/GraphicsDriver.h"
 #include "support/TemporaryDirectory.h"
 
 namespace sw {
@@ -19,6 +20,8 @@ struct Showcase : testing::Test {
                                .seed = 7,
                                .simulatedStart = FromUnixMilliseconds(1'798'761'600'000)},
                    .scene = content::kEngineShowcase.key}};
+
+    Showcase() { KeepGraphicsDriverLoaded(); }
 
     nlohmann::ordered_json Run(const std::string& command) {
         auto answer = driver.Execute(command);

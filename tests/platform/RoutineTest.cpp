@@ -127,6 +127,25 @@ TEST(Tasks, WhenAllKeepsOrderWaitsForEveryTaskThenFails) {
     EXPECT_EQ(both.Result(), (std::vector{1, 2}));
 }
 
+TEST(Tasks, ThenCallsOneHandlerUnlessItsOwnerHasGone) {
+    Engine engine;
+    std::vector<std::string> heard;
+    TaskSource<int> answer, failure, orphaned;
+    Object& owner = engine.CreateObject("owner");
+    const auto success = [&](int value) { heard.push_back(fmt::format("value {}", value)); };
+    const auto error = [&](const std::exception& e) { heard.push_back(std::string("error ") + e.what()); };
+    answer.GetTask().Then(owner.GetGuard(), success, error);
+    failure.GetTask().Then(owner.GetGuard(), success, error);
+    orphaned.GetTask().Then(engine.CreateObject("gone").GetGuard(), success, error);
+    engine.Destroy(*engine.Find("gone"));
+    engine.Frame(0);
+    answer.SetResult(4);
+    failure.SetError(std::runtime_error("refused"));
+    orphaned.SetResult(5);
+    FromResult(6).Then(owner.GetGuard(), success, error);
+    EXPECT_EQ(heard, (std::vector<std::string>{"value 4", "error refused", "value 6"}));
+}
+
 TEST(Tasks, AFailureNobodyAwaitedIsLoggedOnceForgotten) {
     ExpectError("nobody awaited it: lost");
     TaskSource<> source;

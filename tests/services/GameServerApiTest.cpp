@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ServicesFixture.h"
+#include "common/Paths.h"
+#include "core/data/GameData.h"
+#include "platform/data/DataLibrary.h"
 #include "services/GameServerApi.h"
 #include "support/ExpectedErrors.h"
 
@@ -326,6 +329,33 @@ TEST_F(GameServerApiTest, RetriesAndTheWaitingTask) {
     RunUntil([&] { return rename.Done(); });
     EXPECT_EQ(errors, 1);
     EXPECT_THROW(rename.Result(), RequestError);
+}
+
+}  // namespace
+}  // namespace sw
+
+namespace sw {
+namespace {
+
+TEST(ServerSettings, GiveTheAddressOfTheServerInUse) {
+    DataLibrary library(AssetsDirectory() / "data");
+    GameData::Load(library);
+    const GameServerSettingsAsset& shipped =
+        library.Get<GameServerSettingsAsset>(ApiServerSettingsContainer::kSettingsKey);
+    EXPECT_EQ(shipped.CurrentServerType, ServerType::Local);
+
+    GameServerSettingsAsset settings;
+    settings.TestServerUrl = "http://test.invalid/";
+    settings.CurrentServerType = ServerType::Test;
+    ApiServerSettingsContainer::settingsObject = &settings;
+    EXPECT_EQ(ApiServerSettingsContainer::GetServerUrl(), "http://test.invalid/");
+    ApiServerSettingsContainer::UseLocalServer("http://127.0.0.1:4321");
+    EXPECT_EQ(ApiServerSettingsContainer::GetServerUrl(), "http://127.0.0.1:4321/");
+    settings.CurrentServerType = static_cast<ServerType>(3);
+    EXPECT_THROW(ApiServerSettingsContainer::GetServerUrl(), std::invalid_argument);
+    // A call fails at once then, before anything is sent.
+    EXPECT_THROW(SystemStatusApiService::HealthCheck(nullptr, nullptr), std::invalid_argument);
+    ApiServerSettingsContainer::settingsObject = nullptr;
 }
 
 }  // namespace

@@ -302,10 +302,12 @@ Task<T> TaskPromiseBase<T>::get_return_object() {
 
 }  // namespace detail
 
-template <class T>
-template <class OnSuccess, class OnFailure>
-void Task<T>::Then(Guard owner, OnSuccess onSuccess, OnFailure onFailure) const {
-    auto callback = [state = state, owner, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
+namespace detail {
+
+// Calls one of the two handlers once the task's state is done, unless its owner has gone or it ended quietly.
+template <class T, class OnSuccess, class OnFailure>
+void Then(const std::shared_ptr<TaskState<T>>& state, Guard owner, OnSuccess onSuccess, OnFailure onFailure) {
+    auto callback = [state, owner, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
         if (!owner.Alive()) return;
         if (state->Failed()) {
             if (state->EndedQuietly()) return;
@@ -314,6 +316,8 @@ void Task<T>::Then(Guard owner, OnSuccess onSuccess, OnFailure onFailure) const 
             } catch (const std::exception& error) {
                 onFailure(error);
             }
+        } else if constexpr (std::is_void_v<T>) {
+            onSuccess();
         } else {
             onSuccess(state->Result());
         }
@@ -325,26 +329,17 @@ void Task<T>::Then(Guard owner, OnSuccess onSuccess, OnFailure onFailure) const 
     }
 }
 
+}  // namespace detail
+
+template <class T>
+template <class OnSuccess, class OnFailure>
+void Task<T>::Then(Guard owner, OnSuccess onSuccess, OnFailure onFailure) const {
+    detail::Then(state, std::move(owner), std::move(onSuccess), std::move(onFailure));
+}
+
 template <class OnSuccess, class OnFailure>
 void Task<void>::Then(Guard owner, OnSuccess onSuccess, OnFailure onFailure) const {
-    auto callback = [state = state, owner, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
-        if (!owner.Alive()) return;
-        if (state->Failed()) {
-            if (state->EndedQuietly()) return;
-            try {
-                state->RethrowIfFailed();
-            } catch (const std::exception& error) {
-                onFailure(error);
-            }
-        } else {
-            onSuccess();
-        }
-    };
-    if (state->Done()) {
-        callback();
-    } else {
-        state->Await(MakeContinuation(std::move(callback)));
-    }
+    detail::Then(state, std::move(owner), std::move(onSuccess), std::move(onFailure));
 }
 
 }  // namespace sw

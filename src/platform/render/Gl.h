@@ -18,4 +18,7 @@ void ContextEnded();
 // Throws, naming the step, when GL reports an error. Drawing checks at the end of each frame, not after each call.
 void CheckErrors(const char* step);
 
+// Reads a framebuffer's pixels into RGBA rows from the top (GL's run from the bottom).
+void ReadPixels(GLuint framebuffer, int width, int height, std::uint8_t* pixels);
+
 }  // namespace sw::gl

@@ -146,11 +146,13 @@ void InterfaceBatch::AddRect(const Rect& rect, const RectStyle& style) {
 }
 
 void InterfaceBatch::AddImage(const Rect& rect, const SpriteFrame& frame, Color tint, const Rect& part,
-                              float cornerRadius) {
-    if (!frame) return;
+                              float cornerRadius, float radialFill) {
+    if (!frame || radialFill <= 0) return;
     const Rect uv{frame.uv.x + part.x * frame.uv.width, frame.uv.y + part.y * frame.uv.height,
                   part.width * frame.uv.width, part.height * frame.uv.height};
-    AddQuad(rect, uv, tint, tint, kClear, cornerRadius, 0, kImageKind, frame.texture, nullptr);
+    // A picture has no border: the border's slot carries the share of a radial fill, when there is one.
+    AddQuad(rect, uv, tint, tint, kClear, cornerRadius, radialFill < 1 ? radialFill : 0, kImageKind, frame.texture,
+            nullptr);
 }
 
 void InterfaceBatch::AddNineSlice(const Rect& rect, const SpriteFrame& frame, Vec4 borders, Color tint, float scale) {

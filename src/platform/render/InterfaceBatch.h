@@ -36,9 +36,9 @@ public:
     void AddRect(const Rect& rect, const RectStyle& style);
     void AddRect(const Rect& rect, Color color) { AddRect(rect, RectStyle{.color = color}); }
     // A picture, tinted. `part` picks a share of the frame (for nine-slice borders and filled bars); the corner
-    // radius rounds it.
+    // radius rounds it; a radial fill below 1 shows only that share of a turn, clockwise from the top.
     void AddImage(const Rect& rect, const SpriteFrame& frame, Color tint = kWhite, const Rect& part = {0, 0, 1, 1},
-                  float cornerRadius = 0);
+                  float cornerRadius = 0, float radialFill = 1);
     // A picture stretched by its middle: the borders (left, top, right, bottom, in the frame's pixels) keep their
     // size, times the scale, and the middle fills the rest. Panels and buttons of any size from one small picture.
     void AddNineSlice(const Rect& rect, const SpriteFrame& frame, Vec4 borders, Color tint = kWhite, float scale = 1);

@@ -242,15 +242,7 @@ void Renderer::RenderCamera(Camera& camera) {
 Bitmap Renderer::ReadScreen() const {
     const Vec2i size = window.GetSize();
     Bitmap image(size);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(size.x) * 4);
-    for (int y = 0; y < size.y / 2; ++y) {
-        std::memcpy(row.data(), image.At(0, y), row.size());
-        std::memcpy(image.At(0, y), image.At(0, size.y - 1 - y), row.size());
-        std::memcpy(image.At(0, size.y - 1 - y), row.data(), row.size());
-    }
+    gl::ReadPixels(0, size.x, size.y, image.pixels.data());
     for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
     return image;
 }

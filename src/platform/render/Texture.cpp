@@ -153,16 +153,7 @@ unsigned RenderTexture::Prepare() {
 
 Bitmap RenderTexture::Read() {
     Bitmap image(size);
-    glBindFramebuffer(GL_FRAMEBUFFER, Prepare());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    // GL's rows run from the bottom.
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(size.x) * 4);
-    for (int y = 0; y < size.y / 2; ++y) {
-        std::memcpy(row.data(), image.At(0, y), row.size());
-        std::memcpy(image.At(0, y), image.At(0, size.y - 1 - y), row.size());
-        std::memcpy(image.At(0, size.y - 1 - y), row.data(), row.size());
-    }
+    gl::ReadPixels(Prepare(), size.x, size.y, image.pixels.data());
     return image;
 }
 

@@ -149,9 +149,10 @@ void Engine::DestroyQueued() {
         for (const auto& ref : components) {
             if (Component* component = ref.Get()) {
                 component->Destroy();
-                std::erase_if(component->object->components,
-                              [component](const auto& each) { return each.get() == component; });
-                component->object->lookups.clear();
+                // The object's list may hold the last reference: the component is gone after this.
+                Object& owner = *component->object;
+                owner.lookups.clear();
+                std::erase_if(owner.components, [component](const auto& each) { return each.get() == component; });
             }
         }
         auto objects = std::move(destroyQueue);

@@ -162,24 +162,22 @@ Element& Element::PassTouches() {
     });
 }
 
-Element& Element::Column(float spacing, float padding, Vec2 alignment) {
+Element& Element::Linear(bool vertical, float spacing, float padding, Vec2 alignment) {
     return Then([=](Object& object) {
         auto& layout = object.AddComponent<LinearLayout>();
-        layout.vertical = true;
+        layout.vertical = vertical;
         layout.spacing = spacing;
         layout.padding = {padding, padding, padding, padding};
         layout.childAlignment = alignment;
     });
 }
 
+Element& Element::Column(float spacing, float padding, Vec2 alignment) {
+    return Linear(true, spacing, padding, alignment);
+}
+
 Element& Element::Row(float spacing, float padding, Vec2 alignment) {
-    return Then([=](Object& object) {
-        auto& layout = object.AddComponent<LinearLayout>();
-        layout.vertical = false;
-        layout.spacing = spacing;
-        layout.padding = {padding, padding, padding, padding};
-        layout.childAlignment = alignment;
-    });
+    return Linear(false, spacing, padding, alignment);
 }
 
 Element& Element::Grid(Vec2 cell, Vec2 spacing, int columns) {

@@ -144,6 +144,7 @@ public:
 
 private:
     Object& Make(Object* parent) const;
+    Element& Linear(bool vertical, float spacing, float padding, Vec2 alignment);
 
     std::string name;
     std::vector<std::function<void(Object&)>> steps;

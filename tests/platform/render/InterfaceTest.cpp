@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 #include "platform/render/InterfaceBatch.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/text/Font.h"
 #include "support/ExpectedErrors.h"
 
@@ -61,6 +62,17 @@ TEST_F(InterfaceDrawing, RoundedCornersBordersGradientsAndClips) {
     EXPECT_GT(bottom.b, bottom.r) << "the gradient runs down";
     EXPECT_GT(image.GetPixel(40, 90).r, 0.9f);
     EXPECT_LT(image.GetPixel(60, 90).r, 0.1f) << "the clip stops the white";
+}
+
+TEST_F(InterfaceDrawing, ARadialFillShowsItsShareOfATurnClockwiseFromTheTop) {
+    Bitmap white(Vec2i{16, 16}, kWhite);
+    const SpriteFrame picture = Sprites().Add(white);
+    batch.AddImage({110, 40, 100, 100}, picture, kWhite, {0, 0, 1, 1}, 0, 0.25f);
+    Frame();
+    const Bitmap image = renderer.ReadScreen();
+    EXPECT_GT(image.GetPixel(185, 65).r, 0.9f) << "the top right quarter shows";
+    EXPECT_LT(image.GetPixel(185, 115).r, 0.1f) << "the bottom right does not";
+    EXPECT_LT(image.GetPixel(135, 65).r, 0.1f) << "nor the top left";
 }
 
 TEST_F(InterfaceDrawing, PicturesOfRenderTexturesAndMissingPicturesAreSafe) {
