@@ -3,6 +3,7 @@
 #include "GameDataFixture.h"
 #include "core/data/ChestsDataSO.h"
 #include "core/data/FishingDataSO.h"
+#include "economy/competitions/Competitions.h"
 #include "core/data/GameScenes.h"
 #include "core/data/MapSO.h"
 #include "core/data/PlayerAvatarSO.h"
@@ -17,7 +18,7 @@ struct Hub : GameDataFixture {
     MapSO lake, river;
     WorldMapSO world;
     CompetitionsDataSO competitions;
-    CompetitionBaseSO derby;
+    CompetitionSumBasedSO derby;
     LevelGameSceneSO lakeLevel;
     int mapChanges = 0;
     Subscription counted = hub.OnMapChanged.Subscribe([this] { ++mapChanges; });

@@ -7,17 +7,9 @@
 #include "common/AssetKey.h"
 #include "core/data/FishingTypes.h"
 #include "platform/data/DataAsset.h"
+#include "protocol/CloudCodeRecords.h"
 
 namespace sw {
-
-// A chest as the chest service reports it.
-struct ChestStateData {
-    std::int32_t chestState = 0;  // a ChestState
-    std::int32_t chestFishes = 0;
-    std::int64_t chestOpenTime = 0;
-    std::int32_t chestRequiredFishes = 0;
-};
-BOOST_DESCRIBE_STRUCT(ChestStateData, (), (chestState, chestFishes, chestOpenTime, chestRequiredFishes))
 
 // The name and pictures of the chest of one rarity.
 struct ChestData {

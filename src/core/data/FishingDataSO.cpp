@@ -193,11 +193,24 @@ void FishingDataSO::Validate(const DataCheck& check) const {
 
 // --- Competitions and scenes ---
 
-CompetitionBaseSO* CompetitionsDataSO::FindByServerIdentifier(std::string_view serverIdentifier) const {
+CompetitionBaseSO* CompetitionsDataSO::GetCompetitionById(int competitionId) const {
+    for (const DataRef<CompetitionBaseSO>& competition : competitions) {
+        if (competition && competition->competitionData.id == competitionId) return competition.Get();
+    }
+    return nullptr;
+}
+
+CompetitionBaseSO* CompetitionsDataSO::GetCompetitionByServicesId(std::string_view serverIdentifier) const {
     for (const DataRef<CompetitionBaseSO>& competition : competitions) {
         if (competition && competition->competitionData.serverIdentifier == serverIdentifier) return competition.Get();
     }
     return nullptr;
+}
+
+AssetReference CompetitionsDataSO::GetResultTemplateForActiveCompetition(bool inGame) const {
+    if (!ActiveCompetition) throw std::logic_error("No competition is active");
+    const auto& templates = inGame ? templatesForCompetitionScoreTypeInGame : templatesForCompetitionScoreType;
+    return templates.GetOr(ActiveCompetition->competitionData.scoreType, AssetReference());
 }
 
 void GameSceneSO::Validate(const DataCheck& check) const {

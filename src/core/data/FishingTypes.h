@@ -70,7 +70,6 @@ BOOST_DESCRIBE_ENUM(BonusType, Gold, Weight, Exp)
 enum class CurrencyType : std::int32_t { CURRENCY = 0, PREMIUM_CURRENCY = 1 };
 BOOST_DESCRIBE_ENUM(CurrencyType, CURRENCY, PREMIUM_CURRENCY)
 
-enum class ChestState : std::int32_t { Idle = 0, Opening = 1, ReadyToOpen = 2 };
-BOOST_DESCRIBE_ENUM(ChestState, Idle, Opening, ReadyToOpen)
+// ChestState, the state of a chest, is the chest service's: protocol/CloudCodeRecords.h.
 
 }  // namespace sw

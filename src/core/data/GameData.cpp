@@ -10,6 +10,7 @@
 #include "core/data/PlayerAvatarSO.h"
 #include "core/data/PlayerSO.h"
 #include "core/util/TextLinksController.h"
+#include "economy/EconomySetup.h"
 #include "services/ServerSettings.h"
 
 namespace sw::GameData {
@@ -24,7 +25,6 @@ void RegisterKinds(DataLibrary& library) {
     library.RegisterKind<GameSceneSO>("scenes");
     library.RegisterKind<LevelGameSceneSO>("scenes/levels");
     library.RegisterKind<CompetitionsDataSO>("competitions-data");
-    library.RegisterKind<CompetitionBaseSO>("competitions");
 
     library.RegisterKind<FishingRodSO>("equipment/rods");
     library.RegisterKind<FishingLineSO>("equipment/lines");
@@ -47,6 +47,7 @@ void RegisterKinds(DataLibrary& library) {
     library.RegisterKind<PlayerAvatarSO>("avatars");
     library.RegisterKind<ChestsDataSO>("chests");
     library.RegisterKind<WebLinksSO>("settings/web-links");
+    EconomySetup::RegisterKinds(library);
     library.RegisterKind<GameServerSettingsAsset>("settings/ServerSettings");
 }
 
