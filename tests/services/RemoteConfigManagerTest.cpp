@@ -26,10 +26,11 @@ struct TestRecord {
 };
 BOOST_DESCRIBE_STRUCT(TestRecord, (), (competitionData, competitionScoreSystem))
 
-class TestCompetition : public CompetitionBaseSO, public RemoteCompetition {
+class TestCompetition : public CompetitionBaseSO {
 public:
     TestCompetition(std::int32_t id, CompetitionScoreSystemTypes rule) : id(id), rule(rule) {}
 
+    Task<bool> SendCompetitionDataToServer(FishingDataSO&) override { return FromResult(false); }
     std::int32_t GetRemoteCompetitionId() const override { return id; }
     CompetitionScoreSystemTypes GetScoreSystemType() const override { return rule; }
     void OverrideFromRemote(std::string_view recordJson) override {
