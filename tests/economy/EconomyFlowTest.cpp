@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EconomyFixture.h"
+#include "EconomyPlay.h"
 #include "core/data/EquipmentEconomy.h"
 #include "core/data/MapSO.h"
 #include "core/persistence/PlayerCloudRecords.h"
@@ -20,55 +20,6 @@ namespace {
 
 constexpr const char* kGold = "CURRENCY";
 constexpr const char* kPearls = "PREMIUM_CURRENCY";
-
-struct EconomyFlowTest : EconomyFixture {
-    ChestOpenManager& Chests() {
-        if (!chests) chests = &engine.CreateObject("chests").AddComponent<ChestOpenManager>();
-        return *chests;
-    }
-    int Count(PartType type, int itemId) {
-        auto* inventory = PlayerInventoryManager::instance();
-        return (type == PartType::Lure ? inventory->luresCloudSaveData : inventory->baitsCloudSaveData)
-            ->GetAmount(itemId);
-    }
-    // Lands fish that count for the daily quest until its target is reached.
-    void FinishQuest(const QuestSaveModel& quest) {
-        QuestsManager& quests = *QuestsManager::Instance;
-        for (int i = 0; i < quest.completionValue; ++i) {
-            FishingDataSO& hub = Catch(1, 0.4f);
-            const int subtype = quest.clientsideGeneratedSubtype;
-            switch (static_cast<QuestIdentifier>(quest.identifier)) {
-                case QuestIdentifier::DailyCatchCommonFish:
-                    Catch(subtype, 0.5f);
-                    break;
-                case QuestIdentifier::DailyCatchFishOnMap:
-                    hub.map = DataRef<MapSO>(*data->Get<WorldMapSO>("world-map").GetMapSOForId(subtype));
-                    break;
-                case QuestIdentifier::DailyCatchFishViaFishingMethod:
-                    hub.fishingGeneralData.fishingMethod = static_cast<FishingMethod>(subtype);
-                    break;
-                case QuestIdentifier::DailyCatchFishDuringTimeOfDay:
-                    hub.map->SetTimeOfDay(static_cast<TimeOfDay>(subtype));
-                    break;
-                case QuestIdentifier::DailyCatchFishInWaterType:
-                    for (const FastTravelPointData& point : hub.map->fastTravelPointsData) {
-                        if (static_cast<int>(point.waterDepth) == subtype) hub.rodData.rodEndPosition = point.inGamePosition;
-                    }
-                    break;
-                default:
-                    FAIL() << "not a daily quest";
-            }
-            const int progressed = proxy->Count("POST", "/api/quests/update-progress");
-            MockFishCaughtEventRaiser::RaiseFishCaughtEvent(hub, 10);
-            ASSERT_TRUE(RunUntil([&] {
-                return proxy->Count("POST", "/api/quests/update-progress") > progressed && http.GetInFlight() == 0;
-            }));
-            Frames(0.1);
-        }
-        (void)quests;
-    }
-    ChestOpenManager* chests = nullptr;
-};
 
 TEST_F(EconomyFlowTest, ANewPlayerPlaysTheEconomyThroughAndFindsItAsLeftAfterARestart) {
     StartGame();
