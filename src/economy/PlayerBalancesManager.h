@@ -39,7 +39,7 @@ public:
     Task<> AddCurrency(std::string currencyId, int amount);
 
 private:
-    std::vector<CurrencyBalance> balancesResult;     // the last reply
+    std::vector<CurrencyBalance> balancesResult;  // the last reply
     OrderedMap<std::string, CurrencyBalance> currencyBalances;
 };
 

@@ -3,11 +3,11 @@
 #include "GameDataFixture.h"
 #include "core/data/ChestsDataSO.h"
 #include "core/data/FishingDataSO.h"
-#include "economy/competitions/Competitions.h"
 #include "core/data/GameScenes.h"
 #include "core/data/MapSO.h"
 #include "core/data/PlayerAvatarSO.h"
 #include "core/data/PlayerSO.h"
+#include "economy/competitions/Competitions.h"
 #include "support/ExpectedErrors.h"
 
 namespace sw {

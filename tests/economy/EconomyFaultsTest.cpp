@@ -168,7 +168,8 @@ TEST_F(EconomyFaultsTest, AQuestWithoutATargetOnTheUnlockedMapsIsLeftOutOfItsSet
     ASSERT_TRUE(RunUntil([&] { return served.has_value(); }));
     std::vector<int> expected;
     for (const QuestViewModel& quest : served->Quests) {
-        if (quest.Identifier != QuestIdentifier::WeeklyCatchRareFish && quest.Identifier != QuestIdentifier::WeeklyEpicFish) {
+        if (quest.Identifier != QuestIdentifier::WeeklyCatchRareFish &&
+            quest.Identifier != QuestIdentifier::WeeklyEpicFish) {
             expected.push_back(static_cast<int>(quest.Identifier));
         }
     }

@@ -99,7 +99,8 @@ TEST_F(EconomyFlowTest, ANewPlayerPlaysTheEconomyThroughAndFindsItAsLeftAfterARe
             hub.map->SetTimeOfDay(*timed->competitionScoreSystem.fishTimeOfDayDictionary.Find(fish.front()));
         }
         if (auto* method = dynamic_cast<CompetitionSumBasedFishingMethodSO*>(competition.Get())) {
-            hub.fishingGeneralData.fishingMethod = *method->competitionScoreSystem.fishFishingMethodDictionary.Find(fish.front());
+            hub.fishingGeneralData.fishingMethod =
+                *method->competitionScoreSystem.fishFishingMethodDictionary.Find(fish.front());
         }
         if (auto* depth = dynamic_cast<CompetitionSumBasedWaterDepthSO*>(competition.Get())) {
             const WaterDepth wanted = *depth->competitionScoreSystem.fishWaterDepthDictionary.Find(fish.front());

@@ -30,9 +30,7 @@ struct EconomyFlowTest : EconomyFixture {
             FishingDataSO& hub = Catch(1, 0.4f);
             const int subtype = quest.clientsideGeneratedSubtype;
             switch (static_cast<QuestIdentifier>(quest.identifier)) {
-                case QuestIdentifier::DailyCatchCommonFish:
-                    Catch(subtype, 0.5f);
-                    break;
+                case QuestIdentifier::DailyCatchCommonFish: Catch(subtype, 0.5f); break;
                 case QuestIdentifier::DailyCatchFishOnMap:
                     hub.map = DataRef<MapSO>(*data->Get<WorldMapSO>("world-map").GetMapSOForId(subtype));
                     break;
@@ -44,11 +42,11 @@ struct EconomyFlowTest : EconomyFixture {
                     break;
                 case QuestIdentifier::DailyCatchFishInWaterType:
                     for (const FastTravelPointData& point : hub.map->fastTravelPointsData) {
-                        if (static_cast<int>(point.waterDepth) == subtype) hub.rodData.rodEndPosition = point.inGamePosition;
+                        if (static_cast<int>(point.waterDepth) == subtype)
+                            hub.rodData.rodEndPosition = point.inGamePosition;
                     }
                     break;
-                default:
-                    FAIL() << "not a daily quest";
+                default: FAIL() << "not a daily quest";
             }
             const auto progress = [&] {
                 for (const QuestSaveModel& held : *quests.GetQuests(QuestType::Daily)) {

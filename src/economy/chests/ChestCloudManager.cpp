@@ -67,8 +67,8 @@ Task<std::optional<std::vector<ChestStateData>>> ChestCloudManager::CallGetStatu
     ThrowIfNotSignedIn();
     std::optional<std::string> failure;
     try {
-        const std::string reply = co_await Cloud().code.Call(
-            std::string(cloudcode::kChestGetStatusForAll), CloudArguments().Add("chest_total_count", CHEST_COUNT));
+        const std::string reply = co_await Cloud().code.Call(std::string(cloudcode::kChestGetStatusForAll),
+                                                             CloudArguments().Add("chest_total_count", CHEST_COUNT));
         co_return ParseStatusForAll(reply);
     } catch (const CloudCodeError& error) {
         HandleCloudCodeException(error);
@@ -119,34 +119,33 @@ ChestCloudManager::CloudCodeCustomError ChestCloudManager::ConvertToActionableEr
         }
         return custom;
     } catch (const std::exception& failure) {
-        return CloudCodeCustomError{k_UnexpectedFormatCustomStatusCode, "Failed to Parse Error",
+        return CloudCodeCustomError{k_UnexpectedFormatCustomStatusCode,
+                                    "Failed to Parse Error",
                                     std::string("Cloud Code Unprocessable Entity exception is in an unexpected format "
                                                 "and couldn't be parsed: ") +
                                         failure.what(),
-                                    "", {}, message};
+                                    "",
+                                    {},
+                                    message};
     }
 }
 
 void ChestCloudManager::HandleCloudCodeException(const CloudCodeError& error) {
     switch (error.code) {
-        case k_CloudCodeRateLimitExceptionStatusCode:
-            Log::Info("Rate Limit Exceeded. Try Again.");
-            return;
+        case k_CloudCodeRateLimitExceptionStatusCode: Log::Info("Rate Limit Exceeded. Try Again."); return;
         case k_CloudCodeMissingScriptExceptionStatusCode:
             Log::Info("Couldn't find requested Cloud Code Script");
             return;
-        case k_CloudCodeUnprocessableEntityExceptionStatusCode:
-            break;
-        default:
-            Log::Info("{}", error.what());
-            return;
+        case k_CloudCodeUnprocessableEntityExceptionStatusCode: break;
+        default: Log::Info("{}", error.what()); return;
     }
     const CloudCodeCustomError custom = ConvertToActionableError(error);
     switch (custom.status) {
         case k_UnexpectedFormatCustomStatusCode:
-            Log::Info("Cloud Code returned an Unprocessable Entity exception, but it could not be parsed: {}. Original "
-                      "error: {}",
-                      custom.message, custom.innerMessage);
+            Log::Info(
+                "Cloud Code returned an Unprocessable Entity exception, but it could not be parsed: {}. Original "
+                "error: {}",
+                custom.message, custom.innerMessage);
             break;
         case k_HttpTooManyRequestsStatusCode:
             Log::Info("Rate Limit has been exceeded. Wait {} seconds and try again.", custom.retryAfter);
@@ -155,9 +154,7 @@ void ChestCloudManager::HandleCloudCodeException(const CloudCodeError& error) {
             Log::Info("A bad server request occurred during Cloud Code script execution: {}: {} : {}", custom.name,
                       custom.message, custom.details.empty() ? "" : custom.details.front());
             break;
-        default:
-            Log::Info("Cloud code returned error: {}: {}: {}", custom.status, custom.name, custom.message);
-            break;
+        default: Log::Info("Cloud code returned error: {}: {}: {}", custom.status, custom.name, custom.message); break;
     }
 }
 

@@ -13,10 +13,10 @@ namespace sw {
 
 class CloudCodeError;
 
-// The client of the four fish chests, whose whole state lives behind eight cloud-code endpoints, one operation each here. A
-// chest is addressed by the FishType value of the fish it collects, 0 to 3. A refusal of the cloud code is logged
-// (at information level, by its kind) and fails the operation with CloudCodeResultUnavailableException; a call while
-// signed out fails so before anything is sent.
+// The client of the four fish chests, whose whole state lives behind eight cloud-code endpoints, one operation each
+// here. A chest is addressed by the FishType value of the fish it collects, 0 to 3. A refusal of the cloud code is
+// logged (at information level, by its kind) and fails the operation with CloudCodeResultUnavailableException; a call
+// while signed out fails so before anything is sent.
 class ChestCloudManager {
 public:
     static constexpr std::int32_t k_CloudCodeUnprocessableEntityExceptionStatusCode = 9009;

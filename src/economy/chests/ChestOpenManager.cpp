@@ -21,7 +21,9 @@ Task<FishUpdateData> ChestOpenManager::AddFishToChest(int chestId) {
     return ChestCloudManager::CallAddFishEndpoint(chestId);
 }
 
-Task<ChestStateData> ChestOpenManager::StartOpen(int chestId) { return ChestCloudManager::CallStartOpenEndpoint(chestId); }
+Task<ChestStateData> ChestOpenManager::StartOpen(int chestId) {
+    return ChestCloudManager::CallStartOpenEndpoint(chestId);
+}
 
 Task<OpenChestRewards> ChestOpenManager::OpenChest(int chestId, int playerLevel) {
     const OpenChestRewards rewards = co_await ChestCloudManager::CallChestOpenEndpoint(chestId, playerLevel);

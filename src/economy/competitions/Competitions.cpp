@@ -10,8 +10,7 @@ namespace sw {
 
 void competition_detail::SendScore(CompetitionBaseSO& competition, float score) {
     CompetitionsApiService::ProcessNewUserScore(
-        score, [&competition](const HttpResponse&) { competition.RaiseOnScoreUpdated(); }, {},
-        competition.GetGuard());
+        score, [&competition](const HttpResponse&) { competition.RaiseOnScoreUpdated(); }, {}, competition.GetGuard());
 }
 
 Task<std::optional<CompetitionViewModel>> CompetitionSumBasedLimitedNumberSO::WaitForCompetitionDataAsync() {

@@ -55,21 +55,31 @@ protected:
     }
 };
 
-class CompetitionPointsForEveryFishSO : public CompetitionSO<CompetitionsScoreSystemPointsForEveryFish, CompetitionScoreSystemTypes::PointsForEveryFish> {};
+class CompetitionPointsForEveryFishSO
+    : public CompetitionSO<CompetitionsScoreSystemPointsForEveryFish, CompetitionScoreSystemTypes::PointsForEveryFish> {
+};
 BOOST_DESCRIBE_STRUCT(CompetitionPointsForEveryFishSO, (CompetitionBaseSO), (competitionScoreSystem))
-class CompetitionFishBasedPointsFishSO : public CompetitionSO<CompetitionsScoreSystemFishBasedPoints, CompetitionScoreSystemTypes::FishBasedPoints> {};
+class CompetitionFishBasedPointsFishSO
+    : public CompetitionSO<CompetitionsScoreSystemFishBasedPoints, CompetitionScoreSystemTypes::FishBasedPoints> {};
 BOOST_DESCRIBE_STRUCT(CompetitionFishBasedPointsFishSO, (CompetitionBaseSO), (competitionScoreSystem))
-class CompetitionSumBasedTimeOfDaySO : public CompetitionSO<CompetitionsScoreSystemSumBasedTimeOfDay, CompetitionScoreSystemTypes::SumBasedTimeOfDay> {};
+class CompetitionSumBasedTimeOfDaySO
+    : public CompetitionSO<CompetitionsScoreSystemSumBasedTimeOfDay, CompetitionScoreSystemTypes::SumBasedTimeOfDay> {};
 BOOST_DESCRIBE_STRUCT(CompetitionSumBasedTimeOfDaySO, (CompetitionBaseSO), (competitionScoreSystem))
-class CompetitionSumBasedFishingMethodSO : public CompetitionSO<CompetitionsScoreSystemSumBasedFishingMethod, CompetitionScoreSystemTypes::SumBasedFishingMethod> {};
+class CompetitionSumBasedFishingMethodSO : public CompetitionSO<CompetitionsScoreSystemSumBasedFishingMethod,
+                                                                CompetitionScoreSystemTypes::SumBasedFishingMethod> {};
 BOOST_DESCRIBE_STRUCT(CompetitionSumBasedFishingMethodSO, (CompetitionBaseSO), (competitionScoreSystem))
-class CompetitionSumBasedSO : public CompetitionSO<CompetitionsScoreSystemSumBased, CompetitionScoreSystemTypes::SumBased> {};
+class CompetitionSumBasedSO
+    : public CompetitionSO<CompetitionsScoreSystemSumBased, CompetitionScoreSystemTypes::SumBased> {};
 BOOST_DESCRIBE_STRUCT(CompetitionSumBasedSO, (CompetitionBaseSO), (competitionScoreSystem))
-class CompetitionWeightExactFishSO : public CompetitionSO<CompetitionsScoreSystemWeightExact, CompetitionScoreSystemTypes::WeightExact> {};
+class CompetitionWeightExactFishSO
+    : public CompetitionSO<CompetitionsScoreSystemWeightExact, CompetitionScoreSystemTypes::WeightExact> {};
 BOOST_DESCRIBE_STRUCT(CompetitionWeightExactFishSO, (CompetitionBaseSO), (competitionScoreSystem))
-class CompetitionSumBasedWaterDepthSO : public CompetitionSO<CompetitionsScoreSystemSumBasedWaterDepth, CompetitionScoreSystemTypes::SumBasedWaterDepth> {};
+class CompetitionSumBasedWaterDepthSO
+    : public CompetitionSO<CompetitionsScoreSystemSumBasedWaterDepth, CompetitionScoreSystemTypes::SumBasedWaterDepth> {
+};
 BOOST_DESCRIBE_STRUCT(CompetitionSumBasedWaterDepthSO, (CompetitionBaseSO), (competitionScoreSystem))
-class CompetitionWeightBiggestFishSO : public CompetitionSO<CompetitionsScoreSystemWeightBiggest, CompetitionScoreSystemTypes::WeightBiggest> {};
+class CompetitionWeightBiggestFishSO
+    : public CompetitionSO<CompetitionsScoreSystemWeightBiggest, CompetitionScoreSystemTypes::WeightBiggest> {};
 BOOST_DESCRIBE_STRUCT(CompetitionWeightBiggestFishSO, (CompetitionBaseSO), (competitionScoreSystem))
 
 // The sum-based rule that reports only the first maxLimit qualifying catches of each competition, counted in a

@@ -51,12 +51,11 @@ Task<LicenseStateData> LicensesCloudManager::CallAddLicenseEndpoint(int mapId, L
 }
 
 Task<LicenseStateData> LicensesCloudManager::CallGetLicenseEndpoint(int mapId, bool isVip) {
-    return Call(cloudcode::kLicenseGet, CloudArguments().Add("is_vip", isVip).Add("map_id", mapId),
-                LicenseStateData{});
+    return Call(cloudcode::kLicenseGet, CloudArguments().Add("is_vip", isVip).Add("map_id", mapId), LicenseStateData{});
 }
 
 Task<std::optional<std::vector<LicenseStateData>>> LicensesCloudManager::CallGetAllLicensesEndpoint(int mapCount,
-                                                                                                     bool isVip) {
+                                                                                                    bool isVip) {
     std::string reply;
     try {
         reply = co_await Cloud().code.Call(std::string(cloudcode::kLicenseGetAll),

@@ -34,9 +34,9 @@ std::string Text(const LocalizedText& key) { return StringTables::Current().Get(
 
 void QuestsLocalDataSO::Validate(const DataCheck& check) const {
     for (int identifier = 1; identifier <= 13; ++identifier) {
-        check.Require(std::ranges::any_of(questData, [&](const QuestLocalEntry& entry) {
-            return entry.questIdentifier == identifier;
-        }), "questData", fmt::format("names no quest of kind {}", identifier));
+        check.Require(std::ranges::any_of(
+                          questData, [&](const QuestLocalEntry& entry) { return entry.questIdentifier == identifier; }),
+                      "questData", fmt::format("names no quest of kind {}", identifier));
     }
 }
 
@@ -91,10 +91,9 @@ void QuestsManager::InitializeEventSubscriptions() {
     // Each subscription replaces the one before, so a second Initialize never counts an event twice.
     fishCaught = MockFishCaughtEventRaiser::OnFishCaught.Subscribe(
         GetGuard(), [this](FishingDataSO& data, int points) { FishCaughtEventHandler(data, points); });
-    repaired = fishingEquipmentData->OnEquipmentRepaired.Subscribe(GetGuard(),
-                                                                   [this] { EquipmentRepairedEventHandler(); });
-    baitUsed =
-        fishingEquipmentData->OnFiniteBaitUsed.Subscribe(GetGuard(), [this] { FiniteBaitUsedEventHandler(); });
+    repaired =
+        fishingEquipmentData->OnEquipmentRepaired.Subscribe(GetGuard(), [this] { EquipmentRepairedEventHandler(); });
+    baitUsed = fishingEquipmentData->OnFiniteBaitUsed.Subscribe(GetGuard(), [this] { FiniteBaitUsedEventHandler(); });
     purchased = VirtualShopManager::instance()->OnPurchaseCompleted.Subscribe(GetGuard(),
                                                                               [this] { StorePurchaseEventHandler(); });
 }
@@ -174,12 +173,9 @@ Task<int> QuestsManager::GenerateQuestSubtype(int questIdentifier) const {
         return RandomValue(ids);
     };
     switch (static_cast<QuestIdentifier>(questIdentifier)) {
-        case QuestIdentifier::DailyCatchCommonFish:
-            co_return fishOfType(FishType::Common);
-        case QuestIdentifier::WeeklyCatchRareFish:
-            co_return fishOfType(FishType::Rare);
-        case QuestIdentifier::WeeklyEpicFish:
-            co_return fishOfType(FishType::Epic);
+        case QuestIdentifier::DailyCatchCommonFish: co_return fishOfType(FishType::Common);
+        case QuestIdentifier::WeeklyCatchRareFish: co_return fishOfType(FishType::Rare);
+        case QuestIdentifier::WeeklyEpicFish: co_return fishOfType(FishType::Epic);
         case QuestIdentifier::DailyCatchFishOnMap: {
             std::vector<int> ids;
             for (const MapSO* map : maps) ids.push_back(map->mapId);
@@ -187,10 +183,8 @@ Task<int> QuestsManager::GenerateQuestSubtype(int questIdentifier) const {
         }
         case QuestIdentifier::DailyCatchFishViaFishingMethod:
         case QuestIdentifier::DailyCatchFishDuringTimeOfDay:
-        case QuestIdentifier::DailyCatchFishInWaterType:
-            co_return RandomValue(std::vector<int>{0, 1});
-        default:
-            co_return -1;
+        case QuestIdentifier::DailyCatchFishInWaterType: co_return RandomValue(std::vector<int>{0, 1});
+        default: co_return -1;
     }
 }
 
@@ -205,7 +199,8 @@ std::string QuestsManager::GetQuestVariableTranslated(int questIdentifier, int s
             for (const SingleMapData& entry : worldMapData->mapsData) {
                 if (!entry.map) continue;
                 const auto& fishes = entry.map->mapFishes;
-                if (std::ranges::any_of(fishes, [&](const DataRef<FishSO>& fish) { return fish && fish->id == subtype; })) {
+                if (std::ranges::any_of(fishes,
+                                        [&](const DataRef<FishSO>& fish) { return fish && fish->id == subtype; })) {
                     return text + " (" + Text(entry.map->mapName) + ")";
                 }
             }
@@ -222,10 +217,8 @@ std::string QuestsManager::GetQuestVariableTranslated(int questIdentifier, int s
         case QuestIdentifier::DailyCatchFishInWaterType:
             return Text(LocalizedText(subtype == 0 ? "UI/SHALLOW" : "UI/DEEP"));
         case QuestIdentifier::WeeklyCatchRareFish:
-        case QuestIdentifier::WeeklyEpicFish:
-            return fishName();
-        default:
-            return {};
+        case QuestIdentifier::WeeklyEpicFish: return fishName();
+        default: return {};
     }
 }
 
@@ -288,7 +281,9 @@ void QuestsManager::UpdateOnQuestClaimed(QuestType type, int questIdentifier) {
 
 const std::vector<CloudSaveItemsParser::CustomReward>& QuestsManager::GetCustomItemRewards(QuestType type) const {
     static const std::vector<CloudSaveItemsParser::CustomReward> none;
-    return type == QuestType::Daily ? dailyCustomItemRewards : type == QuestType::Weekly ? weeklyCustomItemRewards : none;
+    return type == QuestType::Daily    ? dailyCustomItemRewards
+           : type == QuestType::Weekly ? weeklyCustomItemRewards
+                                       : none;
 }
 
 const std::vector<ItemAndAmountSpec>& QuestsManager::GetCurrencyRewards(QuestType type) const {
@@ -303,20 +298,16 @@ bool QuestsManager::CountsForCatch(const QuestSaveModel& quest, FishingDataSO& f
     switch (static_cast<QuestIdentifier>(quest.identifier)) {
         case QuestIdentifier::DailyCatchCommonFish:
         case QuestIdentifier::WeeklyCatchRareFish:
-        case QuestIdentifier::WeeklyEpicFish:
-            return fish && fish->id == subtype;
-        case QuestIdentifier::DailyCatchFishOnMap:
-            return map && map->mapId == subtype;
+        case QuestIdentifier::WeeklyEpicFish: return fish && fish->id == subtype;
+        case QuestIdentifier::DailyCatchFishOnMap: return map && map->mapId == subtype;
         case QuestIdentifier::DailyCatchFishViaFishingMethod:
             return static_cast<int>(fishingData.fishingGeneralData.fishingMethod) == subtype;
         case QuestIdentifier::DailyCatchFishDuringTimeOfDay:
             return map && static_cast<int>(map->GetTimeOfDay()) == subtype;
         case QuestIdentifier::DailyCatchFishInWaterType:
-            return map &&
-                   static_cast<int>(map->GetClosestFastTravelPoint(fishingData.rodData.rodEndPosition).waterDepth) ==
-                       subtype;
-        case QuestIdentifier::WeeklyCatchFish:
-            return true;
+            return map && static_cast<int>(
+                              map->GetClosestFastTravelPoint(fishingData.rodData.rodEndPosition).waterDepth) == subtype;
+        case QuestIdentifier::WeeklyCatchFish: return true;
         case QuestIdentifier::WeeklyCatchDifferentFish: {
             if (!fish) return false;
             auto seen = Saves().GetRecord<std::vector<std::int32_t>>(DIFFERENT_FISH_WEEKLY_QUEST_METADATA);
@@ -325,10 +316,8 @@ bool QuestsManager::CountsForCatch(const QuestSaveModel& quest, FishingDataSO& f
             Saves().SetRecord(DIFFERENT_FISH_WEEKLY_QUEST_METADATA, seen);
             return true;
         }
-        case QuestIdentifier::WeeklyBoatFishing:
-            return fishingData.fishingStateData.playerOnBoat;
-        default:
-            return false;
+        case QuestIdentifier::WeeklyBoatFishing: return fishingData.fishingStateData.playerOnBoat;
+        default: return false;
     }
 }
 

@@ -42,8 +42,8 @@ void RewardManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-std::pair<std::vector<ItemAndAmountSpec>, std::vector<CloudSaveItemsParser::CustomReward>> RewardManager::ConvertRewards(
-    const std::string& rewardId) const {
+std::pair<std::vector<ItemAndAmountSpec>, std::vector<CloudSaveItemsParser::CustomReward>>
+RewardManager::ConvertRewards(const std::string& rewardId) const {
     const VirtualPurchaseDefinition* purchase = FindPurchase(rewardId);
     if (!purchase) return {};
     return {CloudSaveItemsParser::ParseEconomyItems(purchase->rewards),

@@ -10,13 +10,10 @@ namespace {
 
 std::string IdText(const JsonNode& node) {
     switch (node.GetKind()) {
-        case JsonNode::Kind::Text:
-            return node.AsText();
+        case JsonNode::Kind::Text: return node.AsText();
         case JsonNode::Kind::Integer:
-        case JsonNode::Kind::Unsigned:
-            return std::to_string(node.AsInteger());
-        default:
-            throw JsonError("A reward's id is " + std::string(node.Describe()));
+        case JsonNode::Kind::Unsigned: return std::to_string(node.AsInteger());
+        default: throw JsonError("A reward's id is " + std::string(node.Describe()));
     }
 }
 

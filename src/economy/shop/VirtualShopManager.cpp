@@ -48,15 +48,9 @@ int ParseInt(const std::string& text) {
 
 }  // namespace
 
-bool VirtualShopManager::IsBaitPurchase(std::string_view purchaseId) {
-    return InRange(purchaseId, 20400000, 20499999);
-}
-bool VirtualShopManager::IsLurePurchase(std::string_view purchaseId) {
-    return InRange(purchaseId, 20600000, 20799999);
-}
-bool VirtualShopManager::IsPackPurchase(std::string_view purchaseId) {
-    return InRange(purchaseId, 20900000, 20999999);
-}
+bool VirtualShopManager::IsBaitPurchase(std::string_view purchaseId) { return InRange(purchaseId, 20400000, 20499999); }
+bool VirtualShopManager::IsLurePurchase(std::string_view purchaseId) { return InRange(purchaseId, 20600000, 20799999); }
+bool VirtualShopManager::IsPackPurchase(std::string_view purchaseId) { return InRange(purchaseId, 20900000, 20999999); }
 
 std::string FirstInstanceId(const PurchaseResult& result, std::string_view itemId) {
     for (const PurchasedItem& item : result.rewards.inventory) {
@@ -126,12 +120,12 @@ Task<bool> VirtualShopManager::OnPurchaseClicked(VirtualPurchaseData data, int p
         if ((partType == PartType::Bait || partType == PartType::Lure) && purchaseId < int(data.rewards.size()) &&
             !data.rewards[purchaseId].empty()) {
             const ItemAndAmountSpec reward = data.rewards[purchaseId].front();
-            const auto& record = partType == PartType::Bait ? inventory->baitsCloudSaveData : inventory->luresCloudSaveData;
+            const auto& record =
+                partType == PartType::Bait ? inventory->baitsCloudSaveData : inventory->luresCloudSaveData;
             try {
                 co_await record->ChangePartAmount(ParseInt(reward.id), static_cast<int>(reward.amount));
             } catch (const std::exception& error) {
-                Log::Error("The purchase went through, but the count of {} was not saved: {}", reward.id,
-                           error.what());
+                Log::Error("The purchase went through, but the count of {} was not saved: {}", reward.id, error.what());
             }
             FishingEquipmentPartSO* part = data.partSO.Get();
             inventory->playerEquipment->OnEquipmentStateChanged.Raise(part, partType, part->availableFishingMethods);
@@ -177,12 +171,9 @@ Task<bool> VirtualShopManager::OnCurrencyPurchaseClicked(VirtualPurchaseCurrency
 
 std::string VirtualShopManager::GetSpecialPurchaseId(SPECIAL_PURCHASE_TYPES specialPurchaseType) {
     switch (specialPurchaseType) {
-        case SPECIAL_PURCHASE_TYPES::INITIAL_PURCHASE:
-            return INITIAL_PURCHASE_ID;
-        case SPECIAL_PURCHASE_TYPES::STARTER_BOAT:
-            return STARTER_BOAT_PURCHASE_ID;
-        case SPECIAL_PURCHASE_TYPES::VIP_BOAT:
-            return VIP_BOAT_PURCHASE_ID;
+        case SPECIAL_PURCHASE_TYPES::INITIAL_PURCHASE: return INITIAL_PURCHASE_ID;
+        case SPECIAL_PURCHASE_TYPES::STARTER_BOAT: return STARTER_BOAT_PURCHASE_ID;
+        case SPECIAL_PURCHASE_TYPES::VIP_BOAT: return VIP_BOAT_PURCHASE_ID;
     }
     return {};
 }

@@ -66,8 +66,9 @@ std::vector<VirtualShopPackListSO::OfferedPack> VirtualShopPackListSO::GetShopPa
     std::vector<OfferedPack> offered;
     const TimeSpan elapsed = UtcNow() - firstLogin;
     for (VirtualShopPackSO* pack : GetPacksForCompetitionNew(currentCompetition)) {
-        offered.push_back({pack, {false, TimeSpan{0}, PackType::CompetitionOffer,
-                                  StringTables::Current().Get(currentCompetition->competitionData.competitionName)}});
+        offered.push_back({pack,
+                           {false, TimeSpan{0}, PackType::CompetitionOffer,
+                            StringTables::Current().Get(currentCompetition->competitionData.competitionName)}});
     }
     const std::vector<VirtualShopPackSO*> day = GetPacksForDay();
     for (std::size_t i = 0; i < day.size(); ++i) {
@@ -93,9 +94,9 @@ Task<std::vector<VirtualShopPackListSO::OfferedPack>> VirtualShopPackListSO::Get
     Task<DateTime> firstLoginTask = PlayerCloudRecords::Of(*player).playerCloudSaveData.RequestFirstLoginDate();
     const std::optional<CompetitionViewModel> competition = co_await competitionTask;
     firstLoginDate = co_await firstLoginTask;
-    const CompetitionBaseSO* current =
-        competition && competitionsDataSO ? competitionsDataSO->GetCompetitionByServicesId(competition->UnityId)
-                                          : nullptr;
+    const CompetitionBaseSO* current = competition && competitionsDataSO
+                                           ? competitionsDataSO->GetCompetitionByServicesId(competition->UnityId)
+                                           : nullptr;
     std::optional<DateTime> end;
     if (competition) end = competition->EndDateUtc;
     co_return co_await GetPacksState(GetShopPackListSO(current, firstLoginDate), end);
@@ -112,15 +113,9 @@ Task<std::vector<VirtualShopPackListSO::OfferedPack>> VirtualShopPackListSO::Get
     for (auto& [pack, state] : offeredPacks) {
         state.isBought = bought.contains(pack->economyId);
         switch (state.packType) {
-            case PackType::ShopItemOffer:
-                state.timeToExpire = untilMidnight;
-                break;
-            case PackType::CompetitionOffer:
-                state.timeToExpire = untilCompetitionEnd;
-                break;
-            case PackType::StarterPack:
-                state.timeToExpire = (firstLoginDate - now) + kDay;
-                break;
+            case PackType::ShopItemOffer: state.timeToExpire = untilMidnight; break;
+            case PackType::CompetitionOffer: state.timeToExpire = untilCompetitionEnd; break;
+            case PackType::StarterPack: state.timeToExpire = (firstLoginDate - now) + kDay; break;
         }
     }
     co_return offeredPacks;
@@ -153,7 +148,8 @@ std::string VirtualShopPageSO::ToString() const {
         const auto list = [](const std::vector<std::vector<ItemAndAmountSpec>>& lists) {
             std::string items;
             if (lists.empty()) return items;
-            for (const ItemAndAmountSpec& item : lists.front()) items += (items.empty() ? "" : ", ") + sw::ToString(item);
+            for (const ItemAndAmountSpec& item : lists.front())
+                items += (items.empty() ? "" : ", ") + sw::ToString(item);
             return items;
         };
         text += fmt::format("[{}] Part name {} | Purchases Id count {} | Cost {} | Reward {}\n", i,
@@ -177,9 +173,9 @@ Task<> VirtualShopPagePacksSO::Initialize() {
     competitionOffersData.clear();
     dailyOffersData.clear();
     for (const auto& [pack, state] : offered) {
-        VirtualPurchasePackData data{pack->economyId, state.isBought,  state.packType,
-                                     state.typeDetails, state.timeToExpire, pack->packIconTemplate,
-                                     pack->packName,   pack->vipPointsForPurchase};
+        VirtualPurchasePackData data{
+            pack->economyId,    state.isBought,         state.packType, state.typeDetails,
+            state.timeToExpire, pack->packIconTemplate, pack->packName, pack->vipPointsForPurchase};
         (state.packType == PackType::CompetitionOffer ? competitionOffersData : dailyOffersData).push_back(data);
     }
     const VirtualShopManager& shop = *VirtualShopManager::instance();

@@ -13,7 +13,7 @@ class PlayerSO;
 // thresholds. The status (VIP or not) is the account's, as the game services tell it.
 class VIPManager : public Singleton<VIPManager> {
 public:
-    PlayerSO* player = nullptr;  // set by the start-up
+    PlayerSO* player = nullptr;          // set by the start-up
     Event<> OnVipPointsUpdatedDelegate;  // after the points grew and were saved
 
     Task<int> GetVipLevel() const;
