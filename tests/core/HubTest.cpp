@@ -166,9 +166,9 @@ TEST_F(Hub, MapsTellTheirStateScenesAndTimeOfDay) {
 TEST_F(Hub, ChestsShowTheirStateAndAvatarsTheirFrames) {
     ChestsDataSO chests;
     chests.chestData = {{FishType::Rare, "Chests/RARE", "closed", "glow", "open"}};
-    EXPECT_EQ(chests.GetChestSprite(FishType::Rare, ChestStateData{0, 5, 0, 5}), Sprite("glow")) << "full";
-    EXPECT_EQ(chests.GetChestSprite(FishType::Rare, ChestStateData{0, 4, 0, 5}), Sprite("closed"));
-    EXPECT_EQ(chests.GetChestSprite(FishType::Rare, ChestStateData{2, 0, 0, 5}), Sprite("glow"));
+    EXPECT_EQ(chests.GetChestSprite(FishType::Rare, ChestStateData{0, 5, 5, 0}), Sprite("glow")) << "full";
+    EXPECT_EQ(chests.GetChestSprite(FishType::Rare, ChestStateData{0, 4, 5, 0}), Sprite("closed"));
+    EXPECT_EQ(chests.GetChestSprite(FishType::Rare, ChestStateData{2, 0, 5, 0}), Sprite("glow"));
     EXPECT_EQ(chests.GetChestSprite(FishType::Rare, ChestState::ReadyToOpen), Sprite("open"));
     EXPECT_EQ(chests.GetChestSprite(FishType::Epic, ChestState::Idle), Sprite());
 

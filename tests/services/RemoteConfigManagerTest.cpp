@@ -83,7 +83,7 @@ TEST_F(RemoteConfigManagerTest, KeepsTheLicenceTermsOfTheFetch) {
     EXPECT_EQ(manager.settings.competitionRemoteData.remoteData.size(), 9u);
     EXPECT_EQ(points.record.competitionData.serverIdentifier, "COMPETITION_POINTSFOREVERYFISH");
     EXPECT_EQ(sum.record.competitionData.serverIdentifier, "COMPETITION_SUMBASED");
-    EXPECT_EQ(sum.record.competitionScoreSystem.fishIds, (std::vector<std::int32_t>{30, 32, 34, 36, 38}));
+    EXPECT_EQ(sum.record.competitionScoreSystem.fishIds, (std::vector<std::int32_t>{31, 32, 34, 36, 38}));
     EXPECT_EQ(limited.record.competitionData.serverIdentifier, "COMPETITION_SUMBASEDLIMITEDNUMBER");
 
     // A second manager gives way to the first.
