@@ -213,9 +213,8 @@ TEST(FreeClaims, VipPointsAreClaimedByTheBackendsTimerAndAddedByTheGame) {
     EXPECT_EQ(player.Code("VIP_ClaimFreePoints", {{"vip_level", 2}})["claimed"], false);
     EXPECT_EQ(player.Balance("CURRENCY"), 1000);
     // The game's VIP levels run from 0 to the number of its thresholds; the highest has nothing more to claim.
-    const auto highest = static_cast<int>(YAML::LoadFile((AssetsDirectory() / "data" / "player.yaml").string())
-                                              ["vipPointsForLevel"]
-                                                  .size());
+    const YAML::Node game = YAML::LoadFile((AssetsDirectory() / "data" / "player.yaml").string());
+    const auto highest = static_cast<int>(game["vipPointsForLevel"].size());
     backend.Advance(86400s);
     const Json below = player.Code("VIP_GetFreePointsState", {{"vip_level", highest - 1}});
     EXPECT_EQ(below["maxLevelReached"], false);
