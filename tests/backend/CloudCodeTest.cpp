@@ -1,6 +1,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <yaml-cpp/yaml.h>
 
 #include "TestBackend.h"
 #include "common/Paths.h"
@@ -211,10 +212,17 @@ TEST(FreeClaims, VipPointsAreClaimedByTheBackendsTimerAndAddedByTheGame) {
     EXPECT_EQ(claim["canClaim"], false);
     EXPECT_EQ(player.Code("VIP_ClaimFreePoints", {{"vip_level", 2}})["claimed"], false);
     EXPECT_EQ(player.Balance("CURRENCY"), 1000);
-    const Json top = player.Code("VIP_GetFreePointsState", {{"vip_level", 10}});
+    // The game's VIP levels run from 0 to the number of its thresholds; the highest has nothing more to claim.
+    const YAML::Node game = YAML::LoadFile((AssetsDirectory() / "data" / "player.yaml").string());
+    const auto highest = static_cast<int>(game["vipPointsForLevel"].size());
+    backend.Advance(86400s);
+    const Json below = player.Code("VIP_GetFreePointsState", {{"vip_level", highest - 1}});
+    EXPECT_EQ(below["maxLevelReached"], false);
+    EXPECT_EQ(below["canClaim"], true);
+    const Json top = player.Code("VIP_GetFreePointsState", {{"vip_level", highest}});
     EXPECT_EQ(top["maxLevelReached"], true);
     EXPECT_EQ(top["canClaim"], false);
-    backend.Advance(86400s);
+    EXPECT_EQ(player.Post("/cloud/code/VIP_GetFreePointsState", Json{{"vip_level", highest + 1}}).Code(), 9009);
     EXPECT_EQ(player.Code("VIP_GetFreePointsState", {{"vip_level", 3}})["canClaim"], true);
 }
 

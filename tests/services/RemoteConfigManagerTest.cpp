@@ -87,9 +87,9 @@ TEST_F(RemoteConfigManagerTest, KeepsTheLicenceTermsOfTheFetch) {
     EXPECT_EQ(limited.record.competitionData.serverIdentifier, "COMPETITION_SUMBASEDLIMITEDNUMBER");
 
     // A second manager gives way to the first.
-    RemoteConfigManager& second = Manager();
+    const Ref<RemoteConfigManager> second(Manager());
     Frames(1.0 / 60);
-    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_FALSE(second);
     EXPECT_EQ(RemoteConfigManager::instance.Get(), &manager);
 }
 
