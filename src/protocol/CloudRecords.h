@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <boost/describe.hpp>
 
@@ -53,5 +54,36 @@ struct AccountReply {
     std::string vipEndDate;
 };
 BOOST_DESCRIBE_STRUCT(AccountReply, (), (playerId, isVip, vipEndDate))
+
+// The score rules of competitions, also the tag of a competition's entry in remote configuration and the
+// CompetitionViewModel's ScoreType.
+enum class CompetitionScoreSystemTypes : std::int32_t {
+    PointsForEveryFish = 0,
+    FishBasedPoints = 1,
+    SumBasedTimeOfDay = 2,
+    SumBasedFishingMethod = 3,
+    SumBased = 4,
+    WeightExact = 5,
+    SumBasedWaterDepth = 6,
+    WeightBiggest = 7,
+    SumBasedLimitedNumber = 8,
+};
+BOOST_DESCRIBE_ENUM(CompetitionScoreSystemTypes, PointsForEveryFish, FishBasedPoints, SumBasedTimeOfDay,
+                    SumBasedFishingMethod, SumBased, WeightExact, SumBasedWaterDepth, WeightBiggest,
+                    SumBasedLimitedNumber)
+
+// An entry of the remote configuration's COMPETITION_LIST: the key that holds a competition's record
+// ({"competitionData", "competitionScoreSystem"}), and the score rule of that record.
+struct CompetitionRemoteData {
+    std::string remoteName;
+    CompetitionScoreSystemTypes scoreType = CompetitionScoreSystemTypes::PointsForEveryFish;
+};
+BOOST_DESCRIBE_STRUCT(CompetitionRemoteData, (), (remoteName, scoreType))
+
+// The value of COMPETITION_LIST.
+struct CompetitionRemoteDataRoot {
+    std::vector<CompetitionRemoteData> remoteData;
+};
+BOOST_DESCRIBE_STRUCT(CompetitionRemoteDataRoot, (), (remoteData))
 
 }  // namespace sw

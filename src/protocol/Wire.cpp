@@ -103,6 +103,8 @@ SW_WIRE_INSTANTIATE_WITH_LIST(SignInReply)
 SW_WIRE_INSTANTIATE_WITH_LIST(ErrorDetail)
 SW_WIRE_INSTANTIATE_WITH_LIST(ErrorReply)
 SW_WIRE_INSTANTIATE_WITH_LIST(AccountReply)
+SW_WIRE_INSTANTIATE_WITH_LIST(CompetitionRemoteData)
+SW_WIRE_INSTANTIATE_WITH_LIST(CompetitionRemoteDataRoot)
 
 // Player id lists, the body of the users-ranking and users calls.
 SW_WIRE_INSTANTIATE(std::vector<std::string>)

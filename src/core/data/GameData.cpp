@@ -10,6 +10,7 @@
 #include "core/data/PlayerAvatarSO.h"
 #include "core/data/PlayerSO.h"
 #include "core/util/TextLinksController.h"
+#include "services/ServerSettings.h"
 
 namespace sw::GameData {
 
@@ -46,6 +47,7 @@ void RegisterKinds(DataLibrary& library) {
     library.RegisterKind<PlayerAvatarSO>("avatars");
     library.RegisterKind<ChestsDataSO>("chests");
     library.RegisterKind<WebLinksSO>("settings/web-links");
+    library.RegisterKind<GameServerSettingsAsset>("settings/ServerSettings");
 }
 
 void Load(DataLibrary& library) {

@@ -12,7 +12,7 @@ namespace sw {
 //     equipment/KIND/NAME           a part (rods, lines, reels, hooks, floats, boats, lures, baits/single,
 //                                   baits/groups, bonuses, pages, pages/lures)
 //     equipment/catalog             every part               equipment/player  the player's equipment
-//     player, avatars, chests, currencies/NAME, reward-icons, settings/web-links
+//     player, avatars, chests, currencies/NAME, reward-icons, settings/web-links, settings/ServerSettings
 //     competitions-data             every competition        competitions/NAME  a competition
 namespace GameData {
 

@@ -1,0 +1,74 @@
+#include "core/persistence/CloudSaveData.h"
+
+#include <map>
+#include <vector>
+
+#include "platform/cloud/CloudServices.h"
+#include "platform/storage/LocalSave.h"
+
+namespace sw {
+
+Task<CloudSaveRecord::LoadedText> CloudSaveRecord::LoadText() {
+    if (!reading.Valid()) {
+        reading = RunLoad(lastSave, changes);
+        // A load that ended at once has already let go of itself.
+        if (reading.Done()) {
+            const Task<LoadedText> finished = std::exchange(reading, {});
+            co_return co_await finished;
+        }
+    }
+    const Task<LoadedText> joined = reading;
+    co_return co_await joined;
+}
+
+Task<CloudSaveRecord::LoadedText> CloudSaveRecord::RunLoad(Task<> savesBefore, std::uint64_t changesBefore) {
+    // Saves made before this load land first, so that it brings them back.
+    if (savesBefore.Valid()) {
+        try {
+            co_await savesBefore;
+        } catch (...) {
+            // Its own caller hears of it.
+        }
+    }
+    std::map<std::string, std::string> entries;
+    try {
+        entries = co_await Cloud().save.LoadAsync({cloudKey});
+    } catch (...) {
+        reading = {};
+        throw;
+    }
+    reading = {};
+    LoadedText loaded{std::nullopt, changesBefore};
+    if (const auto found = entries.find(cloudKey); found != entries.end()) loaded.text = found->second;
+    co_return loaded;
+}
+
+Task<> CloudSaveRecord::SaveText(std::string text, bool change) {
+    updated = false;
+    if (change) ++changes;
+    Task<> save = SendAfter(lastSave, std::move(text));
+    lastSave = save;
+    co_await save;
+}
+
+Task<> CloudSaveRecord::SendAfter(Task<> previous, std::string text) {
+    if (previous.Valid()) {
+        try {
+            co_await previous;
+        } catch (...) {
+            // The earlier save's caller hears of its failure; this one goes on.
+        }
+    }
+    co_await Cloud().save.ForceSaveAsync({{cloudKey, std::move(text)}});
+}
+
+void CloudSaveRecord::SaveLocalText(const std::string& text) { Saves().SetString(cloudKey, text); }
+
+std::optional<std::string> CloudSaveRecord::LocalText() const {
+    if (!Saves().Has(cloudKey)) return std::nullopt;
+    std::string text = Saves().GetString(cloudKey);
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+}  // namespace sw
