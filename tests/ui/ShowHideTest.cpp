@@ -73,11 +73,12 @@ TEST_F(ShowHide, AShowDuringAHideStopsItWithoutItsCompletionOrDestruction) {
     EXPECT_FALSE(panel.IsDestroyed());
     EXPECT_EQ(panel.canvasGroup->alpha, 1);
 
+    Ref<UI_AlphaShowHide> watched = panel;
     panel.ChangeState(true);
     EXPECT_FALSE(panel.IsShown);
     EXPECT_EQ(hidden, 1);
     Seconds(0.1);
-    EXPECT_TRUE(panel.IsDestroyed()) << "the completed hide destroyed the panel";
+    EXPECT_FALSE(watched) << "the completed hide destroyed the panel";
 }
 
 TEST_F(ShowHide, ShowsAndHidesInRealTimeWhileTheGameStandsStill) {

@@ -6,20 +6,6 @@
 
 namespace sw {
 
-void OnOffChangeColorImageBehaviour::TurnOn(bool) {
-    if (image) image->color = onColor;
-}
-void OnOffChangeColorImageBehaviour::TurnOff(bool) {
-    if (image) image->color = offColor;
-}
-
-void OnOffChangeColorTextBehaviour::TurnOn(bool) {
-    if (text) text->color = onColor;
-}
-void OnOffChangeColorTextBehaviour::TurnOff(bool) {
-    if (text) text->color = offColor;
-}
-
 void OnOffChangeImageSpriteBehaviour::TurnOn(bool) {
     if (!image) return;
     image->sprite = onSprite;

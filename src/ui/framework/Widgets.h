@@ -9,23 +9,23 @@
 namespace sw {
 
 // Small on/off widgets: each switches one property between two values. The instant flag means nothing to them.
-class OnOffChangeColorImageBehaviour : public Component, public IOnOff {
-public:
-    Ref<Image> image;
-    Color offColor = kWhite;
-    Color onColor = kWhite;
-    void TurnOn(bool) override;
-    void TurnOff(bool) override;
-};
 
-class OnOffChangeColorTextBehaviour : public Component, public IOnOff {
+// Switches a graphic's colour.
+template <class GraphicType>
+class OnOffChangeColorBehaviour : public Component, public IOnOff {
 public:
-    Ref<Text> text;
+    Ref<GraphicType> graphic;
     Color offColor = kWhite;
     Color onColor = kWhite;
-    void TurnOn(bool) override;
-    void TurnOff(bool) override;
+    void TurnOn(bool) override {
+        if (graphic) graphic->color = onColor;
+    }
+    void TurnOff(bool) override {
+        if (graphic) graphic->color = offColor;
+    }
 };
+class OnOffChangeColorImageBehaviour : public OnOffChangeColorBehaviour<Image> {};
+class OnOffChangeColorTextBehaviour : public OnOffChangeColorBehaviour<Text> {};
 
 class OnOffChangeImageSpriteBehaviour : public Component, public IOnOff {
 public:
