@@ -75,7 +75,7 @@ TEST(Chests, OpeningGrantsOnceIntoBalancesAndTheCountRecords) {
     EXPECT_EQ(baits["parts"]["keyData"], (Json::array({10400000, 10410043, 10400004})));
     EXPECT_EQ(baits["parts"]["valueData"][2], (Json{{"id", 10400004}, {"amount", 8}}));
     const Json lures = Json::parse(records["EQUIPMENT_LURES"].get<std::string>());
-    EXPECT_EQ(lures["parts"]["valueData"][0], (Json{{"id", 10610000}, {"amount", 3}}));
+    EXPECT_EQ(lures["parts"]["valueData"][0], (Json{{"id", 10620000}, {"amount", 3}}));
     EXPECT_EQ(player.Code("Chest_GetStatus", Chest(1))["chestState"], 0);
 }
 

@@ -28,7 +28,7 @@ struct Equipment : GameDataFixture {
         Setup(worms, 10400001, PartType::Bait, {FishingMethod::Coarse});
         Setup(lure, 10620000, PartType::Lure, {FishingMethod::Coarse, FishingMethod::Spin});
         Setup(rowingBoat, 10920000, PartType::Boat, {FishingMethod::Coarse, FishingMethod::Spin});
-        Setup(yacht, 10920003, PartType::Boat, {FishingMethod::Coarse, FishingMethod::Spin});
+        Setup(yacht, 10920007, PartType::Boat, {FishingMethod::Coarse, FishingMethod::Spin});
         yacht.vipOnly = true;
         goldKind.bonusType = BonusType::Gold;
         lure.equipmentBonuses.bonuses = {{0.1f, DataRef<EquipmentBonusSO>(goldKind)}};
@@ -38,7 +38,7 @@ struct Equipment : GameDataFixture {
         catalog.allBaits.TryAdd(10400001, DataRef<BaitSO>(worms));
         catalog.allLures.TryAdd(10620000, DataRef<FishingLureSO>(lure));
         catalog.allBoats.TryAdd(10920000, DataRef<BoatSO>(rowingBoat));
-        catalog.allBoats.TryAdd(10920003, DataRef<BoatSO>(yacht));
+        catalog.allBoats.TryAdd(10920007, DataRef<BoatSO>(yacht));
         keep = player.OnEquipmentPartAdded.Subscribe(
             [this](FishingEquipmentPartSO* part, PartType, const std::vector<FishingMethod>&) {
                 added.push_back(std::to_string(part->itemId));
@@ -100,12 +100,12 @@ TEST_F(Equipment, JoinsThePlayersItemsFromTheCatalog) {
     catalog.AddToPlayerInventory(player, "10120000", -1.f, "line");
     EXPECT_TRUE(player.IsOwned("10120000"));
 
-    catalog.AddToPlayerInventory(player, "10920003", -1.f, "yacht-item");
+    catalog.AddToPlayerInventory(player, "10920007", -1.f, "yacht-item");
     EXPECT_EQ(economy.deleted, std::vector<std::string>{"yacht-item"}) << "a VIP boat of a player without VIP";
-    EXPECT_FALSE(player.IsOwned("10920003"));
+    EXPECT_FALSE(player.IsOwned("10920007"));
     PlayerStatus::ConnectVipStatus([] { return true; });
-    catalog.AddToPlayerInventory(player, "10920003", -1.f, "yacht-item");
-    EXPECT_TRUE(player.IsOwned("10920003"));
+    catalog.AddToPlayerInventory(player, "10920007", -1.f, "yacht-item");
+    EXPECT_TRUE(player.IsOwned("10920007"));
     PlayerStatus::ConnectVipStatus(nullptr);
 
     EXPECT_EQ(catalog.GetAllItemsSortedKeysListByType(PartType::Rod), (std::vector<int>{10010004, 10000000}))
@@ -202,7 +202,7 @@ TEST_F(Equipment, KeepsTheActiveRigInTheLocalSave) {
     catalog.AddToPlayerInventory(again, "10000000", -1.f, "rod-c");
     catalog.AddToPlayerInventory(again, "10400001", 5, false);
     catalog.AddToPlayerInventory(again, "10620000", 3, false);
-    catalog.AddToPlayerInventory(again, "10920003", -1.f, "yacht");  // refused: not a VIP
+    catalog.AddToPlayerInventory(again, "10920007", -1.f, "yacht");  // refused: not a VIP
     again.SetPlayerActiveInventoryItems();
     EXPECT_EQ(again.GetFishingRod(FishingMethod::Coarse), &coarseRod);
     EXPECT_EQ(again.GetFishingBait(FishingMethod::Coarse), &worms);
@@ -213,7 +213,7 @@ TEST_F(Equipment, KeepsTheActiveRigInTheLocalSave) {
     // A saved boat that is not owned gives way to the first owned one.
     catalog.AddToPlayerInventory(again, "10920000", -1.f, "boat");
     PlayerStatus::ConnectVipStatus([] { return true; });
-    catalog.AddToPlayerInventory(again, "10920003", -1.f, "yacht");
+    catalog.AddToPlayerInventory(again, "10920007", -1.f, "yacht");
     PlayerStatus::ConnectVipStatus(nullptr);
     expected.fishingBoat = 12345678;
     save.SetRecord(player.activeEquipmentKey, expected);

@@ -63,7 +63,7 @@ public:
     std::optional<std::string> cloudCodeException;  // the cloud-code error's text, when there was one
 };
 
-// "5 CURRENCY(s), 2 PREMIUM_CURRENCY(s), 3 10400001(s) and 1 10610000(s)", for the log.
+// "5 CURRENCY(s), 2 PREMIUM_CURRENCY(s), 3 10400001(s) and 1 10620000(s)", for the log.
 std::string ToString(const OpenChestRewards& rewards);
 
 }  // namespace sw
