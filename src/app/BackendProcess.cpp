@@ -27,7 +27,8 @@ BackendProcess::BackendProcess(const std::filesystem::path& dataDirectory) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    std::vector<std::string> arguments{program.string(), "serve", "--data-dir", folder.string(), "--port", "0"};
+    std::vector<std::string> arguments{program.string(), "serve", "--data-dir",        folder.string(),
+                                       "--port",         "0",     "--exit-with-parent"};
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -1,13 +1,13 @@
 // stillwater-server: the backend alone, and the operator's commands on its data directory.
 //
 //   stillwater-server serve --data-dir D --port P [--host H] [--admin-secret S] [--clock-start ISO]
-//   stillwater-server vip --data-dir D PLAYER DAYS
-//   stillwater-server end --data-dir D competition|season
-//   stillwater-server seed --data-dir D N
+//   [--exit-with-parent] stillwater-server vip --data-dir D PLAYER DAYS stillwater-server end --data-dir D
+//   competition|season stillwater-server seed --data-dir D N
 //
 // serve prints the port it listens on as one line on standard output (the chosen one for --port 0), so that a parent
 // process can read it; the log goes to standard error.
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include "backend/Backend.h"
 #include "common/Log.h"
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     serve->add_option("--clock-start", clockStart,
                       "Run on a simulated clock from this ISO 8601 date, moved only by POST admin/clock");
     serve->add_option("--threads", options.threads, "Request threads")->capture_default_str();
+    bool exitWithParent = false;
+    serve->add_flag("--exit-with-parent", exitWithParent,
+                    "Stop when the process that started the server ends (the game's own backend)");
 
     CLI::App* vip = app.add_subcommand("vip", "Make a player VIP for DAYS more days and grant the VIP boat");
     addCommon(vip);
@@ -95,6 +99,15 @@ int main(int argc, char** argv) {
                 sigwait(&signals, &signal);
                 backend.Stop();
             }).detach();
+            if (exitWithParent) {
+                // A game that crashed leaves no server behind: once it is gone, the server is handed to another
+                // parent, and stops.
+                const pid_t parent = getppid();
+                std::thread([&backend, parent] {
+                    while (getppid() == parent) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    backend.Stop();
+                }).detach();
+            }
             backend.Wait();
             backend.Stop();
         }
