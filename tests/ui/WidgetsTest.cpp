@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/levels/ProgressionEvents.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/Kit.h"
 #include "ui/framework/Widgets.h"
@@ -29,6 +30,31 @@ TEST(Highlight, PulsesBetweenOpaqueAndFaintAndStopsOpaque) {
     activator.StopImageHighlightNotification();
     engine.Frame(0.2);
     EXPECT_EQ(image.color, kWhite);
+    engine.RemoveModule(interface);
+}
+
+TEST(ButtonUnlocker, UnlocksAtItsLevelAndNeverLocksAgain) {
+    Engine engine;
+    Interface interface;
+    engine.AddModule(interface);
+    Ref<Object> label;
+    Object& screen = ui::Screen("Screen")
+                         .Add(ui::Button("Spin", "SPIN", {}).Add(ui::Group("Lock").Tag("LevelUnlockLabel").Bind(label)))
+                         .Build();
+    Object& button = *screen.FindChild("Spin");
+    auto& unlocker = engine.Instantiate([&]() -> UI_ButtonUnlocker& {
+        auto& made = button.AddComponent<UI_ButtonUnlocker>();
+        made.requiredPlayerLevel = 2;
+        return made;
+    });
+    unlocker.UpdateButtonState(1);
+    EXPECT_FALSE(button.GetComponent<Button>()->IsInteractable());
+    EXPECT_TRUE(label->ActiveSelf());
+    MockLevelGainedEventRaiser::SetLevel(2);
+    EXPECT_TRUE(button.GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(label->ActiveSelf());
+    MockLevelGainedEventRaiser::SetLevel(1);
+    EXPECT_TRUE(button.GetComponent<Button>()->IsInteractable()) << "it listens no more once unlocked";
     engine.RemoveModule(interface);
 }
 

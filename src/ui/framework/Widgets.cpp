@@ -1,6 +1,8 @@
 #include "ui/framework/Widgets.h"
 
+#include "core/data/PlayerSO.h"
 #include "core/util/TextLinksController.h"
+#include "economy/levels/ProgressionEvents.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/Kit.h"
 
@@ -72,6 +74,40 @@ Routine UiElementNotificationActivator::Highlight() {
         if (t < 0) rising = true;
         co_await WaitSeconds(0.05);
     }
+}
+
+void UI_ButtonUnlocker::OnCreate() {
+    relatedButton = GetComponent<Button>();
+    levelGained = MockLevelGainedEventRaiser::OnLevelGained.Subscribe(
+        GetGuard(), [this](int level) { LevelGainedEventHandler(level); });
+}
+
+void UI_ButtonUnlocker::OnStart() { Forget(ReadLevel()); }
+
+Task<> UI_ButtonUnlocker::ReadLevel() {
+    if (!playerSO) co_return;
+    const int level = co_await playerSO->GetPlayerLevel();
+    UpdateButtonState(level);
+}
+
+void UI_ButtonUnlocker::UpdateButtonState(int level) {
+    Button* button = relatedButton.Get();
+    if (!button) {
+        Log::Warning("UI_ButtonUnlocker script attached to non-button");
+        levelGained.Reset();
+        return;
+    }
+    Object* label = nullptr;
+    for (const auto& child : button->GetObject().GetChildren()) {
+        if (child->CompareTag("LevelUnlockLabel")) {
+            label = child.get();
+            break;
+        }
+    }
+    const bool locked = level < requiredPlayerLevel;
+    button->SetInteractable(!locked);
+    if (label) label->SetActive(locked);
+    if (!locked) levelGained.Reset();
 }
 
 void LayoutRebuilderInvoker::InvokeLayoutRebuild(RectTransform&) {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "common/AssetKey.h"
+#include "platform/async/Task.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
 #include "ui/framework/ShowHide.h"
 
@@ -75,6 +77,28 @@ public:
 
 private:
     Routine Highlight();
+};
+
+class PlayerSO;
+
+// Keeps a button locked, with its "LevelUnlockLabel" child shown, until the player reaches a level; once unlocked it
+// never locks again.
+class UI_ButtonUnlocker : public Component {
+public:
+    Ref<Button> relatedButton;  // its own button, taken at creation
+    int requiredPlayerLevel = 1;
+    PlayerSO* playerSO = nullptr;
+
+    void UpdateButtonState(int level);
+    void LevelGainedEventHandler(int level) { UpdateButtonState(level); }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    Task<> ReadLevel();
+    Subscription levelGained;
 };
 
 // Lays an element out at once, for code that reads sizes it has just changed.
