@@ -17,8 +17,11 @@ TEST_F(FriendsClient, ARequestReachesTheOtherPlayerWithinSecondsAndAddingBackAcc
     Await(ada.friends.Initialize());
     Await(bo.friends.Initialize());
     std::vector<Relationship> heard;
+    // Until bo answers, what bo hears is still so when it is told; later news may be overtaken by bo's own changes.
+    bool stillCurrent = true;
     const Subscription listening = bo.friends.OnRelationshipAdded.Subscribe([&](const Relationship& added) {
         heard.push_back(added);
+        if (!stillCurrent) return;
         EXPECT_TRUE(std::ranges::any_of(bo.friends.GetRelationships(), [&](const Relationship& known) {
             return known.type == added.type && known.member.id == added.member.id;
         })) << "the lists take a change in before it is told";
@@ -38,6 +41,7 @@ TEST_F(FriendsClient, ARequestReachesTheOtherPlayerWithinSecondsAndAddingBackAcc
 
     // A second request the same way, or one back, makes no second request: one back accepts.
     EXPECT_EQ(Await(ada.friends.AddFriend(bo.GetPlayerId())).type, RelationshipType::FRIEND_REQUEST);
+    stillCurrent = false;
     EXPECT_EQ(Await(bo.friends.AddFriend(ada.GetPlayerId())).type, RelationshipType::FRIEND);
     EXPECT_EQ(Members(bo.friends.GetFriends()), std::vector{ada.GetPlayerId()});
     EXPECT_TRUE(bo.friends.GetIncomingFriendRequests().empty());
