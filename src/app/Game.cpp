@@ -8,6 +8,7 @@
 #include "core/data/GameData.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/window/Window.h"
 
 namespace sw {
 namespace {
@@ -18,6 +19,12 @@ AdUnits ReadAdUnits(const std::filesystem::path& assets) {
 }
 
 }  // namespace
+
+Vec2i ReadScreenSize(const std::string& text) {
+    const Vec2i size = ParseWindowSize(text);
+    if (size.x < 320 || size.y < 240) throw std::invalid_argument("The size must be at least 320x240");
+    return size;
+}
 
 void StartGame(Runtime& runtime, const std::string& serverUrl, const std::string& serverName,
                const std::string& scene) {

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/Game.h"
 #include "app/drive/Driver.h"
 
 // stillwater-drive: the whole game without a window, driven by one command a line on standard input.
@@ -22,9 +23,10 @@ int main(int argc, char** argv) {
     app.add_option("--server", options.serverUrl, "A backend's address; without it the driver runs its own");
     app.add_option("--quality", options.runtime.quality, "The graphics quality, 0 to 3")->check(CLI::Range(0, 3));
     CLI11_PARSE(app, argc, argv);
-    if (std::sscanf(size.c_str(), "%dx%d", &options.runtime.windowSize.x, &options.runtime.windowSize.y) != 2 ||
-        options.runtime.windowSize.x < 320 || options.runtime.windowSize.y < 240) {
-        std::cerr << "The size must be WxH, at least 320x240\n";
+    try {
+        options.runtime.windowSize = sw::ReadScreenSize(size);
+    } catch (const std::invalid_argument& failure) {
+        std::cerr << failure.what() << '\n';
         return 2;
     }
     if (!dataDirectory.empty()) options.runtime.dataDirectory = dataDirectory;

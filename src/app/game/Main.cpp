@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -20,9 +19,10 @@ int main(int argc, char** argv) {
     app.add_option("--scene", scene, "A scene to start in, by its key");
     app.add_option("--quality", options.quality, "The graphics quality, 0 to 3")->check(CLI::Range(0, 3));
     CLI11_PARSE(app, argc, argv);
-    if (std::sscanf(size.c_str(), "%dx%d", &options.windowSize.x, &options.windowSize.y) != 2 ||
-        options.windowSize.x < 320 || options.windowSize.y < 240) {
-        std::cerr << "The size must be WxH, at least 320x240\n";
+    try {
+        options.windowSize = sw::ReadScreenSize(size);
+    } catch (const std::invalid_argument& failure) {
+        std::cerr << failure.what() << '\n';
         return 2;
     }
     if (!dataDirectory.empty()) options.dataDirectory = dataDirectory;

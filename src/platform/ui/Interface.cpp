@@ -16,6 +16,13 @@ bool IsRoot(const Canvas& canvas) {
     return !parent || !parent->GetComponentInParent<Canvas>();
 }
 
+// The alpha of an element, from its parent's and its own canvas group.
+float GroupAlpha(const Object& object, float inherited) {
+    const auto* group = object.GetComponent<CanvasGroup>();
+    if (!group || !group->IsEnabled()) return inherited;
+    return group->ignoreParentGroups ? group->alpha : inherited * group->alpha;
+}
+
 std::string PathOf(const Object& object) {
     std::string path = object.GetName();
     for (const Object* each = object.GetParent(); each; each = each->GetParent()) path = each->GetName() + "/" + path;
@@ -133,9 +140,7 @@ void Interface::CollectDraws(Object& object, float alpha, const Rect* clip, bool
     auto* rect = object.GetComponent<RectTransform>();
     if (!rect) return;
     if (!root && object.GetComponent<Canvas>()) return;  // a canvas of its own draws in its own turn
-    if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
-        alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-    }
+    alpha = GroupAlpha(object, alpha);
     if (alpha <= 0.002f) return;
     const Canvas* canvas = rect->GetCanvas();
     const float scale = canvas ? canvas->GetScaleFactor() : 1;
@@ -286,9 +291,7 @@ std::vector<Interface::ElementInfo> Interface::DescribeVisible() const {
         if (!object.ActiveInHierarchy()) return;
         const auto* rect = object.GetComponent<RectTransform>();
         if (!rect) return;
-        if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
-            alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-        }
+        alpha = GroupAlpha(object, alpha);
         if (alpha <= 0.01f) return;
         const Rect bounds = rect->GetScreenRect();
         const Rect shown = bounds.Intersection(clip);
