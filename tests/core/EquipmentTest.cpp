@@ -272,5 +272,20 @@ TEST_F(Equipment, SendsAnItemsDurabilityInOrderAndRetriesARepairs) {
     EXPECT_TRUE(DurabilityUpdates::Pending("line").Done());
 }
 
+TEST_F(Equipment, CountsThePartsFirstBonusOfEachKind) {
+    EquipmentBonusSO experienceKind;
+    experienceKind.bonusType = BonusType::Exp;
+    EquipmentBonuses bonuses;
+    EXPECT_EQ(bonuses.GetBonusData(), nullptr);
+    bonuses.bonuses = {{0.2f, DataRef<EquipmentBonusSO>(experienceKind)},
+                       {0.1f, DataRef<EquipmentBonusSO>(goldKind)},
+                       {0.3f, DataRef<EquipmentBonusSO>(goldKind)}};
+    EXPECT_EQ(bonuses.GetBonusData(), &bonuses.bonuses[0]);  // warned of: only the first applies
+    EXPECT_EQ(bonuses.GetBonusData(BonusType::Gold), &bonuses.bonuses[1]);
+    EXPECT_EQ(bonuses.GetBonusData(BonusType::Weight), nullptr);
+    EXPECT_FLOAT_EQ(bonuses.GetValueForBonus(BonusType::Gold), 0.1f);
+    EXPECT_EQ(bonuses.GetValueForBonus(BonusType::Weight), 0.f);
+}
+
 }  // namespace
 }  // namespace sw

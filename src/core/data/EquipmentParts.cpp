@@ -43,11 +43,24 @@ std::optional<PartType> ItemId::GetPartType() const {
 
 // --- Bonuses ---
 
-float EquipmentBonuses::GetValueForBonus(BonusType bonusType) const {
-    for (const BonusData& bonus : bonuses) {
-        if (bonus.equipmentBonusSO && bonus.GetBonusType() == bonusType) return bonus.bonusValue;
+const BonusData* EquipmentBonuses::GetBonusData() const {
+    if (bonuses.empty()) return nullptr;
+    if (bonuses.size() > 1) {
+        Log::Warning("Multiple bonuses for single equipment item not implemented. Only first bonus applies");
     }
-    return 0;
+    return &bonuses.front();
+}
+
+const BonusData* EquipmentBonuses::GetBonusData(BonusType bonusType) const {
+    for (const BonusData& bonus : bonuses) {
+        if (bonus.equipmentBonusSO && bonus.GetBonusType() == bonusType) return &bonus;
+    }
+    return nullptr;
+}
+
+float EquipmentBonuses::GetValueForBonus(BonusType bonusType) const {
+    const BonusData* bonus = GetBonusData(bonusType);
+    return bonus ? bonus->bonusValue : 0;
 }
 
 bool EquipmentBonuses::HasBonusType(BonusType bonusType) const {

@@ -54,7 +54,10 @@ struct EquipmentBonuses {
     std::vector<BonusData> bonuses;
 
     bool HasBonus() const { return !bonuses.empty(); }
-    const BonusData* GetBonusData() const { return bonuses.empty() ? nullptr : &bonuses.front(); }
+    // The first bonus, or null; a part with more than one is warned of, as only the first applies.
+    const BonusData* GetBonusData() const;
+    // The first bonus of that kind, or null.
+    const BonusData* GetBonusData(BonusType bonusType) const;
     float GetValueForBonus(BonusType bonusType) const;
     bool HasBonusType(BonusType bonusType) const;
 };
