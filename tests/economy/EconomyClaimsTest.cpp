@@ -34,7 +34,7 @@ TEST_F(EconomyClaimsTest, FreeCoinsAreClaimedOncePerCooldownAndShowInTheBalance)
     EXPECT_EQ(state.vipClaimValue, 250);
 
     const ClaimFreeCoinsData claim = Await(FreeCoinsCloud::CallClaimFreeCoinsEndpoint());
-    EXPECT_TRUE(claim.claimed);
+    EXPECT_TRUE(WasClaimed(claim));
     EXPECT_FALSE(CanClaim(claim));
     EXPECT_EQ(ClaimTimes::GetSecondsToClaim(claim.nextClaim), 4 * 3600);
     EXPECT_EQ(LastBody(*proxy, "/cloud/code/Shop_ClaimFreeCoins"), R"({"is_vip":false,"vip_level":0})");
@@ -65,7 +65,7 @@ TEST_F(EconomyClaimsTest, FreeVipPointsRaiseTheLevelThroughTheVipRecord) {
     ASSERT_TRUE(CanClaim(state));
     EXPECT_EQ(state.pointsToClaim, 10);
     const ClaimFreePointsData claim = Await(VIPCloud::CallClaimFreePointsEndpoint());
-    ASSERT_TRUE(claim.claimed);
+    ASSERT_TRUE(WasClaimed(claim));
     EXPECT_FALSE(CanClaim(claim));
     EXPECT_EQ(LastBody(*proxy, "/cloud/code/VIP_ClaimFreePoints"), R"({"vip_level":0})");
     vip.GainVipPoints(claim.pointsToClaim);

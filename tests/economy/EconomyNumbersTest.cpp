@@ -67,6 +67,18 @@ TEST_F(EconomyNumbersTest, PurchaseIdsRouteByTheirRanges) {
         EXPECT_EQ(VirtualShopManager::IsPackPurchase(id), pack) << id;
     }
     EXPECT_EQ(VirtualShopManager::GetSpecialPurchaseId(static_cast<VirtualShopManager::SPECIAL_PURCHASE_TYPES>(3)), "");
+
+    using Methods = std::vector<FishingMethod>;
+    using enum FishingMethod;
+    for (const auto& [id, type, methods] : {std::tuple{"10000000", std::optional(PartType::Rod), Methods{Coarse}},
+                                            {"10310010", std::optional(PartType::Hook), Methods{Spin}},
+                                            {"10120000", std::optional(PartType::Line), Methods{Coarse, Spin}},
+                                            {"10750000", std::optional<PartType>(), Methods{}},
+                                            {"1", std::optional<PartType>(), Methods{}}}) {
+        const VirtualShopManager::InventoryItemCustomDefinition item(InventoryItemDefinition{id});
+        EXPECT_EQ(item.idResolver.partType, type) << id;
+        EXPECT_EQ(item.idResolver.fishingMethods, methods) << id;
+    }
 }
 
 TEST_F(EconomyNumbersTest, DayPacksRotateByTheDayOfTheYear) {

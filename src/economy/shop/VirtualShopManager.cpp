@@ -189,4 +189,17 @@ Task<> VirtualShopManager::MakeSpecialPurchaseAsync(SPECIAL_PURCHASE_TYPES speci
     }
 }
 
+VirtualShopManager::IdResolver::IdResolver(std::string_view id) {
+    const auto digit = [&](std::size_t at) { return at < id.size() && id[at] >= '0' && id[at] <= '9'; };
+    if (digit(1) && digit(2)) partType = ItemId{(id[1] - '0') * 10 + (id[2] - '0'), 0}.GetPartType();
+    if (id.size() > 3) {
+        switch (id[3]) {
+            case '0': fishingMethods = {FishingMethod::Coarse}; break;
+            case '1': fishingMethods = {FishingMethod::Spin}; break;
+            case '2': fishingMethods = {FishingMethod::Coarse, FishingMethod::Spin}; break;
+            default: break;
+        }
+    }
+}
+
 }  // namespace sw

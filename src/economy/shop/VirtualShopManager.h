@@ -34,6 +34,21 @@ public:
         std::vector<ItemAndAmountSpec> rewards;
     };
 
+    // An item id read for its part type (its second and third digits) and its methods (its fourth: 0 coarse, 1 spin,
+    // 2 both). No flow of the shop needs it.
+    struct IdResolver {
+        explicit IdResolver(std::string_view id);
+        std::optional<PartType> partType;  // none for an id too short or a code that names no part type
+        std::vector<FishingMethod> fishingMethods;
+    };
+    // An economy item definition with its id read.
+    struct InventoryItemCustomDefinition {
+        explicit InventoryItemCustomDefinition(InventoryItemDefinition inventoryItemDefinition)
+            : definition(std::move(inventoryItemDefinition)), idResolver(definition.id) {}
+        InventoryItemDefinition definition;
+        IdResolver idResolver;
+    };
+
     Event<> OnPurchaseCompleted;  // after each successful shop purchase, not after special grants
     // Purchase id to costs and rewards; absent until Initialize ran.
     std::optional<std::map<std::string, Transaction>> virtualPurchaseTransactions;

@@ -39,5 +39,8 @@ inline bool CanClaim(const FreeVipPointsStateData& state) {
 inline bool CanClaim(const ClaimFreePointsData& state) {
     return state.canClaim && ClaimTimes::GetSecondsToClaim(state.nextClaim) == 0;
 }
+// Whether the claim call granted its reward.
+inline bool WasClaimed(const ClaimFreeCoinsData& reply) { return reply.claimed; }
+inline bool WasClaimed(const ClaimFreePointsData& reply) { return reply.claimed; }
 
 }  // namespace sw
