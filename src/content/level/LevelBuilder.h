@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "content/level/LevelScene.h"
+
+namespace sw::content {
+
+struct Landform;
+
+// Builds the level scenes of the maps from their data: the map's asset and its landform file. Each map gets a day
+// and a night scene, "levels/NAME/day" and "levels/NAME/night".
+namespace LevelBuilder {
+
+// Physics layers of the level besides the water's.
+inline constexpr int kPlayerLayer = 8;
+inline constexpr int kShoreLayer = 9;  // the invisible wall at the water's edge
+
+// Registers the day and night scenes of a map: its asset "maps/NAME" and its landform "assets/maps/NAME.yaml".
+void RegisterMap(const std::string& name);
+// Every map that has a landform.
+void RegisterAll();
+
+// Builds a level into the scene being loaded and furnishes it.
+void Build(Scene& scene, const MapSO& map, const Landform& landform, TimeOfDay timeOfDay);
+
+}  // namespace LevelBuilder
+}  // namespace sw::content
