@@ -4,6 +4,8 @@
 #include "content/fishing/FishingContent.h"
 #include "core/data/GameData.h"
 #include "core/data/MapSO.h"
+#include "core/data/PlayerSO.h"
+#include "core/persistence/PlayerRecords.h"
 #include "fishing/float/FloatVisuals.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -26,6 +28,18 @@ Object& Plain(const char* name, Object* parent) {
     Object& object = Engine::Current().CreateObject(name, parent);
     return object;
 }
+
+// A new player's records, held in memory in place of the cloud's.
+class NewPlayerRecords : public PlayerRecords {
+public:
+    Task<int> RequestExperience() override { co_return 0; }
+    Task<FishSkills> RequestFishSkillsForType(FishType) override { co_return FishSkills{}; }
+    Task<PracticalSkills> RequestPracticalSkills() override { co_return PracticalSkills{}; }
+    Task<Avatars> RequestAvatarsData() override { co_return Avatars{}; }
+    Task<bool> TryChangeActiveAvatar(int) override { co_return false; }
+    Task<int> RequestPoints() override { co_return 0; }
+    void Reset() override {}
+};
 
 void RegisterStandIns() {
     static bool registered = false;
@@ -109,6 +123,7 @@ FishingFixture::FishingFixture() {
     RegisterStandIns();
     runtime->LoadContent(GameData::Load);
     Hub().SetMap(Data().Get<MapSO>("maps/forest-lake"));
+    Data().Get<PlayerSO>("player").SetPlayerRecords(std::make_shared<NewPlayerRecords>());
     runtime->GetEngine().GetScenes().Load(kScene, LoadMode::Single);
     Step(0.1);
 }

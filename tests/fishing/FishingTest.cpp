@@ -3,6 +3,7 @@
 #include "FishingFixture.h"
 #include "core/data/MapSO.h"
 #include "core/data/PlayerSO.h"
+#include "fishing/FishingNotification.h"
 #include "fishing/FishingStatesController.h"
 #include "fishing/MockFishCaughtEventRaiser.h"
 #include "fishing/casting/Casting.h"
@@ -225,6 +226,55 @@ TEST_F(Fishing, CatchRecordsCountEachSpeciesAndKeepTheHeaviestAcrossAReload) {
     Step(0.2);
     MockFishCaughtEventRaiser::RaiseFishCaughtEvent(hub, 7);
     EXPECT_EQ(PersonalRecordsController::GetFishPersonalData(fish).Count, 3);
+}
+
+}  // namespace
+}  // namespace sw
+
+namespace sw {
+namespace {
+
+// A whole coarse attempt on the little lake, from the cast button to the take, then a strike in time or none.
+struct WholeCast : Fishing {
+    void CastAndWaitForTheTake() {
+        Hub().fishingStateData.SetCanCastRod(true);
+        Equipment().SetFishingRod(&Rod("equipment/rods/willow-float-rod"), FishingMethod::Coarse);
+        Find("CastButton").GetComponent<Button>()->Press();
+        EXPECT_EQ(State(), FishingState::Casting);
+        Step(3);
+        ASSERT_EQ(State(), FishingState::Floating) << "the flight ends on the water";
+        EXPECT_NE(Hub().fish.Get(), nullptr) << "a fish was drawn at the cast";
+        const Vec3 end = Hub().rodData.GetLineEndPosition();
+        EXPECT_NEAR(end.y, kWaterHeight, 0.3f) << "the line end lies on the water";
+        auto& bite = *Find("Fishing").GetComponent<FloatCoarse>();
+        for (int i = 0; i < 60 * 8 && bite.GetFloatState() != FloatState::Taking; ++i) Step(1.0 / 60);
+        ASSERT_EQ(bite.GetFloatState(), FloatState::Taking);
+        EXPECT_TRUE(Find("HookSwipe").ActiveSelf()) << "the strike slider shows in the hook window";
+    }
+};
+
+TEST_F(WholeCast, AStrikeInTheWindowHooksTheFish) {
+    CastAndWaitForTheTake();
+    auto& slider = *Find("HookSwipe").GetComponent<SliderOneDirectional>();
+    PointerEvent press;
+    slider.OnPointerDown(press);
+    slider.SetValue(0.9f);
+    Step(0.1);
+    EXPECT_EQ(Find("Fishing").GetComponent<FloatCoarse>()->GetFloatState(), FloatState::Back);
+    Step(1.1);
+    EXPECT_EQ(State(), FishingState::Towing);
+    EXPECT_EQ(LiveInstances("fight/towing-mechanic"), 1);
+    EXPECT_EQ(LiveInstances(FishingNotificationUI::kTemplate), 1) << "the hooked notice shows";
+}
+
+TEST_F(WholeCast, NoStrikeLosesTheFishAndReturnsToStanding) {
+    CastAndWaitForTheTake();
+    Step(2.1);
+    EXPECT_EQ(Find("Fishing").GetComponent<FloatCoarse>()->GetFloatState(), FloatState::Back);
+    EXPECT_FALSE(Find("HookSwipe").ActiveSelf());
+    Step(1.1);
+    EXPECT_EQ(State(), FishingState::Idle);
+    EXPECT_EQ(LiveInstances("fight/towing-mechanic"), 0);
 }
 
 }  // namespace
