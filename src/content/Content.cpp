@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/fishing/FishingContent.h"
 #include "content/level/LevelBuilder.h"
 #include "content/showcase/EngineShowcase.h"
 
@@ -11,6 +12,8 @@ void RegisterAll() {
     registered = true;
     RegisterEngineShowcase();
     LevelBuilder::RegisterAll();
+    // The parts of every level, in the order they furnish it.
+    RegisterFishingContent();
 }
 
 AssetReferenceScene FirstScene() { return kEngineShowcase; }

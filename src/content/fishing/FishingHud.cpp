@@ -1,0 +1,221 @@
+#include "content/fishing/FishingHud.h"
+
+#include "fishing/FishingNotification.h"
+#include "fishing/casting/Casting.h"
+#include "fishing/input/InputHandlers.h"
+#include "fishing/input/SliderOneDirectional.h"
+#include "ui/Theme.h"
+#include "ui/framework/AnimationGroups.h"
+
+namespace sw::content {
+namespace {
+
+constexpr float kCastButton = 210;
+constexpr float kBarWidth = 620;
+constexpr float kZoneWidth = 150;
+constexpr float kZoneAt = 150;  // from the bar's middle
+
+ui::PanelStyle Round(Color color, std::optional<Color> bottom, float size) {
+    return {color, bottom, size / 2, 0, kClear};
+}
+
+// The skill bar: a track, its amber zone, and the white strip that slides between the two ends.
+ui::Element SkillBar(const Theme& theme, SkillBarCheck*& check) {
+    const Theme::Palette& c = theme.colors;
+    ui::LabelStyle result = theme.heading;
+    return ui::Panel("SkillBar", {c.ink.WithAlpha(0.75f), std::nullopt, 30, 3, c.panelBorder})
+        .Anchor({0.5f, 1}, {0.5f, 0})
+        .At(-kBarWidth / 2 + kCastButton / 2, 40)
+        .Size(kBarWidth + 40, 150)
+        .Active(false)
+        .Add(ui::Panel("Track", {c.panelLight, c.panel, 18, 2, c.panelBorder})
+                 .Anchor(Anchor::kBottom)
+                 .At(0, 26)
+                 .Size(kBarWidth, 44),
+             ui::Panel("Zone", {c.amber, c.amberDark, 14, 0, kClear})
+                 .Anchor(Anchor::kBottom)
+                 .At(kZoneAt, 26)
+                 .Size(kZoneWidth, 44)
+                 .With<RectTrigger>()
+                 .With<OrangeBarTrigger>(),
+             ui::Group("LeftBorder").Anchor(Anchor::kBottom).At(-kBarWidth / 2 + 10, 26).Size(4, 44),
+             ui::Group("RightBorder").Anchor(Anchor::kBottom).At(kBarWidth / 2 - 10, 26).Size(4, 44),
+             ui::Panel("WhiteStrip", {c.text, Rgb(0xD9D2C0), 6, 2, c.ink})
+                 .Anchor(Anchor::kBottom)
+                 .At(-kBarWidth / 2 + 10, 16)
+                 .Size(18, 64)
+                 .With<RectTrigger>()
+                 .Then([](Object& strip) { strip.SetLayer(OrangeBarTrigger::kInterfaceLayer); }),
+             ui::Label("BonusText", "Fishing/SKILL_HIT", result)
+                 .Anchor(Anchor::kTop)
+                 .At(0, -14)
+                 .Size(560, 60)
+                 .Active(false),
+             ui::Label("MissedText", "Fishing/SKILL_MISSED", result)
+                 .Anchor(Anchor::kTop)
+                 .At(0, -14)
+                 .Size(560, 60)
+                 .Active(false),
+             ui::Label("Hint", "Fishing/SKILL_HINT", theme.caption).Anchor(Anchor::kTop).At(0, -14).Size(560, 60))
+        .With<SkillBarCheck>([&check](SkillBarCheck& made) { check = &made; });
+}
+
+}  // namespace
+
+Ref<OneDirectionalSliderSwipeDetector> BuildFishingHud(Object& hud, FishingDataSO& hub, FishingEquipmentSO& equipment) {
+    const Theme& theme = GetTheme();
+    const Theme::Palette& c = theme.colors;
+    SkillBarCheck* check = nullptr;
+    ui::LabelStyle onAmber = theme.body;
+    onAmber.color = c.textOnAmber;
+    onAmber.text.bold = true;
+    onAmber.text.font = "Quicksand";
+
+    Object& controls =
+        ui::Group("CastControls")
+            .Anchor(Anchor::kBottomRight, Anchor::kBottomRight)
+            .At(-70, 60)
+            .Size(kCastButton, kCastButton)
+            .With<CanvasGroup>()
+            .With<UI_AlphaShowHide>()
+            .Add(ui::Panel("LitOuter", Round(c.amber.WithAlpha(0.35f), std::nullopt, kCastButton + 60))
+                     .Anchor(Anchor::kCenter)
+                     .Size(kCastButton + 60, kCastButton + 60)
+                     .PassTouches()
+                     .Active(false),
+                 ui::Panel("Lit", Round(c.amber.WithAlpha(0.6f), std::nullopt, kCastButton + 24))
+                     .Anchor(Anchor::kCenter)
+                     .Size(kCastButton + 24, kCastButton + 24)
+                     .PassTouches()
+                     .Active(false),
+                 ui::Element("CastButton")
+                     .Fill()
+                     .Panel(Round(c.amber, c.amberDark, kCastButton))
+                     .With<Button>()
+                     .With<CastInputHandler>([&hub, &equipment](CastInputHandler& handler) {
+                         handler.fishingDataSO = hub;
+                         handler.fishingEquipmentSO = equipment;
+                     })
+                     .Add(ui::Icon("Icon", "fishing/cast", {120, 120}).Anchor(Anchor::kCenter).At(0, 18).PassTouches(),
+                          ui::Label("Label", "Fishing/CAST", onAmber)
+                              .Anchor(Anchor::kBottom)
+                              .At(0, 22)
+                              .Size(170, 40)
+                              .PassTouches()),
+                 SkillBar(theme, check),
+                 ui::Panel("BonusField", theme.card)
+                     .Anchor({0.5f, 1}, {1, 0})
+                     .At(kCastButton / 2, 200)
+                     .Size(300, 100)
+                     .Row(12, 18, Anchor::kCenter)
+                     .Active(false)
+                     .Add(ui::Icon("BonusIcon", "", {64, 64}).Preferred(64, 64),
+                          ui::Literal("BonusValue", "", theme.heading).Preferred(190, 64)),
+                 ui::Panel("Missed", theme.card)
+                     .Anchor({0.5f, 1}, {1, 0})
+                     .At(kCastButton / 2, 200)
+                     .Size(300, 100)
+                     .Active(false)
+                     .Add(ui::Label("Text", "Fishing/CAST_MISSED", theme.heading).Fill(12, 8, 12, 8)))
+            .Build(&hud);
+
+    Object& button = *controls.FindChild("CastButton");
+    auto& casting = button.AddComponent<Casting>();
+    casting.fishingDataSO = hub;
+    casting.fishingEquipmentSO = equipment;
+    casting.SkillBar = controls.FindChild("SkillBar");
+    casting.skillBarScript = check;
+    casting.BonusField = controls.FindChild("BonusField");
+    casting.bonusValue = controls.FindDescendant("BonusValue")->GetComponent<Text>();
+    casting.bonusIconImage = controls.FindDescendant("BonusIcon")->GetComponent<Image>();
+    casting.Missed = controls.FindChild("Missed");
+    casting.Lit = controls.FindChild("Lit");
+    casting.LitOuter = controls.FindChild("LitOuter");
+    auto* handler = button.GetComponent<CastInputHandler>();
+    handler->Listen(button.GetComponent<Button>()->onClick, [handler] { handler->OnButtonClick(); });
+
+    Object& bar = *controls.FindChild("SkillBar");
+    check->whiteStrip = bar.FindChild("WhiteStrip")->GetComponent<RectTransform>();
+    check->whiteImage = bar.FindChild("WhiteStrip")->GetComponent<Image>();
+    check->orangeStrip = bar.FindChild("Zone")->GetComponent<RectTransform>();
+    check->leftBorder = bar.FindChild("LeftBorder")->GetComponent<RectTransform>();
+    check->rightBorder = bar.FindChild("RightBorder")->GetComponent<RectTransform>();
+    check->orangeBarZone = bar.FindChild("Zone")->GetComponent<OrangeBarTrigger>();
+    check->BonusText = bar.FindChild("BonusText");
+    check->MissedText = bar.FindChild("MissedText");
+
+    // The cast controls show while the player faces water that can be cast into.
+    auto& group = controls.AddComponent<UI_CanCastStateAnimationsGroupManager>();
+    group.fishingDataSO = &hub;
+    group.animations = {controls.GetComponent<UI_AlphaShowHide>()};
+    if (hub.fishingStateData.GetCanCastRod())
+        group.TurnOn(true);
+    else
+        group.TurnOff(true);
+
+    // The hook swipe: a track to slide the handle up, with a glow that invites it.
+    Ref<OneDirectionalSliderSwipeDetector> detector;
+    Object& swipe =
+        ui::Group("HookSwipe")
+            .Anchor(Anchor::kRight, Anchor::kRight)
+            .At(-90, 40)
+            .Size(200, 560)
+            .Active(false)
+            .Add(ui::Panel("Glow", Round(c.amber.WithAlpha(0.3f), std::nullopt, 220)).Fill(-20, -20, -20, -20),
+                 ui::Panel("Track", {c.ink.WithAlpha(0.7f), std::nullopt, 100, 3, c.panelBorder}).Fill(),
+                 ui::Panel("Fill", {c.amber.WithAlpha(0.45f), std::nullopt, 100, 0, kClear}).Fill(),
+                 ui::Panel("Handle", Round(c.amber, c.amberDark, 180))
+                     .Size(180, 180)
+                     .Add(ui::Icon("Arrow", "fishing/strike", {110, 110}).Anchor(Anchor::kCenter).PassTouches()),
+                 ui::Label("Hint", "Fishing/STRIKE_HINT", theme.heading)
+                     .Anchor(Anchor::kLeft, Anchor::kRight)
+                     .At(-30, 0)
+                     .Size(420, 80)
+                     .Align(HorizontalAlignment::Right))
+            .Build(&hud);
+    auto& slider = swipe.AddComponent<SliderOneDirectional>();
+    slider.vertical = true;
+    slider.fillRect = swipe.FindChild("Fill")->GetComponent<RectTransform>();
+    slider.handleRect = swipe.FindChild("Handle")->GetComponent<RectTransform>();
+    slider.targetGraphic = swipe.FindChild("Handle")->GetComponent<Image>();
+    slider.glowUI = swipe.FindChild("Glow");
+    auto& watch = swipe.AddComponent<OneDirectionalSliderSwipeDetector>();
+    watch.sliderOneDirectional = slider;
+    detector = watch;
+    return detector;
+}
+
+Object& BuildFishingNotification(Object* parent) {
+    const Theme& theme = GetTheme();
+    const Theme::Palette& c = theme.colors;
+    Object& screen = ui::Screen("FishingNotification", 30)
+                         .With<CanvasGroup>([](CanvasGroup& group) { group.blocksRaycasts = false; })
+                         .With<UI_AlphaShowHide>()
+                         .Add(ui::Panel("Banner", {c.panel, c.ink, 44, 3, c.panelBorder})
+                                  .Anchor(Anchor::kTop, Anchor::kTop)
+                                  .At(0, -150)
+                                  .Size(820, 132)
+                                  .Row(24, 24, Anchor::kCenter)
+                                  .PassTouches()
+                                  .Add(ui::Icon("Icon", "fishing/hooked", {84, 84}).Preferred(84, 84),
+                                       ui::Literal("Text", "", theme.title).Preferred(640, 90)))
+                         .Build(parent);
+    auto& notification = screen.AddComponent<FishingNotificationUI>();
+    notification.banner = screen.FindChild("Banner")->GetComponent<Image>();
+    notification.label = screen.FindDescendant("Text")->GetComponent<Text>();
+    notification.icon = screen.FindDescendant("Icon")->GetComponent<Image>();
+    const Color good = Rgb(0x2F7D5B), goodDark = Rgb(0x1C5540), bad = Rgb(0x8C3B35), badDark = Rgb(0x5E2521);
+    using State = FishingNotificationState;
+    const auto set = [&](State state, const char* text, Color top, Color bottom, const char* icon) {
+        notification.looks.at(static_cast<std::size_t>(state)) = {text, top, bottom, icon};
+    };
+    set(State::COARSE_FLOAT_JAM_SUCCESS, "Fishing/NOTICE_HOOKED", good, goodDark, "fishing/hooked");
+    set(State::COARSE_FLOAT_JAM_FAIL, "Fishing/NOTICE_FLOAT_MISSED", bad, badDark, "fishing/missed");
+    set(State::SPINNING_UNDERWATER_JAM_SUCCESS, "Fishing/NOTICE_HOOKED", good, goodDark, "fishing/hooked");
+    set(State::SPINNING_UNDERWATER_JAM_FAIL, "Fishing/NOTICE_LURE_MISSED", bad, badDark, "fishing/missed");
+    set(State::SPINNING_UNDERWATER_TIME_FAIL, "Fishing/NOTICE_TOO_SLOW", bad, badDark, "fishing/missed");
+    set(State::TOWING_FAIL, "Fishing/NOTICE_TOWING_FAIL", bad, badDark, "fishing/missed");
+    return screen;
+}
+
+}  // namespace sw::content
