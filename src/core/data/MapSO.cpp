@@ -56,7 +56,9 @@ Task<int> MapSO::CalculatePool() {
     const PlayerSO* profile = player.Get();
     if (!hub || !profile) throw std::logic_error("The map " + GetKey() + " draws without its hub or player");
     int total = 0;
-    const PracticalSkills practicalSkills = co_await profile->GetPlayerRecords()->RequestPracticalSkills();
+    PlayerRecords* records = profile->GetPlayerRecords();
+    if (!records) throw std::logic_error("The map " + GetKey() + " draws before the player's records are connected");
+    const PracticalSkills practicalSkills = co_await records->RequestPracticalSkills();
 
     LocalSave& save = Saves();
     const int casts = save.GetInt(CAST_COUNT_KEY, 0);
