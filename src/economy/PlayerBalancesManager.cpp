@@ -3,9 +3,14 @@
 #include <stdexcept>
 
 #include "platform/cloud/CloudServices.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Graphic.h"
 
 namespace sw {
+
+void PlayerBalancesManager::OnCreate() {
+    if (!GetObject().GetParent()) Engine::Current().MakePersistent(GetObject());
+}
 
 Task<> PlayerBalancesManager::Initialize() {
     balancesResult = co_await Cloud().economy.GetBalances();

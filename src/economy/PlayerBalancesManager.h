@@ -38,6 +38,10 @@ public:
     // Adds earnings: the amount must be above 0, else the task fails with std::invalid_argument at once.
     Task<> AddCurrency(std::string currencyId, int amount);
 
+protected:
+    // Outlives scene loads, also when a scene holds it.
+    void OnCreate() override;
+
 private:
     std::vector<CurrencyBalance> balancesResult;  // the last reply
     OrderedMap<std::string, CurrencyBalance> currencyBalances;

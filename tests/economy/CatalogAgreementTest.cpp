@@ -4,6 +4,10 @@
 #include <yaml-cpp/yaml.h>
 
 #include "common/Paths.h"
+#include "core/data/GameData.h"
+#include "economy/competitions/Competitions.h"
+#include "platform/data/DataLibrary.h"
+#include "platform/strings/StringTables.h"
 
 namespace sw {
 namespace {
@@ -30,6 +34,25 @@ TEST(CatalogAgreement, TheGameAndTheBackendKnowTheSameItems) {
     std::erase_if(onlyGame, [](const std::string& id) { return id.size() != 8; });
     EXPECT_TRUE(onlyGame.empty()) << "only in the game's catalog: " << ::testing::PrintToString(onlyGame);
     EXPECT_TRUE(onlyBackend.empty()) << "only in the backend's economy: " << ::testing::PrintToString(onlyBackend);
+}
+
+// The game's copy of the remote competition list names the records that the backend publishes, in its order and with
+// their rules: a copy that drifts would mislead whoever authors the competitions from it.
+TEST(CatalogAgreement, TheRemoteCompetitionListIsTheBackendsRotation) {
+    StringTables strings(AssetsDirectory() / "strings");
+    strings.Load();
+    DataLibrary data(AssetsDirectory() / "data");
+    GameData::Load(data);
+    const YAML::Node competitions = YAML::LoadFile((AssetsDirectory() / "backend/competitions.yaml").string());
+    std::vector<std::pair<std::string, int>> game, backend;
+    for (const CompetitionRemoteData& entry :
+         data.Get<CompetitionsListRemoteConfigSO>("competitions-remote-list").remoteData) {
+        game.emplace_back(entry.remoteName, static_cast<int>(entry.scoreType));
+    }
+    for (const auto& entry : competitions["rotation"]) {
+        backend.emplace_back(entry["remoteName"].as<std::string>(), entry["tag"].as<int>());
+    }
+    EXPECT_EQ(game, backend);
 }
 
 }  // namespace

@@ -343,7 +343,7 @@ Task<bool> FishingEquipmentSO::FixEquipmentPart(FishingEquipmentDurablePartSO* p
     try {
         co_await economy->DecrementBalance(kRepairCurrency, part->GetFixPrice());
     } catch (const EconomyError& error) {
-        Log::Warning("Couldn't fix equipment {}: {}", part->GetKey(), error.GetReason());
+        Log::Warning("Couldn't fix equipment {}", error.GetReason());
         co_return false;
     }
     // Paid: the part is repaired whatever happens to the refresh of the balances.

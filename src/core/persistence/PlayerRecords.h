@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <boost/container_hash/hash.hpp>
 #include <boost/describe.hpp>
 
 #include "core/data/FishingTypes.h"
@@ -78,3 +79,17 @@ public:
 };
 
 }  // namespace sw
+
+// The skill records as keys: the hash combines every member, in member order, as equality compares them.
+template <>
+struct std::hash<sw::FishSkills> {
+    std::size_t operator()(const sw::FishSkills& skills) const noexcept {
+        return boost::hash<sw::FishSkills>()(skills);
+    }
+};
+template <>
+struct std::hash<sw::PracticalSkills> {
+    std::size_t operator()(const sw::PracticalSkills& skills) const noexcept {
+        return boost::hash<sw::PracticalSkills>()(skills);
+    }
+};

@@ -74,3 +74,10 @@ struct VipSaveData {
 BOOST_DESCRIBE_STRUCT(VipSaveData, (), (vipPoints))
 
 }  // namespace sw
+
+template <>
+struct std::hash<sw::TechnicalSkills> {
+    std::size_t operator()(const sw::TechnicalSkills& skills) const noexcept {
+        return boost::hash<sw::TechnicalSkills>()(skills);
+    }
+};

@@ -64,6 +64,7 @@ void RegisterCompetitionKinds(DataLibrary& library) {
     library.RegisterKind<CompetitionSumBasedWaterDepthSO>("competitions/sum-based-water-depth");
     library.RegisterKind<CompetitionWeightBiggestFishSO>("competitions/weight-biggest");
     library.RegisterKind<CompetitionSumBasedLimitedNumberSO>("competitions/sum-based-limited-number");
+    library.RegisterKind<CompetitionsListRemoteConfigSO>("competitions-remote-list");
 }
 
 }  // namespace sw

@@ -102,7 +102,15 @@ private:
 BOOST_DESCRIBE_STRUCT(CompetitionSumBasedLimitedNumberSO, (CompetitionBaseSO),
                       (competitionScoreSystem, maxFishLimitCloudKey, defaultMaxLimit))
 
-// Registers the competitions' data kinds, one file per score rule under competitions/.
+// The list that remote configuration publishes as COMPETITION_LIST, kept beside the competitions for authoring: each
+// entry's key and score rule. The game reads the list from remote configuration, not from here.
+class CompetitionsListRemoteConfigSO : public DataAsset {
+public:
+    std::vector<CompetitionRemoteData> remoteData;
+};
+BOOST_DESCRIBE_STRUCT(CompetitionsListRemoteConfigSO, (DataAsset), (remoteData))
+
+// Registers the competitions' data kinds, one file per score rule under competitions/, and the authoring list.
 class DataLibrary;
 void RegisterCompetitionKinds(DataLibrary& library);
 

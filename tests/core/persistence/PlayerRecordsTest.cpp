@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include <gtest/gtest.h>
 
 #include "../../services/ServicesFixture.h"
@@ -170,6 +172,23 @@ TEST_F(PlayerRecordsTest, AvatarsAndTheProfile) {
     EXPECT_TRUE(Await(records->playerVipCloudSaveData.TryGainPoints(12)));
     EXPECT_EQ(Await(player.GetVipLevel()), 1);
     EXPECT_EQ(Await(records->RequestAvatarsData()).pickedId, 3);
+}
+
+// Skill records serve as keys of hashed sets: equal records are one key, and the last member counts too.
+TEST(SkillRecords, HashAsTheyCompare) {
+    const auto distinct = [](auto zero, auto changed) {
+        const std::unordered_set<decltype(zero)> keys{zero, zero, changed, changed};
+        return keys.size();
+    };
+    FishSkills fish;
+    fish.rankingPoints = 1;
+    PracticalSkills practical;
+    practical.spinning = 1;
+    TechnicalSkills technical;
+    technical.legendaryFishSkills = fish;
+    EXPECT_EQ(distinct(FishSkills{}, fish), 2u);
+    EXPECT_EQ(distinct(PracticalSkills{}, practical), 2u);
+    EXPECT_EQ(distinct(TechnicalSkills{}, technical), 2u);
 }
 
 }  // namespace
