@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "content/sound/GameSounds.h"
 #include "content/sound/Synth.h"
@@ -328,6 +329,21 @@ AudioClip Denied(std::uint64_t) {
     return Finish(out, 0.42f);
 }
 
+AudioClip EquipmentChanged(std::uint64_t seed) {
+    Noise noise(seed);
+    // Gear set down and buckled: two light knocks, the second higher.
+    Buffer out(Frames(0.3));
+    for (const auto& [at, hz, gain] : {std::tuple{0.0, 820.f, 1.f}, std::tuple{0.075, 1240.f, 0.7f}}) {
+        Buffer knock = Marimba(hz, 0.2);
+        MixInto(knock,
+                ShapedNoise(
+                    0.02, 2, noise, [&](double) { return hz * 2; }, [](double t) { return Strike(t, 0.0005, 0.004); }),
+                0, 0.4f);
+        MixInto(out, knock, static_cast<std::ptrdiff_t>(Frames(at)), gain);
+    }
+    return Finish(out, 0.35f);
+}
+
 // --- Footsteps ---
 
 namespace {
@@ -391,6 +407,60 @@ AudioClip WalkPlanks(std::uint64_t seed) {
         },
         0.35f);
 }
+
+// --- Boats ---
+
+namespace {
+
+// An engine's loop of one second: `firingHz` beats a second (whole, so that the loop joins), each a thump through the
+// resonance of the hull at `bodyHz`, over the hiss of the exhaust and the wash.
+AudioClip Motor(std::uint64_t seed, int firingHz, float bodyHz, float hiss) {
+    Noise noise(seed);
+    const std::size_t frames = Frames(1);
+    Buffer out(frames);
+    for (int beat = 0; beat < firingHz; ++beat) {
+        Buffer thump(Frames(0.08));
+        Filter body(bodyHz * noise.Range(0.97f, 1.03f), 3);
+        for (std::size_t i = 0; i < thump.size(); ++i) {
+            thump[i] = body.Band(noise.White() * Strike(Seconds(i), 0.001, 0.008));
+        }
+        MixInto(out, thump, static_cast<std::ptrdiff_t>(frames * static_cast<std::size_t>(beat) / firingHz),
+                noise.Range(0.8f, 1), true);
+    }
+    Normalise(out, 1);
+    Filter exhaust(bodyHz * 6, 0.8f);
+    const Buffer wash = LoopNoise(frames, noise, [&](float x) { return exhaust.Band(x); });
+    MixInto(out, wash, 0, hiss);
+    return FinishLoop(out, 0.4f);
+}
+
+}  // namespace
+
+AudioClip RowingBoat(std::uint64_t seed) {
+    Noise noise(seed);
+    const std::size_t frames = Frames(3);
+    Buffer out(frames);
+    // Two strokes of the oars: each blade dips and pulls through the water, and the rowlocks creak.
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        const auto at = static_cast<std::ptrdiff_t>(frames * static_cast<std::size_t>(stroke) / 2);
+        MixInto(out, Splash(noise, 0.1f), at, 0.6f, true);
+        MixInto(out,
+                ShapedNoise(
+                    0.7, 0.9f, noise, [](double t) { return 700 - 300 * t; },
+                    [](double t) { return Swell(t, 0.7, 0.15, 0.4); }),
+                at + static_cast<std::ptrdiff_t>(Frames(0.05)), 0.5f, true);
+        MixInto(out,
+                ShapedNoise(
+                    0.12, 8, noise, [](double t) { return 420 + 200 * t; },
+                    [](double t) { return Swell(t, 0.12, 0.03, 0.06); }),
+                at + static_cast<std::ptrdiff_t>(Frames(0.8)), 0.3f, true);
+    }
+    return FinishLoop(out, 0.35f);
+}
+
+AudioClip SkiffMotor(std::uint64_t seed) { return Motor(seed, 42, 240, 0.12f); }
+AudioClip CruiserMotor(std::uint64_t seed) { return Motor(seed, 24, 120, 0.1f); }
+AudioClip YachtMotor(std::uint64_t seed) { return Motor(seed, 30, 90, 0.18f); }
 
 // --- Ambience ---
 

@@ -39,6 +39,12 @@ const std::vector<SoundRecipe>& SoundRecipes() {
         {"fight/line-snap", Effect(), LineSnap},
         {"fight/fish-landed", Effect(), FishLanded},
         {"fight/fish-lost", Effect(), FishLost},
+        // Named by the equipment data.
+        {"interface/equipment-changed", Effect(0.03f), EquipmentChanged},
+        {"boats/rowing-boat/engine", Loop(0.6f), RowingBoat},
+        {"boats/aluminium-skiff/engine", Loop(0.6f), SkiffMotor},
+        {"boats/fishing-cruiser/engine", Loop(0.8f), CruiserMotor},
+        {"boats/golden-yacht/engine", Loop(0.8f), YachtMotor},
         {"music/day", Music(), DayMusic},
         {"ambience/night", Ambience(), AmbienceNight},
         {"music/night", Music(), NightMusic},

@@ -59,5 +59,10 @@ AudioClip FishSplash(std::uint64_t seed);
 AudioClip LineSnap(std::uint64_t seed);
 AudioClip FishLanded(std::uint64_t seed);
 AudioClip FishLost(std::uint64_t seed);
+AudioClip EquipmentChanged(std::uint64_t seed);
+AudioClip RowingBoat(std::uint64_t seed);
+AudioClip SkiffMotor(std::uint64_t seed);
+AudioClip CruiserMotor(std::uint64_t seed);
+AudioClip YachtMotor(std::uint64_t seed);
 
 }  // namespace sw::content::sound

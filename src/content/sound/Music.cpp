@@ -86,7 +86,6 @@ AudioClip Compose(const Style& style, std::uint64_t seed) {
     const double beat = 60 / style.beatsPerMinute;
     const double bar = 4 * beat;
     const std::size_t frames = Frames(style.bars * bar);
-    const auto at = [&](double seconds) { return static_cast<std::ptrdiff_t>(Frames(seconds)); };
     Buffer pads(frames), notes(frames);
 
     // Chords, each fading into the next; the last one's release runs on round the start of the loop.
@@ -96,13 +95,13 @@ AudioClip Compose(const Style& style, std::uint64_t seed) {
         const double start = chord * style.barsPerChord * bar;
         const double length = style.barsPerChord * bar + 2;
         for (const int note : ChordNotes(style, root)) {
-            MixInto(pads, Pad(NoteHz(static_cast<float>(note)), length, style.padCutoffHz, noise), at(start - 1), 1,
-                    true);
+            MixInto(pads, Pad(NoteHz(static_cast<float>(note)), length, style.padCutoffHz, noise), FrameAt(start - 1),
+                    1, true);
         }
         // The bass: the root low on each bar's first beat.
         for (int b = 0; b < style.barsPerChord; ++b) {
             const int bass = ChordNotes(style, root)[0] - 12;
-            MixInto(notes, Pluck(NoteHz(static_cast<float>(bass)), 2.5, 0.15f, noise), at(start + b * bar),
+            MixInto(notes, Pluck(NoteHz(static_cast<float>(bass)), 2.5, 0.15f, noise), FrameAt(start + b * bar),
                     style.bassGain, true);
         }
         if (style.arpeggio) {
@@ -113,7 +112,7 @@ AudioClip Compose(const Style& style, std::uint64_t seed) {
                 const int note = which == 3 ? tones[0] + 12 : tones[static_cast<std::size_t>(which)];
                 const float gain = (eighth % 8 == 0 ? 0.16f : 0.1f) * noise.Range(0.85f, 1);
                 MixInto(notes, Pluck(NoteHz(static_cast<float>(note + 12)), 1.2, 0.4f, noise),
-                        at(start + eighth * beat / 2), gain, true);
+                        FrameAt(start + eighth * beat / 2), gain, true);
             }
         }
     }
@@ -136,7 +135,7 @@ AudioClip Compose(const Style& style, std::uint64_t seed) {
             const double length = (next - phrase.onsets[i]) * beat / 2 + 1.2;
             const int note = scale[static_cast<std::size_t>(phrase.places[i])];
             MixInto(notes, LeadNote(style, NoteHz(static_cast<float>(note)), length, noise),
-                    at(start + phrase.onsets[i] * beat / 2), style.leadGain * noise.Range(0.8f, 1), true);
+                    FrameAt(start + phrase.onsets[i] * beat / 2), style.leadGain * noise.Range(0.8f, 1), true);
         }
     }
 

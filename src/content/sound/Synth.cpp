@@ -94,14 +94,14 @@ float Reverb::Run(float input) {
         const float out = comb.line[comb.at];
         comb.damped = out * (1 - damping) + comb.damped * damping;
         comb.line[comb.at] = input + comb.damped * feedback;
-        comb.at = (comb.at + 1) % comb.line.size();
+        if (++comb.at == comb.line.size()) comb.at = 0;
         sum += out;
     }
     float out = sum / static_cast<float>(combs.size());
     for (Delay& pass : allPasses) {
         const float held = pass.line[pass.at];
         pass.line[pass.at] = out + held * 0.5f;
-        pass.at = (pass.at + 1) % pass.line.size();
+        if (++pass.at == pass.line.size()) pass.at = 0;
         out = held - out;
     }
     return out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -17,7 +18,9 @@ constexpr int kRate = 44100;
 // Samples at kRate.
 using Buffer = std::vector<float>;
 
-inline std::size_t Frames(double seconds) { return static_cast<std::size_t>(seconds * kRate + 0.5); }
+inline std::size_t Frames(double seconds) { return seconds > 0 ? static_cast<std::size_t>(seconds * kRate + 0.5) : 0; }
+// A moment as a frame, which may lie before the start.
+inline std::ptrdiff_t FrameAt(double seconds) { return static_cast<std::ptrdiff_t>(std::lround(seconds * kRate)); }
 // The frequency of a MIDI note number (69 is A at 440 Hz).
 float NoteHz(float note);
 

@@ -47,6 +47,11 @@ constexpr Expected kSounds[] = {
     {"fight/line-snap", 0.3, 1.5, false},
     {"fight/fish-landed", 1, 3, false},
     {"fight/fish-lost", 0.8, 2.5, false},
+    {"interface/equipment-changed", 0.1, 0.5, false},
+    {"boats/rowing-boat/engine", 1, 5, true},
+    {"boats/aluminium-skiff/engine", 0.5, 3, true},
+    {"boats/fishing-cruiser/engine", 0.5, 3, true},
+    {"boats/golden-yacht/engine", 0.5, 3, true},
 };
 
 // What a listener would notice, measured.
