@@ -3,10 +3,13 @@
 #include "content/fishing/FishingContent.h"
 #include "content/level/LevelBuilder.h"
 #include "content/showcase/EngineShowcase.h"
+#include "content/sound/GameSounds.h"
 
 namespace sw::content {
 
 void RegisterAll() {
+    // Sounds belong to the audio system of the running game, which a process may start more than once.
+    sound::RegisterSounds();
     static bool registered = false;
     if (registered) return;
     registered = true;
