@@ -40,7 +40,12 @@ struct ForestLake : testing::Test {
     }
     // Holds the walk joystick pushed towards a side for some seconds, then lets go.
     void Walk(Vec2 push, float seconds) {
-        const Rect ring = driver.GetRuntime().GetEngine().Find("Ring")->GetComponent<RectTransform>()->GetScreenRect();
+        const Rect ring = driver.GetRuntime()
+                              .GetEngine()
+                              .Find("WalkJoystick")
+                              ->FindChild("Ring")
+                              ->GetComponent<RectTransform>()
+                              ->GetScreenRect();
         const Vec2 centre = ring.Center();
         Run(fmt::format("down 1 {} {}", centre.x, centre.y));
         Run(fmt::format("move 1 {} {}", centre.x + push.x * ring.width / 2, centre.y - push.y * ring.height / 2));
