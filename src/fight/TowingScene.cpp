@@ -326,9 +326,11 @@ void TowingWinFishSpawner::ShowHangingFish() {
                 if (!fish) return;
                 fish->SetPosition(data->rodData.GetLineEndPosition());
                 fish->SetRotation(kNoRotation);
-                fish->AddComponent<DestroyOnTowReset>().fishingData = data;
-                auto& movement = fish->AddComponent<WinFishMovement>();
-                movement.fishingDataSO = data;
+                // Their hooks run once their fields are set.
+                Engine::Current().Instantiate([&] {
+                    fish->AddComponent<DestroyOnTowReset>().fishingData = data;
+                    fish->AddComponent<WinFishMovement>().fishingDataSO = data;
+                });
             },
             [](const std::exception& error) { Log::Exception(error); });
 }

@@ -10,6 +10,7 @@
 #include "fight/TowingTuning.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/data/DataLibrary.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/Kit.h"
@@ -22,8 +23,20 @@ namespace {
 FishingDataSO& Hub() { return Data().Get<FishingDataSO>("fishing-data"); }
 PlayerSO& Player() { return Data().Get<PlayerSO>("player"); }
 
-// Spray round the towed fish, where it thrashes at the surface.
+// Spray and a ring of foam round the towed fish, where it thrashes at the surface.
 void AddThrashing(Object& pointer) {
+    Object& ring = Engine::Current().CreateObject("Ripple", &pointer);
+    auto& foam = ring.AddComponent<LineRenderer>();
+    foam.useWorldSpace = false;
+    foam.loop = true;
+    foam.SetWidth(0.06f);
+    foam.startColor = foam.endColor = kWhite.WithAlpha(0.8f);
+    constexpr int kPoints = 24;
+    foam.SetPositionCount(kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / kPoints;
+        foam.SetPosition(i, {0.55f * std::cos(angle), 0.55f * std::sin(angle), 0.02f});
+    }
     auto& spray = pointer.AddComponent<ParticleSystem>();
     pointer.SetEulerAngles({-90, 0, 0});
     spray.rate = 28;
@@ -88,19 +101,20 @@ Object& BuildTowing(Object* parent) {
 ui::Element HoldButton(std::string name, TowingHoldButton::Side side, Sprite icon, const ui::ButtonStyle& style,
                        Vec2 anchor, float x) {
     const Theme& theme = GetTheme();
-    Ref<Image> pressed;
-    return ui::Panel(name, style.panel)
+    ui::PanelStyle circle = style.panel;
+    circle.cornerRadius = 110;
+    return ui::Panel(name, circle)
         .Anchor(anchor, anchor)
         .At(x, 60)
         .Size(220, 220)
-        .Add(ui::Panel("Pressed", {theme.colors.amber.WithAlpha(0.35f), {}, 110}).Fill().PassTouches().Bind(pressed),
+        .Add(ui::Panel("Pressed", {theme.colors.amber.WithAlpha(0.35f), {}, 110}).Fill().PassTouches(),
              ui::Icon("Icon", std::move(icon), {120, 120}).Anchor(sw::Anchor::kCenter).PassTouches())
         .Then([side](Object& object) { object.AddComponent<TowingHoldButton>().side = side; })
-        .Finally([pressed](Object& object) {
+        .Finally([](Object& object) {
             auto& button = *object.GetComponent<TowingHoldButton>();
             button.targetGraphic = object.GetComponent<Image>();
-            button.pressedLook = pressed;
-            if (pressed) pressed->SetEnabled(false);
+            button.pressedLook = object.FindChild("Pressed")->GetComponent<Image>();
+            button.pressedLook->SetEnabled(false);
         });
 }
 
@@ -111,7 +125,7 @@ Object& BuildTowingHud(Object* parent) {
     ui::PanelStyle band{colors.positive.WithAlpha(0.55f), colors.positive.WithAlpha(0.35f), 18};
     ui::PanelStyle edge{colors.text, {}, 4};
     ui::PanelStyle marker{kWhite, {}, 30, 4, colors.ink};
-    ui::PanelStyle fill{colors.amber, colors.amberDark, 16};
+    ui::PanelStyle fill{colors.positive, {}, 16};
     ui::ButtonStyle side = theme.round;
     ui::ButtonStyle reel = theme.primary;
     reel.panel.cornerRadius = 110;
@@ -120,6 +134,12 @@ Object& BuildTowingHud(Object* parent) {
     Object& screen =
         ui::Screen("UI_Towing", 5)
             .With<UI_TowingCanvas>()
+            .With<CanvasGroup>()
+            .With<UI_AlphaShowHide>([](UI_AlphaShowHide& fade) {
+                fade.visibleOnStart = true;
+                fade.hideTime = 0.4f;
+            })
+            .With<UI_TowingEndAnimationsGroupManager>()
             .Add(
                 // The tension gauge: keep the marker inside the green band.
                 ui::Panel("Gauge", theme.popup)
@@ -143,11 +163,14 @@ Object& BuildTowingHud(Object* parent) {
                                       .Size(60, 60)
                                       .Add(ui::Icon("Fish", "fight/fish", {40, 40}).Anchor(sw::Anchor::kCenter))),
                          ui::Icon("TimeIcon", "fight/clock", {48, 48}).Anchor(sw::Anchor::kTopLeft).At(60, -166),
-                         ui::Panel("TimeBackground", track)
+                         ui::Group("TimeBar")
                              .Anchor(sw::Anchor::kTopLeft, sw::Anchor::kTopLeft)
                              .At(124, -160)
                              .Size(900, 40)
-                             .Add(ui::Panel("TimeFill", fill).Fill(4, 4, 4, 4)),
+                             .Add(ui::Panel("TimeBackground", track)
+                                      .Anchor(sw::Anchor::kLeft, sw::Anchor::kLeft)
+                                      .Size(900, 40),
+                                  ui::Panel("TimeFill", fill).Fill(4, 4, 4, 4)),
                          ui::Literal("Distance", "", theme.body)
                              .Anchor(sw::Anchor::kTopRight, sw::Anchor::kTopRight)
                              .At(-40, -150)
@@ -180,6 +203,8 @@ Object& BuildTowingHud(Object* parent) {
 
     const auto find = [&screen](std::string_view name) { return screen.FindDescendant(name); };
     auto& canvas = *screen.GetComponent<UI_TowingCanvas>();
+    // The whole HUD fades out when the tow ends, won or lost.
+    screen.GetComponent<UI_TowingEndAnimationsGroupManager>()->animations = {screen.GetComponent<UI_AlphaShowHide>()};
     canvas.fishDistance = find("Distance")->GetComponent<Text>();
     Engine::Current().Instantiate([&] {
         auto& gauge = find("Track")->AddComponent<FishPositionSlider>();
@@ -198,7 +223,7 @@ Object& BuildTowingHud(Object* parent) {
         pop.rightRangeRect = find("RightEdge");
         pop.style = GetTheme().heading;
         pop.style.color = GetTheme().colors.negative;
-        auto& time = find("TimeBackground")->AddComponent<TowingTimeLeftSlider>();
+        auto& time = find("TimeBar")->AddComponent<TowingTimeLeftSlider>();
         time.fill = find("TimeFill")->GetComponent<Image>();
         time.backgroundRect = find("TimeBackground")->GetComponent<RectTransform>();
         time.maxTimeWidth = 900;
@@ -238,9 +263,9 @@ Object& BuildCatchPanel(Object* parent) {
     badge.color = theme.colors.textOnAmber;
     ui::Screen("UI_WinPanel", 20)
         .Add(ui::Panel("Card", theme.popup)
-                 .Anchor(sw::Anchor::kRight, sw::Anchor::kRight)
-                 .At(-60, 0)
-                 .Size(760, 860)
+                 .Anchor(sw::Anchor::kLeft, sw::Anchor::kLeft)
+                 .At(80, 0)
+                 .Size(760, 920)
                  .Column(theme.spacing, 40)
                  .Expand()
                  .Add(ui::Literal("Name", "", theme.title)
