@@ -219,25 +219,22 @@ void TowingMechanic::MoveRight() {
 }
 
 void TowingMechanic::OnLeftButton(bool pressed) {
-    if (!pressed) {
-        leftPressed = false;
-        return;
-    }
-    if (changingSides) return;
-    leftPressed = true;
-    if (towingInputSoundEvent && AudioSystem::Running()) Audio().Play(towingInputSoundEvent);
-    if (moveSide == MoveSide::RIGHT) MoveLeft();
+    OnButton(pressed, leftPressed, MoveSide::RIGHT, &TowingMechanic::MoveLeft);
+}
+void TowingMechanic::OnRightButton(bool pressed) {
+    OnButton(pressed, rightPressed, MoveSide::LEFT, &TowingMechanic::MoveRight);
 }
 
-void TowingMechanic::OnRightButton(bool pressed) {
+void TowingMechanic::OnButton(bool pressed, bool& held, MoveSide pullingAway, void (TowingMechanic::*move)()) {
     if (!pressed) {
-        rightPressed = false;
+        held = false;
         return;
     }
     if (changingSides) return;
-    rightPressed = true;
+    held = true;
     if (towingInputSoundEvent && AudioSystem::Running()) Audio().Play(towingInputSoundEvent);
-    if (moveSide == MoveSide::LEFT) MoveRight();
+    // A button only answers a fish that pulls away from it.
+    if (moveSide == pullingAway) (this->*move)();
 }
 
 void TowingMechanic::HandleHeldControls() {

@@ -132,6 +132,7 @@ private:
     void HandleHeldControls();
     void MoveLeft();
     void MoveRight();
+    void OnButton(bool pressed, bool& held, MoveSide pullingAway, void (TowingMechanic::*move)());
     void ChangeSides();
     void CheckPenalty();
     void Landed();
