@@ -171,7 +171,10 @@ TEST_F(TowingPreview, TheHudsButtonsReachTheTowByTouchAndTheFishIsLandedIntoTheC
     win.fishGold->SetText("18");
     win.fishRankingPoints->SetText("30");
     win.fishNewKindExp->SetText("+12");
-    Run("step 1");
+    // The panel comes in once the hanging fish has swung into its pose.
+    EXPECT_TRUE(Element("CatchPanel/UI_WinPanel/Card/ContinueButton").is_null());
+    Run("step 3");
+    EXPECT_FALSE(Element("CatchPanel/UI_WinPanel/Card/ContinueButton").is_null());
     Run("shot " + (shots / "catch-panel.png").string());
     ExpectAllTextFits();
 }

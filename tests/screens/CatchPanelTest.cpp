@@ -7,6 +7,7 @@
 #include "economy/chests/ChestOpenManager.h"
 #include "fishing/MockFishCaughtEventRaiser.h"
 #include "platform/assets/AssetCatalog.h"
+#include "platform/tween/Tweens.h"
 #include "screens/catch/UI_WinPanel.h"
 
 namespace sw {
@@ -17,6 +18,7 @@ constexpr int kPerch = 1;
 // The catch panel of a new player's first fish, against the real backend.
 struct CatchPanelTest : EconomyFixture {
     std::unique_ptr<AssetCatalog> catalog;
+    Tweens tweens{engine};
     int caught = 0;
     Subscription caughtListener;
 

@@ -15,6 +15,7 @@
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/Kit.h"
 #include "screens/catch/UI_WinPanel.h"
+#include "screens/catch/WinFishMovement.h"
 #include "ui/Theme.h"
 
 namespace sw::content {
@@ -262,7 +263,11 @@ Object& BuildCatchPanel(Object* parent) {
     ui::LabelStyle badge = theme.caption;
     badge.color = theme.colors.textOnAmber;
     ui::Screen("UI_WinPanel", 20)
+        .With<UI_WinPanelStartAnimationsGroupManager>()
+        .Bind(panel.startAnimations)
         .Add(ui::Panel("Card", theme.popup)
+                 .With<CanvasGroup>()
+                 .With<UI_AlphaShowHide>([](UI_AlphaShowHide& fade) { fade.showTime = 0.4f; })
                  .Anchor(sw::Anchor::kLeft, sw::Anchor::kLeft)
                  .At(80, 0)
                  .Size(760, 920)
@@ -309,6 +314,8 @@ Object& BuildCatchPanel(Object* parent) {
                           .Preferred(-1, 112)
                           .Bind(panel.continueButton)))
         .Build(&panel.GetObject());
+    Object& card = *panel.GetObject().FindDescendant("Card");
+    panel.startAnimations->animations = {card.GetComponent<UI_AlphaShowHide>()};
     if (panel.chestButton) panel.chestText = panel.chestButton->GetObject().GetComponentInChildren<Text>();
     return panel.GetObject();
 }

@@ -12,11 +12,14 @@
 #include "economy/chests/ChestOpenManager.h"
 #include "economy/levels/ProgressionEvents.h"
 #include "economy/licences/LicensesManager.h"
+#include "fight/TowingScene.h"
 #include "fishing/MockFishCaughtEventRaiser.h"
+#include "platform/assets/AssetCatalog.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/LocalSave.h"
 #include "platform/strings/StringTables.h"
 #include "platform/ui/Kit.h"
+#include "screens/catch/WinFishMovement.h"
 #include "ui/framework/AnimationGroups.h"
 
 namespace sw {
@@ -39,6 +42,30 @@ void UI_WinPanel::OnCreate() {
 void UI_WinPanel::OnStart() {
     Forget(InitializeData());
     Forget(OpenChestArea());
+    if (fishingData->fishingStateData.GetFishingState() == FishingState::WinPanelHoldInHands) {
+        Invoke(inHandsDelay, [this] { ShowFishInHands(); });
+    }
+}
+
+void UI_WinPanel::ShowFishInHands() {
+    Object* hand = Engine::Current().FindWithTag("RodHand");
+    const AssetReference& model = fishingData->fish->winPanelInHandsAsset;
+    if (!hand || !AssetCatalog::IsRegistered(model)) {
+        Log::Warning("No fish to put in the angler's hands: {}", hand ? model.key + " is not there" : "no rod hand");
+        return;
+    }
+    FishingDataSO* data = fishingData;
+    // The fish belongs to the scene; it goes a little after the panel's state is left.
+    Assets()
+        .Instantiate(model, hand)
+        .Then(
+            Guard::Always(),
+            [data](const Ref<Object>& fish) {
+                if (!fish) return;
+                Engine::Current().Instantiate([&] { fish->AddComponent<DestroyOnTowReset>().fishingData = data; });
+                UI_WinPanelStartAnimationsGroupManager::OnFishInHands.Raise();
+            },
+            [](const std::exception& error) { Log::Exception(error); });
 }
 
 Task<> UI_WinPanel::InitializeData() {

@@ -45,6 +45,7 @@ public:
     Ref<Button> chestButton;
     Ref<Button> continueButton;
     Ref<UI_AnimationsGroupManager> startAnimations;
+    float inHandsDelay = 0.5f;  // seconds before the fish is put in the angler's hands
     // Data and services.
     FishingDataSO* fishingData = nullptr;
     PlayerSO* playerData = nullptr;
@@ -86,6 +87,7 @@ private:
     void ShowOpenChestLook();
     void Close(float delay, bool canShowAd);
     void SetChestText(const LocalizedText& key);
+    void ShowFishInHands();
 
     ChestStateData chestStateData;
     LicenseUniversalStateData licenseData;

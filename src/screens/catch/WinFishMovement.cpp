@@ -13,4 +13,10 @@ void WinFishMovement::OnCreate() {
     Tween::LocalMove(GetObject(), target, 1.5f).SetEase(Ease::OutBack).OnComplete([] { OnFishShow.Raise(); });
 }
 
+void UI_WinPanelStartAnimationsGroupManager::OnEnable() {
+    ListenWhileEnabled(WinFishMovement::OnFishShow, [this] { TurnOn(false); });
+    ListenWhileEnabled(OnFishInHands, [this] { TurnOn(false); });
+    Invoke("Fallback", fallbackDelay, [this] { TurnOn(false); });
+}
+
 }  // namespace sw

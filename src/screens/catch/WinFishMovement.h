@@ -3,6 +3,7 @@
 #include "platform/async/Event.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+#include "ui/framework/AnimationGroups.h"
 
 namespace sw {
 
@@ -20,6 +21,17 @@ public:
 
 protected:
     void OnCreate() override;
+};
+
+// The catch panel's entry: its panels show once the landed fish is presented, hanging or in the angler's hands; a
+// catch whose model never comes shows them after a while all the same, so that the panel is never left unseen.
+class UI_WinPanelStartAnimationsGroupManager : public UI_AnimationsGroupManager {
+public:
+    static inline Event<> OnFishInHands;  // the fish was put in the angler's hands
+    float fallbackDelay = 4;              // seconds
+
+protected:
+    void OnEnable() override;
 };
 
 }  // namespace sw
