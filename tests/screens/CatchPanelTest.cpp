@@ -34,9 +34,9 @@ struct CatchPanelTest : EconomyFixture {
         catalog.reset();
     }
     int Experience() { return Await(PlayerCloudRecords::Of(Player()).playerCloudSaveData.RequestExperience()); }
-    UI_WinPanel& OpenPanel(int fishId, float weightKg) {
+    UI_WinPanel& OpenPanel(int fishId, float weightKg, int thresholdId = 3) {
         FishingDataSO& hub = Catch(fishId, weightKg);
-        hub.fishWeightData.pickedFishThresholdId = 3;
+        hub.fishWeightData.pickedFishThresholdId = thresholdId;
         hub.fishingStateData.SetFishingState(FishingState::WinPanel);
         const Ref<Object>& panel = Await(Assets().Instantiate(content::kCatchPanel));
         EXPECT_TRUE(panel);
@@ -88,6 +88,19 @@ TEST_F(CatchPanelTest, TheChestButtonSavesTheFishToTheChestOfItsRarity) {
     ASSERT_TRUE(RunUntil([&] { return Hub().fishingStateData.GetFishingState() == FishingState::Idle; }));
     EXPECT_EQ(Await(chests.GetChestStatus(chest)).chestFishes, before + 1);
     EXPECT_EQ(device.save->GetInt(UI_WinPanel::SAVED_TO_CHEST_COUNTER_KEY), 1);
+}
+
+// A weight threshold without a multiplier gives a catch no gold, which the economy would refuse; the experience that is
+// granted beside it must not fail with it.
+TEST_F(CatchPanelTest, ACatchThatEarnsNoGoldStillGrantsItsExperience) {
+    const int gold = Balance("CURRENCY");
+    const int experience = Experience();
+    UI_WinPanel& panel = OpenPanel(kPerch, 1.f, 99);
+    ASSERT_TRUE(RunUntil([&] { return panel.RewardsGranted(); }));
+    EXPECT_EQ(panel.GetGold(), 0);
+    EXPECT_EQ(Balance("CURRENCY"), gold);
+    EXPECT_EQ(Experience(), experience + panel.GetExperience() + panel.GetNewKindExperience());
+    EXPECT_EQ(caught, 1);
 }
 
 }  // namespace
