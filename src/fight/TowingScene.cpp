@@ -7,6 +7,7 @@
 #include "fight/FastTapEvents.h"
 #include "fight/TowingMechanic.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/math/Random.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -132,7 +133,7 @@ void TowingAnimatorController::OnEnable() {
 }
 
 void TowingAnimatorController::OnStart() {
-    if (playerAnimator) playerAnimator->SetTrigger("startTowing");
+    if (Drives("startTowing")) playerAnimator->SetTrigger("startTowing");
     if (towingReelSoundEvent && AudioSystem::Running()) {
         reelSound = Audio().Play(towingReelSoundEvent);
         Audio().SetIntensity(reelSound, 1);
@@ -179,11 +180,17 @@ void TowingAnimatorController::OnLateUpdate() {
     if (reelSound && AudioSystem::Running()) Audio().SetIntensity(reelSound, Clamp01(reelingSpeed));
 }
 
+// The arms' animator may drive only some of the tow's parameters; the others are left out rather than warned of
+// every frame.
+bool TowingAnimatorController::Drives(std::string_view name) const {
+    return playerAnimator && playerAnimator->GetController() &&
+           playerAnimator->GetController()->FindParameter(name) >= 0;
+}
 void TowingAnimatorController::Write(std::string_view name, float value) {
-    if (playerAnimator) playerAnimator->SetFloat(name, value);
+    if (Drives(name)) playerAnimator->SetFloat(name, value);
 }
 void TowingAnimatorController::WriteBool(std::string_view name, bool value) {
-    if (playerAnimator) playerAnimator->SetBool(name, value);
+    if (Drives(name)) playerAnimator->SetBool(name, value);
 }
 
 void TowingAnimatorController::OnTowingEnd(bool success) {

@@ -98,6 +98,7 @@ protected:
 private:
     void Punch(Vec3 by, float seconds, int vibrato, float elasticity);
     void OnTowingEnd(bool success);
+    bool Drives(std::string_view name) const;
     void Write(std::string_view name, float value);
     void WriteBool(std::string_view name, bool value);
 
@@ -136,7 +137,7 @@ protected:
 // Returns the fishing state to Idle a while after a lost tow.
 class TowingFailStateChanger : public Component {
 public:
-    float delay = 1.5f;
+    float delay = 0.8f;  // within the second after which the fishing states controller releases the tow
     FishingDataSO* fishingDataSO = nullptr;
 
     void IdleAfterDelay(bool success);
