@@ -38,7 +38,8 @@ struct CatchPanelTest : EconomyFixture {
         FishingDataSO& hub = Catch(fishId, weightKg);
         hub.fishWeightData.pickedFishThresholdId = thresholdId;
         hub.fishingStateData.SetFishingState(FishingState::WinPanel);
-        const Ref<Object>& panel = Await(Assets().Instantiate(content::kCatchPanel));
+        const Task<Ref<Object>> made = Assets().Instantiate(content::kCatchPanel);
+        const Ref<Object> panel = Await(made);
         EXPECT_TRUE(panel);
         return *panel->GetComponent<UI_WinPanel>();
     }
