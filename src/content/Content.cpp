@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/fight/FightContent.h"
 #include "content/fishing/FishingContent.h"
 #include "content/level/LevelBuilder.h"
 #include "content/showcase/EngineShowcase.h"
@@ -17,6 +18,7 @@ void RegisterAll() {
     LevelBuilder::RegisterAll();
     // The parts of every level, in the order they furnish it.
     RegisterFishingContent();
+    RegisterFightContent();
 }
 
 AssetReferenceScene FirstScene() { return kEngineShowcase; }
