@@ -5,6 +5,7 @@
 #include "content/level/Landform.h"
 #include "content/level/MeshKit.h"
 #include "content/world/AnglerRig.h"
+#include "content/world/RenderPipelines.h"
 #include "core/data/MapSO.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/physics/Collider.h"
@@ -15,6 +16,7 @@
 #include "platform/render/PlanarReflection.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
+#include "world/WaterShaderSwitch.h"
 #include "world/WaterSurface.h"
 
 namespace sw::content::LevelBuilder {
@@ -46,7 +48,9 @@ void SetUpAir(const Lighting& light, Object& root) {
     air.skyHorizon = light.skyHorizon;
     air.ground = light.ground;
     air.ambientIntensity = light.ambient;
-    air.fog = {.enabled = true, .color = light.fog, .start = light.fogRange.x, .end = light.fogRange.y};
+    // The distance fog is drawn over the picture by the renderer's fog; the scene's own shaders draw none.
+    air.fog = {.enabled = false, .color = light.fog, .start = light.fogRange.x, .end = light.fogRange.y};
+    SetLevelFog(light, root);
     air.sunDiscSize = light.discSize;
     auto sky = std::make_shared<Material>("open_sky");
     sky->cull = CullMode::None;
@@ -409,6 +413,10 @@ void Build(Scene& scene, const MapSO& map, const Landform& land, TimeOfDay timeO
     BuildTrees(land, light, root, random);
     BuildHorizon(land, light, root);
     BuildJetties(land, light, root);
+    // Above the water the water look is off; the stage under water switches it on with its own material.
+    Object& look = engine.CreateObject("WaterLook", &root);
+    auto& changer = look.AddComponent<WaterShaderChanger>();
+    look.AddComponent<WaterShaderStateController>().waterShader = changer;
 
     const Jetty& spawnJetty = land.jetties.at(static_cast<std::size_t>(land.spawnJetty));
     const Vec2 end = land.JettyEnd(spawnJetty), from = land.JettyRoot(spawnJetty);
