@@ -47,13 +47,7 @@ void AtmosphericFogPass::Execute(RenderPassQueue& queue, const Camera& camera) {
     queue.Enqueue(tempTexture);
 }
 
-void AtmosphericFogRenderFeature::Create() { m_ScriptablePass = std::make_unique<AtmosphericFogPass>(name); }
-
-void AtmosphericFogRenderFeature::AddRenderPasses(RenderPassQueue& queue, const Camera& camera) {
-    if (!m_ScriptablePass) return;
-    m_ScriptablePass->Setup(settings);
-    m_ScriptablePass->Execute(queue, camera);
-}
+void AtmosphericFogRenderFeature::Create() { pass = std::make_unique<AtmosphericFogPass>(name); }
 
 }  // namespace fog
 
@@ -83,15 +77,7 @@ private:
 
 }  // namespace
 
-void DistortedAtmosphericFogRenderFeature::Create() {
-    m_ScriptablePass = std::make_unique<DistortedFogPass>(name, settings);
-}
-
-void DistortedAtmosphericFogRenderFeature::AddRenderPasses(RenderPassQueue& queue, const Camera& camera) {
-    if (!m_ScriptablePass) return;
-    m_ScriptablePass->Setup(settings);
-    m_ScriptablePass->Execute(queue, camera);
-}
+void DistortedAtmosphericFogRenderFeature::Create() { pass = std::make_unique<DistortedFogPass>(name, settings); }
 
 GradientFogPass::GradientFogPass() : fogMaterial(fog::FogMaterial(kShader)) {
     m_TempTex.name = "_TempTex";
@@ -109,16 +95,10 @@ void GradientFogPass::Setup(const GradientFogSettings& current) {
     fogMaterial->SetColor("_FarCol", current.FarColor);
 }
 
-void GradientFogPass::Execute(RenderPassQueue& queue) {
+void GradientFogPass::Execute(RenderPassQueue& queue, const Camera&) {
     if (fogMaterial && settings) queue.Enqueue(m_TempTex);
 }
 
-void GradientFog::Create() { m_GradientFogPass = std::make_unique<GradientFogPass>(); }
-
-void GradientFog::AddRenderPasses(RenderPassQueue& queue, const Camera&) {
-    if (!m_GradientFogPass) return;
-    m_GradientFogPass->Setup(settings);
-    m_GradientFogPass->Execute(queue);
-}
+void GradientFog::Create() { pass = std::make_unique<GradientFogPass>(); }
 
 }  // namespace sw

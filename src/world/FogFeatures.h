@@ -50,19 +50,32 @@ protected:
     virtual void SendExtra() {}
 };
 
-// A fog over the whole picture, by distance and height, drawn after the see-through things.
-class AtmosphericFogRenderFeature : public RenderFeature {
+// A feature of one full-screen pass made from its settings: each frame the pass takes the current settings and is
+// queued for the camera.
+template <class Settings, class Pass>
+class SinglePassFeature : public RenderFeature {
 public:
-    explicit AtmosphericFogRenderFeature(std::string name = "AtmosphericFog") : RenderFeature(std::move(name)) {}
+    using RenderFeature::RenderFeature;
 
-    AtmosphericFogSettings settings;
+    Settings settings;
 
-    void Create() override;
-    void AddRenderPasses(RenderPassQueue& queue, const Camera& camera) override;
-    const AtmosphericFogPass* GetPass() const { return m_ScriptablePass.get(); }
+    void AddRenderPasses(RenderPassQueue& queue, const Camera& camera) override {
+        if (!pass) return;
+        pass->Setup(settings);
+        pass->Execute(queue, camera);
+    }
+    const Pass* GetPass() const { return pass.get(); }
 
 protected:
-    std::unique_ptr<AtmosphericFogPass> m_ScriptablePass;
+    std::unique_ptr<Pass> pass;
+};
+
+// A fog over the whole picture, by distance and height, drawn after the see-through things.
+class AtmosphericFogRenderFeature : public SinglePassFeature<AtmosphericFogSettings, AtmosphericFogPass> {
+public:
+    explicit AtmosphericFogRenderFeature(std::string name = "AtmosphericFog") : SinglePassFeature(std::move(name)) {}
+
+    void Create() override;
 };
 
 }  // namespace fog
@@ -78,19 +91,13 @@ struct DistortedAtmosphericFogSettings : fog::AtmosphericFogSettings {
 };
 
 // The atmospheric fog, with the picture under it rippled a little.
-class DistortedAtmosphericFogRenderFeature : public RenderFeature {
+class DistortedAtmosphericFogRenderFeature
+    : public fog::SinglePassFeature<DistortedAtmosphericFogSettings, fog::AtmosphericFogPass> {
 public:
     explicit DistortedAtmosphericFogRenderFeature(std::string name = "DistortedAtmosphericFog")
-        : RenderFeature(std::move(name)) {}
-
-    DistortedAtmosphericFogSettings settings;
+        : SinglePassFeature(std::move(name)) {}
 
     void Create() override;
-    void AddRenderPasses(RenderPassQueue& queue, const Camera& camera) override;
-    const fog::AtmosphericFogPass* GetPass() const { return m_ScriptablePass.get(); }
-
-private:
-    std::unique_ptr<fog::AtmosphericFogPass> m_ScriptablePass;
 };
 
 // Colours of a fog that runs through three colours with distance.
@@ -116,22 +123,15 @@ public:
     FullScreenPass& GetSource() { return m_TempTex; }
     // Takes the settings and sends them to the material.
     void Setup(const GradientFogSettings& current);
-    void Execute(RenderPassQueue& queue);
+    void Execute(RenderPassQueue& queue, const Camera& camera);
 };
 
 // A distance fog in three colours, near, middle and far.
-class GradientFog : public RenderFeature {
+class GradientFog : public fog::SinglePassFeature<GradientFogSettings, GradientFogPass> {
 public:
-    explicit GradientFog(std::string name = "GradientFog") : RenderFeature(std::move(name)) {}
-
-    GradientFogSettings settings;
+    explicit GradientFog(std::string name = "GradientFog") : SinglePassFeature(std::move(name)) {}
 
     void Create() override;
-    void AddRenderPasses(RenderPassQueue& queue, const Camera& camera) override;
-    const GradientFogPass* GetPass() const { return m_GradientFogPass.get(); }
-
-private:
-    std::unique_ptr<GradientFogPass> m_GradientFogPass;
 };
 
 }  // namespace sw
