@@ -97,7 +97,7 @@ void main() {
     vec3 lit = body * (Ambient(vec3(0.0, 1.0, 0.0)) * 1.2 + u_SunColor.rgb * max(l.y, 0.0) * 0.35 * sunUp);
     vec3 color = mix(lit, skyColor, fresnel);
     vec3 h = normalize(l + v);
-    float spec = pow(max(dot(n, h), 0.0), 600.0) * 5.0 + pow(max(dot(n, h), 0.0), 80.0) * 0.2;
+    float spec = pow(max(dot(n, h), 0.0), 900.0) * 2.5 + pow(max(dot(n, h), 0.0), 160.0) * 0.06;
     // The glitter twinkles as the swells pass, without a pattern of its own.
     float sparkle = 0.5 + 0.5 * sin(dot(p, vec2(3.7, 2.9)) + t * 2.1) * sin(dot(p, vec2(-2.3, 4.1)) - t * 1.7);
     color += u_SunColor.rgb * spec * (0.55 + 0.45 * sparkle) * _Glitter * sunUp;
