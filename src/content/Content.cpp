@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/boot/StartupScene.h"
+#include "content/screens/FlowScreens.h"
 #include "content/showcase/EngineShowcase.h"
 
 namespace sw::content {
@@ -9,8 +11,10 @@ void RegisterAll() {
     if (registered) return;
     registered = true;
     RegisterEngineShowcase();
+    RegisterStartup();
+    RegisterFlowScreens();
 }
 
-AssetReferenceScene FirstScene() { return kEngineShowcase; }
+AssetReferenceScene FirstScene() { return kStartupScene; }
 
 }  // namespace sw::content

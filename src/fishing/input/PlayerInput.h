@@ -24,7 +24,7 @@ struct StopFishingPlayerInput {
 
 // Walking and looking round.
 struct MovementPlayerInput {
-    static inline Event<bool> OnJoystickUpDown;       // pressed
+    static inline Event<bool> OnJoystickUpDown;        // pressed
     static inline Event<float, float> OnJoystickMove;  // the joystick's deflection, each in [-1, 1]
     static inline Event<> OnPlayerRotate;
 };
