@@ -17,6 +17,10 @@
 namespace sw::content {
 namespace {
 
+constexpr const char* kFirstFishKey = "TUTORIAL_FIRST_FISH_SHOWN";
+constexpr const char* kChestsKey = "TUTORIAL_CHESTS_SHOWN";
+constexpr const char* kTowingKey = "TUTORIAL_TOWING_SHOWN";
+
 template <class T>
 Ref<T> Find(Object& root, std::string_view name) {
     Object* found = root.FindDescendant(name);
@@ -256,20 +260,22 @@ void FurnishProgress(LevelScene& level) {
     onboarding.fishingDataSO = data.Get<FishingDataSO>("fishing-data");
     FishCaughtTutorialData first;
     first.tutorialTemplate = kFirstFishTutorial;
-    first.showKey = "TUTORIAL_FIRST_FISH_SHOWN";
+    first.showKey = kFirstFishKey;
     first.showAfterFishCount = 1;
     FishCaughtTutorialData chests;
     chests.tutorialTemplate = kChestsTutorial;
-    chests.showKey = "TUTORIAL_CHESTS_SHOWN";
+    chests.showKey = kChestsKey;
     chests.showAfterFishCount = 3;
     onboarding.fishCaughtTutorialData = {first, chests};
     TowingFailTutorialData towing;
     towing.tutorialTemplate = kTowingTutorial;
-    towing.showKey = "TUTORIAL_TOWING_SHOWN";
+    towing.showKey = kTowingKey;
     onboarding.towingFailTutorialData = {towing};
 }
 
 }  // namespace
+
+std::vector<std::string> TutorialKeys() { return {kFirstFishKey, kChestsKey, kTowingKey}; }
 
 void RegisterFlowScreens() {
     AssetCatalog::RegisterTemplate(kLevelUpPopup, LevelUpPopup);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "common/AssetKey.h"
 
 namespace sw::content {
@@ -10,6 +13,9 @@ inline const AssetReference kNotEnoughMoneyPopup{"screens/not-enough-money"};
 inline const AssetReference kFirstFishTutorial{"tutorials/first-fish"};
 inline const AssetReference kChestsTutorial{"tutorials/chests"};
 inline const AssetReference kTowingTutorial{"tutorials/towing"};
+
+// The local keys of every tutorial: a player who has seen them all has them all set.
+std::vector<std::string> TutorialKeys();
 
 // The level-up, licence and tutorial popups, and what every level holds of them.
 void RegisterFlowScreens();
