@@ -148,7 +148,8 @@ ui::Element LicenseOffer(std::string name, const LocalizedText& title, bool prem
                  .Add(ui::Label("VipLabel", "Licence/VIP_EXTRA", theme.caption).Preferred(160, 44),
                       ui::Literal("VipValue", "0", theme.caption).Preferred(80, 44),
                       ui::Label("VipMinutes", "Licence/MINUTES", theme.caption).Preferred(70, 44)),
-             ui::Label("AutoChest", premium ? "Licence/AUTO_CHEST" : "", theme.caption).Preferred(-1, 80),
+             premium ? ui::Label("AutoChest", "Licence/AUTO_CHEST", theme.caption).Preferred(-1, 80)
+                     : ui::Group("AutoChest").Preferred(-1, 80),
              ui::Panel(premium ? "BuyPremium" : "TakeStandard", theme.primary.panel)
                  .Preferred(-1, 112)
                  .Row(16, 0, Anchor::kCenter)

@@ -160,7 +160,8 @@ Task<> UI_License::BuyLicenseInternal(Ref<UI_LicenseView> licenseView) {
 }
 
 void UI_License::ShowNotEnoughMoneyPopup() {
-    if (notEnoughMoneyHandle.IsValid()) Forget(AssetCatalog::Current().Instantiate(notEnoughMoneyHandle));
+    // Made on a load of its own: an instance of this popup's load would go with this popup, which closes now.
+    if (notEnoughMoneyHandle.IsValid()) Forget(AssetCatalog::Current().Instantiate(notEnoughMoneyAsset));
 }
 
 void UI_LicensePanel::Initialize(LicenseType licenseType) {
