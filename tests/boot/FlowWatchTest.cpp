@@ -52,7 +52,7 @@ TEST_F(GameSession, ARefusedPurchaseOpensNotEnoughMoneyAndAnExpiredLicenceIsBoug
     const Task<bool> shown = UI_License::ShowLicense([&bought] { ++bought; }, false, true, true);
     Run("step 0.5");
     ASSERT_TRUE(shown.Result());
-    EXPECT_TRUE(Element("LicensePopup/Card/CloseButton").is_null()) << "a level's popup has no close button";
+    EXPECT_TRUE(Element("LicensePopup/Frame/CloseButton").is_null()) << "a level's popup has no close button";
     Tap("Offers/Premium/BuyPremium");
     Run("step 1");
     EXPECT_TRUE(HasLiveTemplate(content::kNotEnoughMoneyPopup.key)) << "a new player has no pearls";

@@ -24,6 +24,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/LocalSave.h"
+#include "screens/levelup/UI_NewLevelPopup.h"
 #include "screens/loading/LoadingScreenController.h"
 
 namespace sw {
@@ -197,6 +198,20 @@ nlohmann::ordered_json Driver::Run(const std::string& command, std::istringstrea
         return Travel(map, time);
     }
     if (command == "menu") return Menu();
+    if (command == "open") {
+        // Opens a screen or popup by its template key, as the game would; a level-up popup takes its level.
+        const std::string key = Read<std::string>(arguments, "a template key");
+        int level = 0;
+        arguments >> level;
+        const Task<Ref<Object>> made = runtime->GetAssets().Instantiate(AssetReference{key});
+        StepUntil([&made] { return made.Done(); }, 10, key);
+        Ref<Object> object = made.Result();
+        if (auto* popup = object ? object->GetComponent<UI_NewLevelPopup>() : nullptr; popup && level > 0) {
+            popup->Initialize(level);
+        }
+        Step(0.5);
+        return nlohmann::ordered_json::object();
+    }
     if (command == "ui") return {{"elements", DescribeInterface()}};
     if (command == "state") return DescribeState();
     throw CommandError(command.empty() ? "No command was given" : "Unknown command: " + command);

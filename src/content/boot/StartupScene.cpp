@@ -24,6 +24,8 @@
 namespace sw::content {
 namespace {
 
+constexpr HorizontalAlignment kCentre = HorizontalAlignment::Center;
+
 template <class T>
 Ref<T> Find(Object& root, std::string_view name) {
     Object* found = root.FindDescendant(name);
@@ -38,12 +40,13 @@ Ref<Object> FindObject(Object& root, std::string_view name) {
 ui::Element Backdrop(const Theme& theme) {
     return ui::Group("Backdrop")
         .Fill()
-        .Add(ui::Panel("Sky", {Rgb(0x2A6F80), theme.colors.panel}).Fill(),
-             ui::Panel("FarShore", {Rgb(0x0B3A44), Rgb(0x0A3640), 400}).Stretch({-0.2f, 0}, {1.2f, 0.46f}),
-             ui::Panel("Water", {Rgb(0x12505E), theme.colors.ink}).Stretch({0, 0}, {1, 0.34f}),
-             ui::Icon("Logo", "screens/logo", {220, 220}).Anchor({0.5f, 0.66f}),
-             ui::Label("Title", "Boot/GAME_TITLE", theme.title).Anchor({0.5f, 0.46f}).Size(900, 90),
-             ui::Label("Tagline", "Boot/GAME_TAGLINE", theme.caption).Anchor({0.5f, 0.4f}).Size(900, 50));
+        .Add(
+            ui::Panel("Sky", {Rgb(0x2A6F80), theme.colors.panel}).Fill(),
+            ui::Panel("FarShore", {Rgb(0x0B3A44), Rgb(0x0A3640), 400}).Stretch({-0.2f, 0}, {1.2f, 0.46f}),
+            ui::Panel("Water", {Rgb(0x12505E), theme.colors.ink}).Stretch({0, 0}, {1, 0.34f}),
+            ui::Icon("Logo", "screens/logo", {220, 220}).Anchor({0.5f, 0.66f}),
+            ui::Label("Title", "Boot/GAME_TITLE", theme.title).Anchor({0.5f, 0.46f}).Size(900, 90).Align(kCentre),
+            ui::Label("Tagline", "Boot/GAME_TAGLINE", theme.caption).Anchor({0.5f, 0.4f}).Size(900, 50).Align(kCentre));
 }
 
 void BuildLoadingScreen(ScenesManager& scenes) {
@@ -61,9 +64,18 @@ void BuildLoadingScreen(ScenesManager& scenes) {
                               .Add(ui::Panel("Fill", {theme.colors.amber, theme.colors.amberDark, 18})
                                        .Stretch({0, 0}, {0, 1})
                                        .Pivot({0, 0.5f})),
-                          ui::Label("Initializing", "Boot/PREPARING", theme.body).Anchor({0.5f, 0.35f}).Size(900, 50),
-                          ui::Label("Default", "Boot/LOADING", theme.body).Anchor({0.5f, 0.35f}).Size(900, 50),
-                          ui::Label("Download", "Boot/DOWNLOADING", theme.body).Anchor({0.5f, 0.35f}).Size(900, 50)))
+                          ui::Label("Initializing", "Boot/PREPARING", theme.body)
+                              .Anchor({0.5f, 0.35f})
+                              .Size(900, 50)
+                              .Align(kCentre),
+                          ui::Label("Default", "Boot/LOADING", theme.body)
+                              .Anchor({0.5f, 0.35f})
+                              .Size(900, 50)
+                              .Align(kCentre),
+                          ui::Label("Download", "Boot/DOWNLOADING", theme.body)
+                              .Anchor({0.5f, 0.35f})
+                              .Size(900, 50)
+                              .Align(kCentre)))
             .Build(&scenes.GetObject());
     auto& loading = scenes.GetObject().AddComponent<LoadingScreenController>();
     loading.loadingScreen = screen;
@@ -153,7 +165,8 @@ void BuildStartup(Scene&) {
     const Theme& theme = GetTheme();
     Object& screen =
         ui::Screen("StartupScreen", 10)
-            .Add(Backdrop(theme), ui::Label("Starting", "Boot/STARTING", theme.body).Anchor({0.5f, 0.2f}).Size(900, 60),
+            .Add(Backdrop(theme),
+                 ui::Label("Starting", "Boot/STARTING", theme.body).Anchor({0.5f, 0.2f}).Size(900, 60).Align(kCentre),
                  ConsentPopup(theme))
             .Build();
     auto& start = engine.CreateObject("GameInitializator").AddComponent<GameInitializator>();
@@ -193,10 +206,12 @@ Object& ConnectionPopup(Object* parent, bool restored) {
                               .Preferred(120, 120),
                           ui::Label("Title", restored ? "Boot/CONNECTION_RESTORED_TITLE" : "Boot/NO_CONNECTION_TITLE",
                                     theme.title)
-                              .Preferred(-1, 80),
+                              .Preferred(-1, 80)
+                              .Align(kCentre),
                           ui::Label("Text", restored ? "Boot/CONNECTION_RESTORED_TEXT" : "Boot/NO_CONNECTION_TEXT",
                                     theme.body)
-                              .Preferred(-1, 110),
+                              .Preferred(-1, 110)
+                              .Align(kCentre),
                           std::move(actions)))
             .Build(parent);
     auto& script = *popup.GetComponent<NoInternetPopupScript>();

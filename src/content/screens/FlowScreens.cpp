@@ -45,7 +45,7 @@ Object& RewardRow(Object* parent, bool skill) {
                       .Row(20, 12, Anchor::kLeft)
                       .With<UI_LevelupReward>()
                       .Add(ui::Icon("Icon", "screens/card-technical", {64, 64}).Preferred(64, 64),
-                           ui::Literal("Name", "", theme.body).Preferred(skill ? 380 : 420, 64))
+                           ui::Literal("Name", "", theme.body).Preferred(296, 64))
                       .Build(parent);
     auto& reward = *row.GetComponent<UI_LevelupReward>();
     reward.rewardIcon = Find<Image>(row, "Icon");
@@ -58,7 +58,7 @@ ui::Element LevelNumber(std::string name, const ui::LabelStyle& style, float siz
     ui::Element badge =
         current ? ui::Panel(name, {theme.colors.amber, theme.colors.amberDark, size / 2, 4, kWhite})
                 : ui::Panel(name, {theme.colors.panelLight, theme.colors.panel, size / 2, 3, theme.colors.panelBorder});
-    return badge.Preferred(size, size).Add(ui::Literal("Number", "", style).Fill());
+    return badge.Preferred(size, size).Add(ui::Literal("Number", "", style).Fill().Align(HorizontalAlignment::Center));
 }
 
 Object& LevelUpPopup(Object* parent) {
@@ -74,12 +74,16 @@ Object& LevelUpPopup(Object* parent) {
             .Add(
                 ui::Panel("Card", theme.popup)
                     .Anchor(Anchor::kCenter)
-                    .Size(1500, 860)
+                    .Size(1560, 900)
                     .Add(ui::Group("Left")
-                             .Stretch({0, 0}, {0.42f, 1})
-                             .Column(28, 56, Anchor::kTop)
+                             .Anchor(Anchor::kLeft, Anchor::kLeft)
+                             .At(40, 0)
+                             .Size(540, 800)
+                             .Column(28, 40, Anchor::kTop)
                              .Add(ui::Icon("Star", "screens/level-star", {200, 200}).Preferred(200, 200),
-                                  ui::Label("Title", "LevelUp/TITLE", theme.title).Preferred(520, 80),
+                                  ui::Label("Title", "LevelUp/TITLE", theme.title)
+                                      .Preferred(520, 80)
+                                      .Align(HorizontalAlignment::Center),
                                   ui::Group("Levels")
                                       .Preferred(520, 180)
                                       .Row(24, 0, Anchor::kCenter)
@@ -88,12 +92,13 @@ Object& LevelUpPopup(Object* parent) {
                                            LevelNumber("Next", small, 110, false)),
                                   std::move(close).Preferred(380, 112)),
                          ui::Panel("Right", theme.card)
-                             .Anchor({0.71f, 0.5f})
-                             .Size(800, 640)
+                             .Anchor(Anchor::kRight, Anchor::kRight)
+                             .At(-48, 0)
+                             .Size(880, 780)
                              .Column(14, 28, Anchor::kTop)
                              .Expand()
                              .Add(ui::Label("RewardsTitle", "LevelUp/REWARDS", theme.heading).Preferred(-1, 56),
-                                  ui::Group("Rewards").Preferred(-1, 300).Grid({360, 88}, {16, 12}, 2),
+                                  ui::Group("Rewards").Preferred(-1, 400).Grid({400, 88}, {16, 12}, 2),
                                   ui::Group("LineBreak")
                                       .Preferred(-1, 200)
                                       .Column(14, 0, Anchor::kTop)
@@ -101,7 +106,7 @@ Object& LevelUpPopup(Object* parent) {
                                       .Add(ui::Panel("Line", {theme.colors.panelBorder}).Preferred(-1, 3),
                                            ui::Label("SkillTitle", "LevelUp/SKILL_REWARDS", theme.heading)
                                                .Preferred(-1, 56),
-                                           ui::Group("SkillRewards").Preferred(-1, 110).Grid({360, 96}, {16, 12}, 2)))))
+                                           ui::Group("SkillRewards").Preferred(-1, 100).Grid({400, 96}, {16, 12}, 2)))))
             .Build(parent);
     auto& levelUp = *popup.GetComponent<UI_NewLevelPopup>();
     levelUp.playerSO = Data().Get<PlayerSO>("player");
@@ -115,8 +120,8 @@ Object& LevelUpPopup(Object* parent) {
     levelUp.rightPanel = Find<RectTransform>(popup, "Right");
     // The separator carries the skill list and its title.
     levelUp.lineBreak = *popup.FindDescendant("LineBreak");
-    levelUp.rightPanelNoSkillRewardsHeight = 440;
-    levelUp.rightPanelWithSkillRewardsHeight = 660;
+    levelUp.rightPanelNoSkillRewardsHeight = 540;
+    levelUp.rightPanelWithSkillRewardsHeight = 780;
     levelUp.Listen(Find<Button>(popup, "CloseButton")->onClick, [&levelUp] { levelUp.CloseButtonEventHandler(); });
     return popup;
 }
@@ -135,12 +140,12 @@ ui::Element LicenseOffer(std::string name, const LocalizedText& title, bool prem
         .With<UI_LicenseView>([premium](UI_LicenseView& view) {
             view.licenseType = premium ? LicenseType::PREMIUM : LicenseType::STANDARD;
         })
-        .Add(ui::Label("Kind", title, theme.heading).Preferred(-1, 60),
+        .Add(ui::Label("Kind", title, theme.heading).Preferred(-1, 60).Align(HorizontalAlignment::Center),
              ui::Group("Time")
                  .Preferred(-1, 100)
                  .Row(16, 0, Anchor::kCenter)
                  .Add(ui::Icon("Clock", "screens/clock", {72, 72}).Preferred(72, 72),
-                      ui::Literal("TimeValue", "0", time).Preferred(170, 96),
+                      ui::Literal("TimeValue", "0", time).Preferred(130, 96).Align(HorizontalAlignment::Center),
                       ui::Label("Minutes", "Licence/MINUTES", theme.body).Preferred(90, 60)),
              ui::Group("VipExtra")
                  .Preferred(-1, 50)
@@ -176,28 +181,32 @@ void WireOffer(UI_License& license, Object& offer, Ref<UI_LicenseView>& slot) {
 
 Object& LicensePopup(Object* parent) {
     const Theme& theme = GetTheme();
-    Object& popup = Popup("LicensePopup", 700)
-                        .With<UI_License>()
-                        .Add(ui::Panel("Card", theme.popup)
-                                 .Anchor(Anchor::kCenter)
-                                 .Size(1400, 900)
-                                 .Column(theme.spacing, 48, Anchor::kTop)
-                                 .Add(ui::Group("Heading")
-                                          .Preferred(1200, 110)
-                                          .Row(24, 0, Anchor::kCenter)
-                                          .Add(ui::Icon("Icon", "screens/licence", {110, 110}).Preferred(110, 110),
-                                               ui::Label("Title", "Licence/TITLE", theme.title).Preferred(700, 100)),
-                                      ui::Literal("Info", "", theme.body).Preferred(1200, 90),
-                                      ui::Group("Offers")
-                                          .Preferred(1200, 560)
-                                          .Row(48, 0, Anchor::kCenter)
-                                          .Add(LicenseOffer("Standard", "Licence/STANDARD", false),
-                                               LicenseOffer("Premium", "Licence/PREMIUM", true)),
-                                      ui::IconButton("CloseButton", "screens/close", theme.round)
-                                          .IgnoreLayout()
-                                          .Anchor(Anchor::kTopRight)
-                                          .At(-24, -24)))
-                        .Build(parent);
+    Object& popup =
+        Popup("LicensePopup", 700)
+            .With<UI_License>()
+            .Add(ui::Group("Frame")
+                     .Anchor(Anchor::kCenter)
+                     .Size(1400, 900)
+                     .Add(ui::Panel("Card", theme.popup)
+                              .Fill()
+                              .Column(theme.spacing, 48, Anchor::kTop)
+                              .Add(ui::Group("Heading")
+                                       .Preferred(1200, 110)
+                                       .Row(24, 0, Anchor::kCenter)
+                                       .Add(ui::Icon("Icon", "screens/licence", {110, 110}).Preferred(110, 110),
+                                            ui::Label("Title", "Licence/TITLE", theme.title).Preferred(560, 100)),
+                                   ui::Literal("Info", "", theme.body)
+                                       .Preferred(1200, 90)
+                                       .Align(HorizontalAlignment::Center),
+                                   ui::Group("Offers")
+                                       .Preferred(1200, 560)
+                                       .Row(48, 0, Anchor::kCenter)
+                                       .Add(LicenseOffer("Standard", "Licence/STANDARD", false),
+                                            LicenseOffer("Premium", "Licence/PREMIUM", true))),
+                          ui::IconButton("CloseButton", "screens/close", theme.round)
+                              .Anchor(Anchor::kTopRight, Anchor::kTopRight)
+                              .At(-24, -24)))
+            .Build(parent);
     auto& license = *popup.GetComponent<UI_License>();
     license.licenseInfoText = Find<Text>(popup, "Info");
     license.closeButton = *popup.FindDescendant("CloseButton");
@@ -223,8 +232,12 @@ Object& MessagePopup(Object* parent, std::string name, Sprite icon, LocalizedTex
                                 .Column(theme.spacing, 52, Anchor::kTop)
                                 .Expand()
                                 .Add(ui::Icon("Icon", std::move(icon), {130, 130}).Preferred(130, 130),
-                                     ui::Label("Title", std::move(title), theme.title).Preferred(-1, 80),
-                                     ui::Label("Text", std::move(text), theme.body).Preferred(-1, 130),
+                                     ui::Label("Title", std::move(title), theme.title)
+                                         .Preferred(-1, 80)
+                                         .Align(HorizontalAlignment::Center),
+                                     ui::Label("Text", std::move(text), theme.body)
+                                         .Preferred(-1, 130)
+                                         .Align(HorizontalAlignment::Center),
                                      ui::Group("Actions")
                                          .Preferred(-1, theme.primary.size.y)
                                          .Row(0, 0, Anchor::kCenter)
