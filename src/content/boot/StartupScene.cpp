@@ -4,6 +4,7 @@
 #include "boot/GameInitializator.h"
 #include "boot/InternetConnectionManager.h"
 #include "boot/ScenesManager.h"
+#include "content/screens/Descendants.h"
 #include "core/data/FishingDataSO.h"
 #include "core/data/MapSO.h"
 #include "core/util/TextLinksController.h"
@@ -26,11 +27,6 @@ namespace {
 
 constexpr HorizontalAlignment kCentre = HorizontalAlignment::Center;
 
-template <class T>
-Ref<T> Find(Object& root, std::string_view name) {
-    Object* found = root.FindDescendant(name);
-    return found ? Ref<T>(found->GetComponent<T>()) : Ref<T>();
-}
 Ref<Object> FindObject(Object& root, std::string_view name) {
     Object* found = root.FindDescendant(name);
     return found ? Ref<Object>(*found) : Ref<Object>();
@@ -79,8 +75,8 @@ void BuildLoadingScreen(ScenesManager& scenes) {
             .Build(&scenes.GetObject());
     auto& loading = scenes.GetObject().AddComponent<LoadingScreenController>();
     loading.loadingScreen = screen;
-    loading.progressSlider = Find<Slider>(screen, "Bar");
-    if (loading.progressSlider) loading.progressSlider->fillRect = Find<RectTransform>(screen, "Fill");
+    loading.progressSlider = FindIn<Slider>(screen, "Bar");
+    if (loading.progressSlider) loading.progressSlider->fillRect = FindIn<RectTransform>(screen, "Fill");
     loading.initializingGameRect = FindObject(screen, "Initializing");
     loading.defaultLoadingText = FindObject(screen, "Default");
     loading.downloadLoadingText = FindObject(screen, "Download");
@@ -143,8 +139,8 @@ ui::Element ConsentPopup(const Theme& theme) {
                                ui::Button("ContinueButton", "Boot/CONSENT_CONTINUE", theme.primary))))
         .Finally([](Object& popup) {
             auto& consent = *popup.GetComponent<PlayerConsentPopup>();
-            consent.continueButton = Find<Button>(popup, "ContinueButton");
-            consent.exitButton = Find<Button>(popup, "ExitButton");
+            consent.continueButton = FindIn<Button>(popup, "ContinueButton");
+            consent.exitButton = FindIn<Button>(popup, "ExitButton");
         });
 }
 
@@ -173,14 +169,14 @@ void BuildStartup(Scene&) {
     start.sceneToLoad = kMenuScene;
     start.fishingDataSO = data.Get<FishingDataSO>("fishing-data");
     start.worldMapSO = data.Get<WorldMapSO>("world-map");
-    start.playerConsentPopup = Find<PlayerConsentPopup>(screen, "ConsentPopup");
+    start.playerConsentPopup = FindIn<PlayerConsentPopup>(screen, "ConsentPopup");
 }
 
 void BuildTransition(Scene&) {
     Object& screen =
         ui::Screen("Fade", 1000).Add(ui::Panel("Curtain", {GetTheme().colors.ink}).Fill().Alpha(0)).Build();
     auto& fade = screen.AddComponent<TransitionController>();
-    fade.curtain = Find<Image>(screen, "Curtain");
+    fade.curtain = FindIn<Image>(screen, "Curtain");
 }
 
 // The popups of the network watch: a message, and its buttons.
@@ -215,9 +211,9 @@ Object& ConnectionPopup(Object* parent, bool restored) {
                           std::move(actions)))
             .Build(parent);
     auto& script = *popup.GetComponent<NoInternetPopupScript>();
-    if (auto ok = Find<Button>(popup, "OkButton"))
+    if (auto ok = FindIn<Button>(popup, "OkButton"))
         script.Listen(ok->onClick, [&script] { script.OkButtonEventHandler(); });
-    if (auto retry = Find<Button>(popup, "RetryButton")) {
+    if (auto retry = FindIn<Button>(popup, "RetryButton")) {
         script.Listen(retry->onClick, [&script] { script.RetryButtonEventHandler(); });
     }
     return popup;

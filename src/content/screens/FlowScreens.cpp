@@ -1,6 +1,7 @@
 #include "content/screens/FlowScreens.h"
 
 #include "content/level/LevelScene.h"
+#include "content/screens/Descendants.h"
 #include "core/data/FishingDataSO.h"
 #include "core/data/PlayerSO.h"
 #include "economy/levels/LevelingController.h"
@@ -20,12 +21,6 @@ namespace {
 constexpr const char* kFirstFishKey = "TUTORIAL_FIRST_FISH_SHOWN";
 constexpr const char* kChestsKey = "TUTORIAL_CHESTS_SHOWN";
 constexpr const char* kTowingKey = "TUTORIAL_TOWING_SHOWN";
-
-template <class T>
-Ref<T> Find(Object& root, std::string_view name) {
-    Object* found = root.FindDescendant(name);
-    return found ? Ref<T>(found->GetComponent<T>()) : Ref<T>();
-}
 
 // A popup that fades in over a scrim, in real time, and goes when it is hidden.
 ui::Element Popup(std::string name, int sortOrder) {
@@ -48,8 +43,8 @@ Object& RewardRow(Object* parent, bool skill) {
                            ui::Literal("Name", "", theme.body).Preferred(296, 64))
                       .Build(parent);
     auto& reward = *row.GetComponent<UI_LevelupReward>();
-    reward.rewardIcon = Find<Image>(row, "Icon");
-    reward.rewardName = Find<Text>(row, "Name");
+    reward.rewardIcon = FindIn<Image>(row, "Icon");
+    reward.rewardName = FindIn<Text>(row, "Name");
     return row;
 }
 
@@ -110,19 +105,19 @@ Object& LevelUpPopup(Object* parent) {
             .Build(parent);
     auto& levelUp = *popup.GetComponent<UI_NewLevelPopup>();
     levelUp.playerSO = Data().Get<PlayerSO>("player");
-    levelUp.currentLevelUiText = Find<Text>(*popup.FindDescendant("Current"), "Number");
-    levelUp.previousLevelUiText = Find<Text>(*popup.FindDescendant("Previous"), "Number");
-    levelUp.nextLevelUiText = Find<Text>(*popup.FindDescendant("Next"), "Number");
-    levelUp.rewardsContainer = Find<RectTransform>(popup, "Rewards");
-    levelUp.skillRewardsContainer = Find<RectTransform>(popup, "SkillRewards");
+    levelUp.currentLevelUiText = FindIn<Text>(*popup.FindDescendant("Current"), "Number");
+    levelUp.previousLevelUiText = FindIn<Text>(*popup.FindDescendant("Previous"), "Number");
+    levelUp.nextLevelUiText = FindIn<Text>(*popup.FindDescendant("Next"), "Number");
+    levelUp.rewardsContainer = FindIn<RectTransform>(popup, "Rewards");
+    levelUp.skillRewardsContainer = FindIn<RectTransform>(popup, "SkillRewards");
     levelUp.rewardTemplate = [](Object* at) -> Object& { return RewardRow(at, false); };
     levelUp.skillRewardTemplate = [](Object* at) -> Object& { return RewardRow(at, true); };
-    levelUp.rightPanel = Find<RectTransform>(popup, "Right");
+    levelUp.rightPanel = FindIn<RectTransform>(popup, "Right");
     // The separator carries the skill list and its title.
     levelUp.lineBreak = *popup.FindDescendant("LineBreak");
     levelUp.rightPanelNoSkillRewardsHeight = 540;
     levelUp.rightPanelWithSkillRewardsHeight = 780;
-    levelUp.Listen(Find<Button>(popup, "CloseButton")->onClick, [&levelUp] { levelUp.CloseButtonEventHandler(); });
+    levelUp.Listen(FindIn<Button>(popup, "CloseButton")->onClick, [&levelUp] { levelUp.CloseButtonEventHandler(); });
     return popup;
 }
 
@@ -168,10 +163,10 @@ ui::Element LicenseOffer(std::string name, const LocalizedText& title, bool prem
 void WireOffer(UI_License& license, Object& offer, Ref<UI_LicenseView>& slot) {
     auto& view = *offer.GetComponent<UI_LicenseView>();
     slot = view;
-    view.timeValueText = Find<Text>(offer, "TimeValue");
-    view.vipAdditionalValueText = Find<Text>(offer, "VipValue");
-    view.standardPriceText = Find<Text>(offer, "Price");
-    view.standardPriceCurrencyIcon = Find<Image>(offer, "PriceIcon");
+    view.timeValueText = FindIn<Text>(offer, "TimeValue");
+    view.vipAdditionalValueText = FindIn<Text>(offer, "VipValue");
+    view.standardPriceText = FindIn<Text>(offer, "Price");
+    view.standardPriceCurrencyIcon = FindIn<Image>(offer, "PriceIcon");
     view.standardPriceFreeText = *offer.FindDescendant("Free");
     view.vipOffObjects = {*offer.FindDescendant("VipExtra")};
     Object& buy = *offer.FindDescendant(view.licenseType == LicenseType::PREMIUM ? "BuyPremium" : "TakeStandard");
@@ -208,7 +203,7 @@ Object& LicensePopup(Object* parent) {
                               .At(-24, -24)))
             .Build(parent);
     auto& license = *popup.GetComponent<UI_License>();
-    license.licenseInfoText = Find<Text>(popup, "Info");
+    license.licenseInfoText = FindIn<Text>(popup, "Info");
     license.closeButton = *popup.FindDescendant("CloseButton");
     WireOffer(license, *popup.FindDescendant("Standard"), license.standardLicenseView);
     WireOffer(license, *popup.FindDescendant("Premium"), license.premiumLicenseView);
@@ -245,7 +240,7 @@ Object& MessagePopup(Object* parent, std::string name, Sprite icon, LocalizedTex
                        .Build(parent);
     auto* fade = made.GetComponent<UI_CanvasGroupShowHide>();
     auto* script = made.GetComponent<TutorialUniversalScript>();
-    fade->Listen(Find<Button>(made, "CloseButton")->onClick, [fade, script] {
+    fade->Listen(FindIn<Button>(made, "CloseButton")->onClick, [fade, script] {
         if (script) {
             script->CloseButtonEventHandler();
             return;
