@@ -30,7 +30,6 @@ void RegisterSmallFirstLevel() {
 }
 
 GameSession::GameSession(std::string account) {
-    KeepGraphicsDriverLoaded();
     RegisterSmallFirstLevel();
     driver =
         std::make_unique<Driver>(Driver::Options{.runtime = {.windowSize = {1280, 720},
@@ -40,6 +39,9 @@ GameSession::GameSession(std::string account) {
                                                              .simulatedStart = FromUnixMilliseconds(1'798'761'600'000)},
                                                  .account = std::move(account)});
 }
+
+// The graphics driver loads parts of itself as the game runs; all of them are loaded by now.
+GameSession::~GameSession() { KeepGraphicsDriverLoaded(); }
 
 nlohmann::ordered_json GameSession::Run(const std::string& command) {
     auto answer = driver->Execute(command);

@@ -17,6 +17,7 @@ void RegisterSmallFirstLevel();
 // The whole game on a fresh data directory, played by the driver's commands.
 struct GameSession : testing::Test {
     explicit GameSession(std::string account = "new");
+    ~GameSession() override;
 
     nlohmann::ordered_json Run(const std::string& command);
     nlohmann::ordered_json State() { return Run("state"); }
