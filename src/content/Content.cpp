@@ -1,8 +1,10 @@
 #include "content/Content.h"
 
+#include "content/boot/StartupScene.h"
 #include "content/fight/FightContent.h"
 #include "content/fishing/FishingContent.h"
 #include "content/level/LevelBuilder.h"
+#include "content/screens/FlowScreens.h"
 #include "content/showcase/EngineShowcase.h"
 #include "content/sound/GameSounds.h"
 
@@ -15,12 +17,14 @@ void RegisterAll() {
     if (registered) return;
     registered = true;
     RegisterEngineShowcase();
+    RegisterStartup();
     LevelBuilder::RegisterAll();
     // The parts of every level, in the order they furnish it.
     RegisterFishingContent();
     RegisterFightContent();
+    RegisterFlowScreens();
 }
 
-AssetReferenceScene FirstScene() { return kEngineShowcase; }
+AssetReferenceScene FirstScene() { return kStartupScene; }
 
 }  // namespace sw::content
