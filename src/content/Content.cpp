@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/models/Models.h"
 #include "content/showcase/EngineShowcase.h"
 
 namespace sw::content {
@@ -9,6 +10,7 @@ void RegisterAll() {
     if (registered) return;
     registered = true;
     RegisterEngineShowcase();
+    RegisterModels();
 }
 
 AssetReferenceScene FirstScene() { return kEngineShowcase; }

@@ -1,0 +1,83 @@
+#include "content/models/ModelGallery.h"
+
+#include "content/models/AnglerArms.h"
+#include "content/models/FishBuilder.h"
+#include "content/models/Models.h"
+#include "content/models/Tackle.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderers.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneManager.h"
+
+namespace sw::content {
+namespace {
+
+constexpr int kColumns = 8;
+
+void Build(Scene&) {
+    Engine& engine = Engine::Current();
+    Environment& air = Graphics().GetEnvironment();
+    air.skyTop = Rgb(0x2C5A6A);
+    air.skyHorizon = Rgb(0x9CC4C8);
+    air.fog.enabled = false;
+    Object& sun = engine.CreateObject("Sun");
+    sun.SetEulerAngles({35, 20, 0});
+    sun.AddComponent<Light>();
+
+    // Every species side on, in rows of eight, swimming slowly on the spot.
+    const auto& profiles = FishProfiles();
+    const int rows = (static_cast<int>(profiles.size()) + kColumns - 1) / kColumns;
+    for (std::size_t i = 0; i < profiles.size(); ++i) {
+        const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+        Object& fish = FishBuilder(profiles[i]).Build(FishPose::InHands, nullptr);
+        fish.SetName(profiles[i].name);
+        fish.SetPosition({(static_cast<float>(column) - (kColumns - 1) / 2.f) * 1.1f,
+                          (static_cast<float>(rows - 1) / 2.f - static_cast<float>(row)) * 0.62f, 0});
+    }
+    Object& eye = engine.CreateObject("Camera");
+    eye.SetTag("MainCamera");
+    eye.SetPosition({0, 0, -9.5f});
+    eye.AddComponent<Camera>().fieldOfView = 30;
+}
+
+// The arms with rod and reel as the player sees them, over a calm lake, and the floats on the water.
+void BuildAngler(Scene&) {
+    Engine& engine = Engine::Current();
+    Environment& air = Graphics().GetEnvironment();
+    air.skyTop = Rgb(0x4C86B8);
+    air.skyHorizon = Rgb(0xCFE6EA);
+    Object& sun = engine.CreateObject("Sun");
+    sun.SetEulerAngles({38, -35, 0});
+    sun.AddComponent<Light>();
+    auto water = Material::Lit(Rgb(0x2C7489));
+    water->SetFloat("_Shine", 0.9f);
+    engine.CreateObject("Water").AddComponent<MeshRenderer>(Mesh::Grid({200, 200}, {4, 4}), water);
+    Object& eye = engine.CreateObject("Camera");
+    eye.SetTag("MainCamera");
+    eye.SetPosition({0, 1.6f, 0});
+    eye.SetEulerAngles({12, 0, 0});
+    eye.AddComponent<Camera>().nearClip = 0.05f;
+    Object& hand = engine.CreateObject("RodHand", &eye);
+    hand.SetTag("RodHand");
+    hand.SetLocalPosition({0.2f, -0.2f, 0.5f});
+    BuildAnglerArms(&hand);
+    const auto& floats = FloatLooks();
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+        Object& bob = BuildFloat(floats[i], nullptr);
+        bob.SetPosition({-1.1f + 0.44f * static_cast<float>(i), 0, 4.5f});
+        bob.SetLocalScale(Vec3{4});
+    }
+}
+
+}  // namespace
+
+void RegisterModelGallery() {
+    SceneManager::Register(kModelGallery, Build);
+    SceneManager::Register(kAnglerView, BuildAngler);
+}
+
+}  // namespace sw::content
