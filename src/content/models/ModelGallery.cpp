@@ -4,7 +4,10 @@
 #include "content/models/FishBuilder.h"
 #include "content/models/Models.h"
 #include "content/models/Tackle.h"
+#include "core/data/EquipmentParts.h"
+#include "core/data/FishSO.h"
 #include "platform/animation/Animator.h"
+#include "platform/data/DataLibrary.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -12,6 +15,8 @@
 #include "platform/render/MeshRenderers.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Kit.h"
+#include "ui/Theme.h"
 
 namespace sw::content {
 namespace {
@@ -73,9 +78,32 @@ void BuildAngler(Scene&) {
     }
 }
 
+// Every picture rendered from the models, as the screens show them: the fish, then the rods, reels and floats.
+void BuildPictures(Scene&) {
+    Engine& engine = Engine::Current();
+    engine.CreateObject("Camera").AddComponent<Camera>().clearColor = Rgb(0x1B3A4B);
+    const Theme& theme = GetTheme();
+    ui::Element grid = ui::Panel("Pictures", theme.popup).Anchor(Anchor::kCenter, Anchor::kCenter).Size(1860, 1020);
+    grid.Grid({170, 96}, {12, 12}, 10);
+    try {
+        for (const FishSO* fish : Data().GetAll<FishSO>())
+            grid.Add(ui::Icon(fish->fishIcon.key, fish->fishIcon, {168, 84}));
+        for (const FishingEquipmentPartSO* part : Data().GetAll<FishingEquipmentPartSO>()) {
+            if (part->partType == PartType::Rod || part->partType == PartType::Reel ||
+                part->partType == PartType::Float) {
+                grid.Add(ui::Icon(part->partIcon.key, part->partIcon, {92, 92}));
+            }
+        }
+    } catch (const std::logic_error&) {
+        // Without the game's data there is nothing to picture.
+    }
+    ui::Screen("ModelPictures", 10).Add(std::move(grid)).Build();
+}
+
 }  // namespace
 
 void RegisterModelGallery() {
+    SceneManager::Register(kPictureGallery, BuildPictures);
     SceneManager::Register(kModelGallery, Build);
     SceneManager::Register(kAnglerView, BuildAngler);
 }

@@ -3,6 +3,7 @@
 #include "content/models/AnglerArms.h"
 #include "content/models/FishTemplates.h"
 #include "content/models/ModelGallery.h"
+#include "content/models/ModelPictures.h"
 #include "content/models/Tackle.h"
 
 namespace sw::content {
@@ -14,6 +15,7 @@ void RegisterModels() {
     RegisterFishTemplates();
     RegisterTackle();
     RegisterAnglerArms();
+    RegisterModelPictures();
     RegisterModelGallery();
 }
 

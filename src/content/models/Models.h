@@ -15,5 +15,7 @@ void RegisterModels();
 inline const AssetReferenceScene kModelGallery{"models/gallery"};
 // The angler's arms, rod and reel in the first-person view, with the floats on the water.
 inline const AssetReferenceScene kAnglerView{"models/angler"};
+// The pictures of the fish and the tackle.
+inline const AssetReferenceScene kPictureGallery{"models/pictures"};
 
 }  // namespace sw::content

@@ -201,7 +201,18 @@ Object& BuildFloat(const FloatLook& look, Object* parent) {
     auto material = Material::Lit();
     material->SetFloat("_Shine", 0.8f);
     material->SetFloat("_Specular", 0.5f);
-    if (look.glows) material->SetColor("_Glow", look.tip.Shaded(0.6f));
+    // A glowing tip, for night fishing: its own unlit part, bright whatever the light.
+    if (look.glows) {
+        MeshBuilder tip(false);
+        std::vector<std::pair<Vec2, Color>> lit;
+        for (const Vec2 point : look.outline) {
+            if (point.y >= look.tipFrom) lit.push_back({Vec2{point.x * 1.08f, point.y} / 1000.f, look.tip});
+        }
+        tip.Lathe({0, -height * 0.6f, 0}, lit, 10);
+        auto glow = Material::Unlit(look.tip);
+        Object& light = engine.CreateObject("Glow", &root);
+        light.AddComponent<MeshRenderer>(tip.Finish(), glow);
+    }
     // Floats are small: drawn larger than life so that they read on the water.
     root.SetLocalScale(Vec3{2.5f});
     root.AddComponent<MeshRenderer>(builder.Finish(), material);
