@@ -139,6 +139,8 @@ T* FindData(std::string_view key) {
 Object& BuildAnglerArms(Object* parent) {
     Engine& engine = Engine::Current();
     Object& root = engine.CreateObject("AnglerArms", parent);
+    // Dressed while inactive, so that its components wake with their fields set, in a template or not.
+    root.SetActive(false);
     Object& pivot = engine.CreateObject("Pivot", &root);
 
     // The rod rises forward from the right hand, held at the reel seat.
@@ -213,6 +215,7 @@ Object& BuildAnglerArms(Object* parent) {
         reelLook.fishingDataSO = fishingData;
         reelLook.meshesToChange = {reelBody};
     }
+    root.SetActive(true);
     return root;
 }
 

@@ -202,7 +202,13 @@ namespace {
 
 // The species whose model a key is, or null.
 const FishSO* SpeciesOfModel(const AssetReference& model) {
-    for (const FishSO* fish : Data().GetAll<FishSO>()) {
+    std::vector<FishSO*> species;
+    try {
+        species = Data().GetAll<FishSO>();
+    } catch (const std::logic_error&) {
+        return nullptr;  // no game data loaded
+    }
+    for (const FishSO* fish : species) {
         for (const AssetReference* key :
              {&fish->fastTapAsset, &fish->winPanelHangingAsset, &fish->winPanelInHandsAsset, &fish->underwaterAsset}) {
             if (*key == model) return fish;
