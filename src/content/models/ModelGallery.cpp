@@ -78,6 +78,35 @@ void BuildAngler(Scene&) {
     }
 }
 
+// A few species in each of their poses: hanging from the hook, across the hands, thrashing, swimming.
+void BuildPoses(Scene&) {
+    Engine& engine = Engine::Current();
+    Environment& air = Graphics().GetEnvironment();
+    air.skyTop = Rgb(0x2C5A6A);
+    air.skyHorizon = Rgb(0x9CC4C8);
+    air.fog.enabled = false;
+    Object& sun = engine.CreateObject("Sun");
+    sun.SetEulerAngles({35, 20, 0});
+    sun.AddComponent<Light>();
+    const std::vector<std::string> shown{"northern-pike", "perch", "wels-catfish", "koi", "atlantic-salmon"};
+    const std::vector<FishPose> poses{FishPose::Hanging, FishPose::InHands, FishPose::FastTap, FishPose::Underwater};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const FishProfile* profile = FindFishProfile(shown[i]);
+        const float x = (static_cast<float>(i) - 2) * 1.25f;
+        for (std::size_t p = 0; p < poses.size(); ++p) {
+            Object& fish = FishBuilder(*profile).Build(poses[p], nullptr);
+            const float y = poses[p] == FishPose::Hanging ? 1.5f : 0.55f - 0.6f * static_cast<float>(p - 1);
+            fish.SetPosition({x, y, 0});
+            // The swimmers turned a little, to show their backs.
+            if (poses[p] == FishPose::FastTap || poses[p] == FishPose::Underwater) fish.SetEulerAngles({20, -70, 0});
+        }
+    }
+    Object& eye = engine.CreateObject("Camera");
+    eye.SetTag("MainCamera");
+    eye.SetPosition({0, 0.25f, -8.5f});
+    eye.AddComponent<Camera>().fieldOfView = 30;
+}
+
 // Every picture rendered from the models, as the screens show them: the fish, then the rods, reels and floats.
 void BuildPictures(Scene&) {
     Engine& engine = Engine::Current();
@@ -104,6 +133,7 @@ void BuildPictures(Scene&) {
 
 void RegisterModelGallery() {
     SceneManager::Register(kPictureGallery, BuildPictures);
+    SceneManager::Register(kPoseGallery, BuildPoses);
     SceneManager::Register(kModelGallery, Build);
     SceneManager::Register(kAnglerView, BuildAngler);
 }

@@ -17,5 +17,7 @@ inline const AssetReferenceScene kModelGallery{"models/gallery"};
 inline const AssetReferenceScene kAnglerView{"models/angler"};
 // The pictures of the fish and the tackle.
 inline const AssetReferenceScene kPictureGallery{"models/pictures"};
+// A few species in each of their poses.
+inline const AssetReferenceScene kPoseGallery{"models/poses"};
 
 }  // namespace sw::content

@@ -10,6 +10,7 @@
 #include "content/models/SkinPainter.h"
 #include "core/data/EquipmentParts.h"
 #include "core/data/FishSO.h"
+#include "core/data/FishingDataSO.h"
 #include "core/data/FishingEquipmentSO.h"
 #include "fishing/models/FishModels.h"
 #include "platform/animation/Animator.h"
@@ -141,6 +142,42 @@ TEST_F(Models, TheArmsCarryTheirAnimatorAndTheRodLooksAsTheEquippedRodSays) {
     equipment.SetFishingRod(&rod, FishingMethod::Coarse);
     auto* blank = arms.FindDescendant("Rod")->GetComponent<SkinnedMeshRenderer>();
     EXPECT_EQ(blank->materials.front()->GetName(), "materials/rods/oak-carp-rod");
+    // A spinning rod, equipped while coarse fishing, is not the rod in the hands.
+    equipment.SetFishingRod(&Data().Get<FishingRodSO>("equipment/rods/ash-spinning-rod"), FishingMethod::Spin);
+    EXPECT_EQ(blank->materials.front()->GetName(), "materials/rods/oak-carp-rod");
+}
+
+TEST_F(Models, TheFishInTheHandsComesAMomentAfterTheHandsTakeItAndGoesAfterTheyLetGo) {
+    Step(0.1);
+    auto& hub = Data().Get<FishingDataSO>("fishing-data");
+    hub.fish = DataRef<FishSO>(Data().Get<FishSO>("fish/perch"));
+    hub.fishWeightData.pickedFishThresholdId = 1;  // shown at 0.8
+    Object& player = Engine::Current().CreateObject("player");
+    player.SetActive(false);
+    auto& spawner = player.AddComponent<WinPanelInHandsFishSpawner>();
+    spawner.fishingDataSO = &hub;
+    player.SetActive(true);
+    int raised = 0;
+    const Subscription counting = WinPanelInHandsFishSpawner::OnFishSpawned.Subscribe([&] { ++raised; });
+    hub.fishingStateData.SetFishingState(FishingState::WinPanelHoldInHands);
+    Step(0.6);
+    hub.fishingStateData.SetFishingState(FishingState::Idle);  // let go before the fish was shown
+    Step(0.5);
+    EXPECT_EQ(spawner.GetSpawned(), nullptr);
+    Step(0.2);
+    ASSERT_NE(spawner.GetSpawned(), nullptr) << "1.2 s after the hands took it, even so";
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(spawner.GetSpawned()->GetName(), "perch");
+    Step(1.2);
+    EXPECT_NE(spawner.GetSpawned(), nullptr);
+    Step(0.2);
+    EXPECT_EQ(spawner.GetSpawned(), nullptr) << "2 s after they let go";
+
+    Object& scaled = Engine::Current().CreateObject("panel fish");
+    scaled.SetActive(false);
+    scaled.AddComponent<WinPanelFishScale>().fishingDataSO = &hub;
+    scaled.SetActive(true);
+    EXPECT_EQ(scaled.GetLocalScale(), Vec3{0.8f});
 }
 
 TEST(FishProfilesTest, EverySpeciesLooksItsOwn) {
