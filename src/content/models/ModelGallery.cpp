@@ -23,8 +23,8 @@ namespace {
 
 constexpr int kColumns = 8;
 
-void Build(Scene&) {
-    Engine& engine = Engine::Current();
+// A plain teal backdrop and a sun over the left shoulder, as a photographer's studio.
+void LightStudio(Engine& engine) {
     Environment& air = Graphics().GetEnvironment();
     air.skyTop = Rgb(0x2C5A6A);
     air.skyHorizon = Rgb(0x9CC4C8);
@@ -32,6 +32,11 @@ void Build(Scene&) {
     Object& sun = engine.CreateObject("Sun");
     sun.SetEulerAngles({35, 20, 0});
     sun.AddComponent<Light>();
+}
+
+void Build(Scene&) {
+    Engine& engine = Engine::Current();
+    LightStudio(engine);
 
     // Every species side on, in rows of eight, swimming slowly on the spot.
     const auto& profiles = FishProfiles();
@@ -81,13 +86,7 @@ void BuildAngler(Scene&) {
 // A few species in each of their poses: hanging from the hook, across the hands, thrashing, swimming.
 void BuildPoses(Scene&) {
     Engine& engine = Engine::Current();
-    Environment& air = Graphics().GetEnvironment();
-    air.skyTop = Rgb(0x2C5A6A);
-    air.skyHorizon = Rgb(0x9CC4C8);
-    air.fog.enabled = false;
-    Object& sun = engine.CreateObject("Sun");
-    sun.SetEulerAngles({35, 20, 0});
-    sun.AddComponent<Light>();
+    LightStudio(engine);
     const std::vector<std::string> shown{"northern-pike", "perch", "wels-catfish", "koi", "atlantic-salmon"};
     const std::vector<FishPose> poses{FishPose::Hanging, FishPose::InHands, FishPose::FastTap, FishPose::Underwater};
     for (std::size_t i = 0; i < shown.size(); ++i) {

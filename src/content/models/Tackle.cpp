@@ -15,31 +15,33 @@ namespace {
 // Where the handle ends and the blank begins, as shares of the rod's length.
 constexpr float kHandleTo = 0.2f, kSeatFrom = 0.1f, kSeatTo = 0.14f;
 
+// A lacquered or anodised part: its colour tints the white of its mesh, the painted parts stay as they are.
+std::shared_ptr<Material> GlossyPart(std::string name, Color color, float shine, float specular) {
+    auto material = Material::Lit(color);
+    material->SetName(std::move(name));
+    material->SetFloat("_Shine", shine);
+    material->SetFloat("_Specular", specular);
+    return material;
+}
+
 }  // namespace
 
 const std::vector<RodLook>& RodLooks() {
     static const std::vector<RodLook> looks{
-        {"willow-float-rod", Rgb(0x8A9A5A), Rgb(0xE8D8A0), Rgb(0xC8A070)},
-        {"reed-match-rod", Rgb(0xC8B070), Rgb(0x2A5A3A), Rgb(0xC8A070)},
-        {"meadow-feeder-rod", Rgb(0x3A6A3A), Rgb(0xE8C040), Rgb(0x2A2A2A)},
-        {"oak-carp-rod", Rgb(0x5A3A22), Rgb(0xD0A040), Rgb(0x2A2A2A)},
-        {"iron-barbel-rod", Rgb(0x4A5058), Rgb(0xC04030), Rgb(0x2A2A2A)},
-        {"titan-catfish-rod", Rgb(0x1E1E22), Rgb(0xE06A20), Rgb(0x3A3A3A)},
-        {"hazel-spinning-rod", Rgb(0x9A7048), Rgb(0x2A2A2A), Rgb(0xC8A070)},
-        {"ash-spinning-rod", Rgb(0xD8D0C0), Rgb(0x3A6AA0), Rgb(0xC8A070)},
-        {"river-trout-rod", Rgb(0x2E5A4A), Rgb(0xD8B860), Rgb(0xC8A070)},
-        {"pike-jerk-rod", Rgb(0x7A1E1E), Rgb(0xE8E0D0), Rgb(0x2A2A2A)},
-        {"fjord-jigging-rod", Rgb(0x1E4A7A), Rgb(0xE8E8E8), Rgb(0x2A2A2A)},
-        {"king-salmon-rod", Rgb(0x3A2A5A), Rgb(0xE8C050), Rgb(0xC8A070)},
+        {"willow-float-rod", Rgb(0x8A9A5A)},   {"reed-match-rod", Rgb(0xC8B070)},
+        {"meadow-feeder-rod", Rgb(0x3A6A3A)},  {"oak-carp-rod", Rgb(0x5A3A22)},
+        {"iron-barbel-rod", Rgb(0x4A5058)},    {"titan-catfish-rod", Rgb(0x1E1E22)},
+        {"hazel-spinning-rod", Rgb(0x9A7048)}, {"ash-spinning-rod", Rgb(0xD8D0C0)},
+        {"river-trout-rod", Rgb(0x2E5A4A)},    {"pike-jerk-rod", Rgb(0x7A1E1E)},
+        {"fjord-jigging-rod", Rgb(0x1E4A7A)},  {"king-salmon-rod", Rgb(0x3A2A5A)},
     };
     return looks;
 }
 
 const std::vector<ReelLook>& ReelLooks() {
     static const std::vector<ReelLook> looks{
-        {"pine-spinning-reel", Rgb(0x4A6A4A), Rgb(0xC8C8C0)}, {"brook-reel", Rgb(0x3A6A9A), Rgb(0xD0D0D0)},
-        {"baitrunner-reel", Rgb(0x2A2A2E), Rgb(0xD08A30)},    {"river-king-reel", Rgb(0xB8B8B8), Rgb(0x3A3A3A)},
-        {"storm-reel", Rgb(0x1E3A5A), Rgb(0xE8E8E8)},         {"leviathan-reel", Rgb(0xC89A30), Rgb(0x2A2A2A)},
+        {"pine-spinning-reel", Rgb(0x4A6A4A)}, {"brook-reel", Rgb(0x3A6A9A)}, {"baitrunner-reel", Rgb(0x2A2A2E)},
+        {"river-king-reel", Rgb(0xB8B8B8)},    {"storm-reel", Rgb(0x1E3A5A)}, {"leviathan-reel", Rgb(0xC89A30)},
     };
     return looks;
 }
@@ -133,13 +135,7 @@ std::shared_ptr<Mesh> MakeRodMesh() {
 }
 
 std::shared_ptr<Material> MakeRodMaterial(const RodLook& look) {
-    auto material = Material::Lit(look.blank);
-    material->SetName("materials/rods/" + look.name);
-    material->SetFloat("_Shine", 0.7f);
-    material->SetFloat("_Specular", 0.45f);
-    // The handle is painted on the mesh; tint it toward the rod's own handle colour through the glow.
-    material->SetColor("_Glow", look.wraps.Shaded(0.05f));
-    return material;
+    return GlossyPart("materials/rods/" + look.name, look.blank, 0.7f, 0.45f);
 }
 
 std::shared_ptr<Mesh> MakeReelMesh() {
@@ -160,12 +156,7 @@ std::shared_ptr<Mesh> MakeReelMesh() {
 }
 
 std::shared_ptr<Material> MakeReelMaterial(const ReelLook& look) {
-    auto material = Material::Lit(look.body);
-    material->SetName("materials/reels/" + look.name);
-    material->SetFloat("_Shine", 0.75f);
-    material->SetFloat("_Specular", 0.55f);
-    material->SetColor("_Glow", look.spool.Shaded(0.06f));
-    return material;
+    return GlossyPart("materials/reels/" + look.name, look.body, 0.75f, 0.55f);
 }
 
 Object& BuildFloat(const FloatLook& look, Object* parent) {

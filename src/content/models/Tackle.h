@@ -14,16 +14,17 @@ class Object;
 
 namespace sw::content {
 
-// How a rod looks: its blank, the thread wraps at its rings and its handle, under "materials/rods/NAME".
+// How a rod looks: the colour of its blank, under "materials/rods/NAME". The cork handle and the rings are the same
+// on every rod.
 struct RodLook {
     std::string name;
-    Color blank, wraps, handle;
+    Color blank;
 };
 
-// How a reel looks: its body and its spool, under "materials/reels/NAME".
+// How a reel looks: the colour of its body, under "materials/reels/NAME".
 struct ReelLook {
     std::string name;
-    Color body, spool;
+    Color body;
 };
 
 // How a float looks: its outline as (radius, height) pairs from the bottom up in millimetres, the height where its
