@@ -36,9 +36,9 @@ float Noise(float x, float y, int seed) {
 }
 
 int Seed(const std::string& name) {
-    int seed = 17;
-    for (const char c : name) seed = seed * 31 + c;
-    return seed;
+    std::uint32_t seed = 17;
+    for (const char c : name) seed = seed * 31 + static_cast<std::uint8_t>(c);
+    return static_cast<int>(seed & 0x7FFFFFFF);
 }
 
 }  // namespace
