@@ -4,6 +4,7 @@
 #include "content/fight/FightContent.h"
 #include "content/fishing/FishingContent.h"
 #include "content/level/LevelBuilder.h"
+#include "content/models/Models.h"
 #include "content/screens/FlowScreens.h"
 #include "content/showcase/EngineShowcase.h"
 #include "content/sound/GameSounds.h"
@@ -20,6 +21,7 @@ void RegisterAll() {
     RegisterStartup();
     LevelBuilder::RegisterAll();
     // The parts of every level, in the order they furnish it.
+    RegisterModels();  // the angler's arms first: the fishing rig ties its line to their rod
     RegisterFishingContent();
     RegisterFightContent();
     RegisterFlowScreens();
