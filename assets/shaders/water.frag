@@ -33,9 +33,10 @@ vec2 WaveSlope(vec2 p, float t) {
     vec2 wind = normalize(_Wind.xy + vec2(1e-4));
     vec2 across = vec2(-wind.y, wind.x);
     vec2 dirs[4] = vec2[4](wind, normalize(wind + across * 0.7), normalize(wind - across * 0.9), across);
-    float freqs[4] = float[4](0.9, 1.7, 2.9, 5.3);
-    float amps[4] = float[4](0.045, 0.028, 0.018, 0.011);
-    float speeds[4] = float[4](0.9, 1.3, 1.9, 2.6);
+    // A calm lake: long, low swells and a fine, faint chop, moving slowly.
+    float freqs[4] = float[4](0.55, 1.1, 2.3, 4.1);
+    float amps[4] = float[4](0.016, 0.011, 0.007, 0.004);
+    float speeds[4] = float[4](0.45, 0.7, 1.1, 1.6);
     for (int i = 0; i < 4; ++i) {
         float f = freqs[i] * _RippleScale;
         float phase = dot(dirs[i], p) * f + t * speeds[i];
@@ -70,7 +71,7 @@ void main() {
     float distanceToEye = length(toEye);
     vec3 v = toEye / distanceToEye;
     // Far water calms into a mirror, which also hides the ripples' shimmer.
-    n = normalize(mix(n, vec3(0.0, 1.0, 0.0), clamp(distanceToEye / 140.0, 0.0, 0.85)));
+    n = normalize(mix(n, vec3(0.0, 1.0, 0.0), clamp(distanceToEye / 70.0, 0.0, 0.92)));
 
     // How deep the water is under this pixel, from the scene's depth behind it.
     vec2 uv = ScreenUv();
@@ -84,7 +85,7 @@ void main() {
     vec3 r = reflect(-v, n);
     vec3 skyColor = mix(u_HorizonColor.rgb, u_SkyColor.rgb, pow(clamp(r.y, 0.0, 1.0), 0.45));
     if (_HasReflection > 0.5) {
-        vec3 mirrored = ToLinear(texture(_ReflectionTex, uv + n.xz * 0.025).rgb);
+        vec3 mirrored = ToLinear(texture(_ReflectionTex, uv + n.xz * 0.012).rgb);
         skyColor = mirrored;
     }
     float fresnel = 0.03 + 0.97 * pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 5.0);
@@ -96,8 +97,9 @@ void main() {
     vec3 lit = body * (Ambient(vec3(0.0, 1.0, 0.0)) * 1.2 + u_SunColor.rgb * max(l.y, 0.0) * 0.35 * sunUp);
     vec3 color = mix(lit, skyColor, fresnel);
     vec3 h = normalize(l + v);
-    float spec = pow(max(dot(n, h), 0.0), 420.0) * 6.0 + pow(max(dot(n, h), 0.0), 60.0) * 0.25;
-    float sparkle = step(0.8, fract(sin(dot(floor(p * 6.0), vec2(12.9898, 78.233))) * 43758.5453 + t * 0.7));
+    float spec = pow(max(dot(n, h), 0.0), 900.0) * 2.5 + pow(max(dot(n, h), 0.0), 160.0) * 0.06;
+    // The glitter twinkles as the swells pass, without a pattern of its own.
+    float sparkle = 0.5 + 0.5 * sin(dot(p, vec2(3.7, 2.9)) + t * 2.1) * sin(dot(p, vec2(-2.3, 4.1)) - t * 1.7);
     color += u_SunColor.rgb * spec * (0.55 + 0.45 * sparkle) * _Glitter * sunUp;
 
     // Foam along the shore, broken up by the ripples, and on the rings' crests.

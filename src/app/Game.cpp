@@ -3,19 +3,24 @@
 #include <yaml-cpp/yaml.h>
 
 #include "app/Notices.h"
+#include "boot/GameInitializator.h"
 #include "common/Paths.h"
 #include "content/Content.h"
 #include "core/data/GameData.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/window/Window.h"
+#include "services/ServerSettings.h"
 
 namespace sw {
 namespace {
 
 AdUnits ReadAdUnits(const std::filesystem::path& assets) {
     const YAML::Node settings = YAML::LoadFile((assets / "settings.yaml").string());
-    return {settings["ads"]["interstitialUnit"].as<std::string>(), settings["ads"]["rewardedUnit"].as<std::string>()};
+    AdUnits units{settings["ads"]["interstitialUnit"].as<std::string>(),
+                  settings["ads"]["rewardedUnit"].as<std::string>()};
+    AdsSettings::Configure(units.interstitial, units.rewarded, settings["ads"]["sdkKey"].as<std::string>());
+    return units;
 }
 
 }  // namespace
@@ -30,6 +35,7 @@ void StartGame(Runtime& runtime, const std::string& serverUrl, const std::string
                const std::string& scene) {
     content::RegisterAll();
     runtime.LoadContent(GameData::Load);
+    ApiServerSettingsContainer::UseLocalServer(serverUrl);
     runtime.ConnectServices(serverUrl, serverName, ReadAdUnits(runtime.GetOptions().assetsDirectory));
     runtime.GetEngine().GetScenes().Load(scene.empty() ? content::FirstScene() : AssetReferenceScene{scene},
                                          LoadMode::Single);

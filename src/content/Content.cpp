@@ -1,21 +1,32 @@
 #include "content/Content.h"
 
+#include "content/boot/StartupScene.h"
+#include "content/fight/FightContent.h"
 #include "content/fishing/FishingContent.h"
 #include "content/level/LevelBuilder.h"
+#include "content/models/Models.h"
+#include "content/screens/FlowScreens.h"
 #include "content/showcase/EngineShowcase.h"
+#include "content/sound/GameSounds.h"
 
 namespace sw::content {
 
 void RegisterAll() {
+    // Sounds belong to the audio system of the running game, which a process may start more than once.
+    sound::RegisterSounds();
     static bool registered = false;
     if (registered) return;
     registered = true;
     RegisterEngineShowcase();
+    RegisterStartup();
     LevelBuilder::RegisterAll();
     // The parts of every level, in the order they furnish it.
+    RegisterModels();  // the angler's arms first: the fishing rig ties its line to their rod
     RegisterFishingContent();
+    RegisterFightContent();
+    RegisterFlowScreens();
 }
 
-AssetReferenceScene FirstScene() { return kEngineShowcase; }
+AssetReferenceScene FirstScene() { return kStartupScene; }
 
 }  // namespace sw::content

@@ -50,12 +50,17 @@ int WaterSurface::GetRingCount() const {
 }
 
 void WaterSurface::OnLateUpdate() {
+    static const std::array<std::string, kMaxRings> names = [] {
+        std::array<std::string, kMaxRings> made;
+        for (std::size_t i = 0; i < made.size(); ++i) made[i] = fmt::format("_Ring{}", i);
+        return made;
+    }();
     for (std::size_t i = 0; i < rings.size(); ++i) {
         const Ring& ring = rings[i];
         const auto age = static_cast<float>(Time().time - ring.start);
         const bool live = age < kRingSeconds && ring.strength > 0;
         const Vec4 value{ring.place.x, ring.place.y, live ? age : -1.f, live ? ring.strength : 0.f};
-        for (const auto& material : materials) material->SetVector(fmt::format("_Ring{}", i), value);
+        for (const auto& material : materials) material->SetVector(names[i], value);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/data/MapSO.h"
 #include "fishing/input/PlayerInput.h"
 #include "platform/data/DataLibrary.h"
+#include "platform/render/RenderFeature.h"
 #include "platform/ui/RectTransform.h"
 #include "support/GraphicsDriver.h"
 #include "support/TemporaryDirectory.h"
@@ -40,7 +41,12 @@ struct ForestLake : testing::Test {
     }
     // Holds the walk joystick pushed towards a side for some seconds, then lets go.
     void Walk(Vec2 push, float seconds) {
-        const Rect ring = driver.GetRuntime().GetEngine().Find("Ring")->GetComponent<RectTransform>()->GetScreenRect();
+        const Rect ring = driver.GetRuntime()
+                              .GetEngine()
+                              .Find("WalkJoystick")
+                              ->FindChild("Ring")
+                              ->GetComponent<RectTransform>()
+                              ->GetScreenRect();
         const Vec2 centre = ring.Center();
         Run(fmt::format("down 1 {} {}", centre.x, centre.y));
         Run(fmt::format("move 1 {} {}", centre.x + push.x * ring.width / 2, centre.y - push.y * ring.height / 2));
@@ -98,6 +104,35 @@ TEST_F(ForestLake, TheJoystickWalksTheAnglerWhoStaysOutOfTheLake) {
     EXPECT_TRUE(CanCast());
     Walk({0, -1}, 3);
     EXPECT_FALSE(CanCast()) << "the bank lies before the probes";
+}
+
+TEST_F(ForestLake, ASwipeOnTheRightHalfTurnsTheAnglerAndOneFromTheLeftDoesNot) {
+    Run("step 1");
+    const auto yaw = [&] { return glm::degrees(glm::eulerAngles(Player().GetRotation()).y); };
+    const auto swipe = [&](float fromX, float toX) {
+        const float before = yaw();
+        Run(fmt::format("down 3 {} 300", fromX));
+        for (int i = 1; i <= 6; ++i) {
+            Run(fmt::format("move 3 {} 300", fromX + (toX - fromX) * static_cast<float>(i) / 6));
+            Run("step 0.05");
+        }
+        Run("up 3");
+        Run("step 0.1");
+        return yaw() - before;
+    };
+    EXPECT_GT(std::abs(swipe(900, 1200)), 5) << "a swipe on the free right half turns";
+    EXPECT_FLOAT_EQ(swipe(500, 1100), 0) << "a swipe that starts on the left half never turns";
+}
+
+TEST_F(ForestLake, TheLevelsFogIsDrawnByTheRenderersFogAndTheWaterLookIsOff) {
+    Run("step 1");
+    for (int quality = 0; quality < 3; ++quality) {
+        RendererData* renderer = GetGraphicsSettings().ScreenRenderer(quality);
+        ASSERT_NE(renderer, nullptr);
+        ASSERT_GE(renderer->rendererFeatures.size(), 2u);
+        EXPECT_TRUE(renderer->rendererFeatures[0]->IsActive()) << quality;
+        EXPECT_FALSE(renderer->rendererFeatures[1]->IsActive()) << "no water look above water";
+    }
 }
 
 }  // namespace

@@ -7,9 +7,25 @@
 
 #include "app/Game.h"
 #include "backend/Backend.h"
+#include "boot/GameInitializator.h"
+#include "boot/InternetConnectionManager.h"
+#include "boot/ScenesManager.h"
+#include "content/boot/StartupScene.h"
+#include "content/screens/FlowScreens.h"
+#include "core/data/FishingDataSO.h"
+#include "core/data/MapSO.h"
+#include "core/data/PlayerSO.h"
+#include "core/persistence/PlayerCloudRecords.h"
+#include "economy/PlayerBalancesManager.h"
+#include "economy/licences/LicensesManager.h"
+#include "platform/assets/AssetCatalog.h"
+#include "platform/data/DataLibrary.h"
 #include "platform/input/InputSystem.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/LocalSave.h"
+#include "screens/levelup/UI_NewLevelPopup.h"
+#include "screens/loading/LoadingScreenController.h"
 
 namespace sw {
 namespace {
@@ -43,7 +59,45 @@ Driver::Driver(Options options)
         serverUrl = fmt::format("http://127.0.0.1:{}/", backend->Start());
         serverName = "embedded";
     }
+    const bool veteran = options.account == "veteran";
+    if (!veteran && options.account != "new") throw std::invalid_argument("The account is new or veteran");
+    if (veteran) {
+        // What such a player's device remembers: consent, a first launch long past, every tutorial seen.
+        LocalSave& saves = runtime->GetSaves();
+        saves.SetBool(GameInitializator::PLAYER_CONSENT_KEY, true);
+        saves.SetBool(GameInitializator::FIRST_LAUNCH_KEY, true);
+        for (const std::string& key : content::TutorialKeys()) saves.SetBool(key, true);
+    }
     StartGame(*runtime, serverUrl, serverName, options.scene);
+    if (veteran) MakeVeteran();
+}
+
+void Driver::StepUntil(const std::function<bool()>& done, double seconds, const std::string& what) {
+    for (double waited = 0; !done(); waited += kFrame) {
+        if (waited > seconds) throw CommandError("Timed out waiting for " + what);
+        Step(kFrame);
+    }
+}
+
+void Driver::MakeVeteran() {
+    StepUntil(
+        [] { return InternetConnectionManager::Instance && InternetConnectionManager::Instance->gameLoadingPassed; },
+        120, "the game to start");
+    // The rest goes through the game's own services, as play would have brought it.
+    PlayerSO& player = Data().Get<PlayerSO>("player");
+    const auto wait = [this](const auto& task, const char* what) {
+        StepUntil([&task] { return task.Done(); }, 60, what);
+        task.Result();
+    };
+    auto& record = PlayerCloudRecords::Of(player).playerCloudSaveData;
+    const int top = player.experienceForLevel.empty() ? 0 : player.experienceForLevel.back();
+    wait(record.TryGainExperience(top), "the experience");
+    PlayerBalancesManager& balances = *PlayerBalancesManager::instance();
+    wait(balances.AddCurrency(PlayerBalancesManager::kCurrency, 250'000), "the gold");
+    wait(balances.AddCurrency(PlayerBalancesManager::kPremiumCurrency, 5'000), "the pearls");
+    wait(LicensesManager::instance->AddLicenseUniversal(LicenseType::STANDARD, false), "the licence");
+    StepUntil([] { return !Engine::Current().GetScenes().IsLoading(); }, 60, "the first scene");
+    Step(0.5);
 }
 
 Driver::~Driver() {
@@ -137,6 +191,27 @@ nlohmann::ordered_json Driver::Run(const std::string& command, std::istringstrea
         if (!(seconds > 0) || seconds > 600) throw CommandError("The seconds must lie between 0 and 600");
         return Profile(seconds);
     }
+    if (command == "settle") return Settle();
+    if (command == "travel") {
+        const int map = Read<int>(arguments, "a map id");
+        const std::string time = Read<std::string>(arguments, "day or night");
+        return Travel(map, time);
+    }
+    if (command == "menu") return Menu();
+    if (command == "open") {
+        // Opens a screen or popup by its template key, as the game would; a level-up popup takes its level.
+        const std::string key = Read<std::string>(arguments, "a template key");
+        int level = 0;
+        arguments >> level;
+        const Task<Ref<Object>> made = runtime->GetAssets().Instantiate(AssetReference{key});
+        StepUntil([&made] { return made.Done(); }, 10, key);
+        Ref<Object> object = made.Result();
+        if (auto* popup = object ? object->GetComponent<UI_NewLevelPopup>() : nullptr; popup && level > 0) {
+            popup->Initialize(level);
+        }
+        Step(0.5);
+        return nlohmann::ordered_json::object();
+    }
     if (command == "ui") return {{"elements", DescribeInterface()}};
     if (command == "state") return DescribeState();
     throw CommandError(command.empty() ? "No command was given" : "Unknown command: " + command);
@@ -187,14 +262,120 @@ nlohmann::ordered_json Driver::DescribeInterface() const {
     return elements;
 }
 
-nlohmann::ordered_json Driver::DescribeState() const {
+nlohmann::ordered_json Driver::DescribeState() {
     Engine& engine = runtime->GetEngine();
     int objects = 0;
     engine.ForEachObject([&](Object&) { ++objects; });
+    const FishingDataSO& hub = Data().Get<FishingDataSO>("fishing-data");
+    const PlayerSO& player = Data().Get<PlayerSO>("player");
+    int experience = 0;
+    if (player.GetPlayerRecords() && InternetConnectionManager::Instance &&
+        InternetConnectionManager::Instance->gameLoadingPassed) {
+        // Answered from the record the game holds; read once when it holds none yet.
+        const Task<int> read = player.GetPlayerRecords()->RequestExperience();
+        StepUntil([&read] { return read.Done(); }, 10, "the experience");
+        experience = read.Failed() ? 0 : read.Result();
+    }
+    const PlayerBalancesManager* balances = PlayerBalancesManager::instance();
+    nlohmann::ordered_json templates = nlohmann::ordered_json::array();
+    for (const AssetReference& key : runtime->GetAssets().GetLiveTemplates()) templates.push_back(key.key);
+    const auto name = [](auto value) {
+        const char* text = boost::describe::enum_to_string(value, nullptr);
+        return text ? std::string(text) : fmt::to_string(static_cast<int>(value));
+    };
     return {{"scene", engine.GetScenes().GetActive().GetName()},
+            {"fishingState", name(hub.fishingStateData.fishingState)},
+            {"method", name(hub.fishingGeneralData.fishingMethod)},
+            {"canCast", hub.fishingStateData.canCastRod},
+            {"mapId", hub.GetMap() ? hub.GetMap()->mapId : 0},
+            {"level", player.LevelForExperience(experience)},
+            {"experience", experience},
+            {"gold", balances ? balances->GetCurrencyBalance(PlayerBalancesManager::kCurrency) : 0},
+            {"premium", balances ? balances->GetCurrencyBalance(PlayerBalancesManager::kPremiumCurrency) : 0},
             {"timeScale", engine.GetTime().timeScale},
+            {"templates", templates},
             {"objects", objects},
             {"errors", errors}};
+}
+
+namespace {
+
+// The last part of an element's path: the name of the control.
+std::string_view Leaf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+}
+
+bool LoadingShown() {
+    ScenesManager* scenes = ScenesManager::instance();
+    return scenes && scenes->loadingScreenController && scenes->loadingScreenController->IsShown();
+}
+
+}  // namespace
+
+nlohmann::ordered_json Driver::Settle() {
+    // The controls that agree, go on, close or take the free licence, by their names, in the order tried.
+    static const std::vector<std::string_view> kActions{"ContinueButton", "TakeStandard", "OkButton", "CloseButton",
+                                                        "Continue"};
+    int taps = 0;
+    double quiet = 0;
+    for (double waited = 0; waited < 600; waited += 0.25) {
+        Step(0.25);
+        const bool licensed = LicensesManager::instance && LicensesManager::instance->license.isActive &&
+                              LicenseTimes::IsActive(LicensesManager::instance->license.expireTime);
+        std::optional<Interface::ElementInfo> target;
+        for (const std::string_view action : kActions) {
+            if (action == "TakeStandard" && licensed) continue;
+            for (const Interface::ElementInfo& element : runtime->GetInterface().DescribeVisible()) {
+                if (element.tappable && Leaf(element.path) == action) {
+                    target = element;
+                    break;
+                }
+            }
+            if (target) break;
+        }
+        if (target) {
+            const Vec2 at{target->rect.x + target->rect.width / 2, target->rect.y + target->rect.height / 2};
+            Input().TouchDown(0, at);
+            Step(kFrame);
+            Input().TouchUp(0);
+            ++taps;
+            quiet = 0;
+            continue;
+        }
+        Engine& engine = runtime->GetEngine();
+        const std::string& scene = engine.GetScenes().GetActive().GetName();
+        const FishingState state = Data().Get<FishingDataSO>("fishing-data").fishingStateData.fishingState;
+        const bool inPlay = scene != content::kStartupScene.key && !engine.GetScenes().IsLoading() && !LoadingShown();
+        quiet = inPlay && state == FishingState::Idle ? quiet + 0.25 : 0;
+        if (quiet >= 1) return {{"scene", scene}, {"taps", taps}};
+    }
+    throw CommandError("The game did not settle in ten minutes");
+}
+
+nlohmann::ordered_json Driver::Travel(int mapId, const std::string& timeOfDay) {
+    if (timeOfDay != "day" && timeOfDay != "night") throw CommandError("The time of day is day or night");
+    MapSO* map = Data().Get<WorldMapSO>("world-map").GetMapSOForId(mapId);
+    if (!map) throw CommandError(fmt::format("There is no map {}", mapId));
+    map->SetTimeOfDay(timeOfDay == "day" ? TimeOfDay::Day : TimeOfDay::Night);
+    Data().Get<FishingDataSO>("fishing-data").SetMap(*map);
+    const GameSceneSO& scene = *map->GetSceneReferenceForCurrentTimeOfDay();
+    auto download = runtime->GetAssets().DownloadDependencies(map->levelGameSceneSO->sceneReferenceAddressableKey);
+    const Task<> load = ScenesManager::instance()->LoadSceneWithDownload(scene, download);
+    StepUntil([&load] { return load.Done(); }, 300, "the level");
+    load.Result();
+    Step(0.5);
+    return {{"scene", runtime->GetEngine().GetScenes().GetActive().GetName()}};
+}
+
+nlohmann::ordered_json Driver::Menu() {
+    ScenesManager& scenes = *ScenesManager::instance();
+    if (!SceneManager::IsRegistered(scenes.menuScene)) throw CommandError("The game has no main menu yet");
+    const Task<> load = scenes.LoadMainMenu();
+    StepUntil([&load] { return load.Done(); }, 120, "the menu");
+    load.Result();
+    Step(0.5);
+    return {{"scene", runtime->GetEngine().GetScenes().GetActive().GetName()}};
 }
 
 }  // namespace sw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ public:
         std::string scene;
         // A backend elsewhere; without it the driver runs one of its own, on the game's simulated clock.
         std::string serverUrl;
+        // "new": a player who has never started the game; "veteran": a top-level, rich player who has consented,
+        // holds a licence and has seen the tutorials, made on a fresh data directory.
+        std::string account = "new";
     };
     explicit Driver(Options options);
     ~Driver();
@@ -40,7 +44,13 @@ private:
     nlohmann::ordered_json Run(const std::string& command, std::istringstream& arguments);
     nlohmann::ordered_json Profile(double seconds);
     nlohmann::ordered_json DescribeInterface() const;
-    nlohmann::ordered_json DescribeState() const;
+    nlohmann::ordered_json DescribeState();
+    nlohmann::ordered_json Settle();
+    nlohmann::ordered_json Travel(int mapId, const std::string& timeOfDay);
+    nlohmann::ordered_json Menu();
+    void MakeVeteran();
+    // Runs frames until the condition holds, or fails after that many seconds.
+    void StepUntil(const std::function<bool()>& done, double seconds, const std::string& what);
 
     int errors = 0;
     Log::Listener errorCounter;

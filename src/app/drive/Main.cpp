@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "The screen's size, WxH");
     app.add_option("--scene", options.scene, "A scene to start in, by its key");
     app.add_option("--server", options.serverUrl, "A backend's address; without it the driver runs its own");
+    app.add_option("--account", options.account, "new, or veteran: a top-level rich player")
+        ->check(CLI::IsMember({"new", "veteran"}));
     app.add_option("--quality", options.runtime.quality, "The graphics quality, 0 to 3")->check(CLI::Range(0, 3));
     CLI11_PARSE(app, argc, argv);
     try {

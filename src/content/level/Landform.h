@@ -53,7 +53,9 @@ struct Lighting {
     Color ground = Rgb(0x5E6B55);
     float ambient = 1;
     Color fog = Rgb(0xBFD9E0);
-    Vec2 fogRange{40, 420};
+    Vec2 fogRange{40, 420};     // where the plain distance fog begins and ends, in metres
+    float fogDensity = 0.003f;  // the atmospheric fog's thickness per metre
+    float fogSkyHaze = 0.5f;    // how much of it lies over the sky low on the horizon
     float clouds = 0.5f;
     Color cloudColor = kWhite;
     Color cloudShade = Rgb(0xB8C4D2);
@@ -78,9 +80,9 @@ struct Lighting {
 };
 BOOST_DESCRIBE_STRUCT(Lighting, (),
                       (sunAngles, sunColor, sunIntensity, discSize, moon, skyTop, skyHorizon, ground, ambient, fog,
-                       fogRange, clouds, cloudColor, cloudShade, stars, lanterns, shallowWater, deepWater, foam,
-                       glitter, grass, darkGrass, sand, lakeBed, rock, pine, leaf, trunk, reed, wood, farForest,
-                       farHills))
+                       fogRange, fogDensity, fogSkyHaze, clouds, cloudColor, cloudShade, stars, lanterns, shallowWater,
+                       deepWater, foam, glitter, grass, darkGrass, sand, lakeBed, rock, pine, leaf, trunk, reed, wood,
+                       farForest, farHills))
 
 // The shape of a map's land round its lake, read from assets/maps/NAME.yaml: the outline of the shore, the lake's
 // depth, the banks and hills, what grows and lies about, the jetties, and the light by day and by night. The land's

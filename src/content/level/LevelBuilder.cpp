@@ -5,6 +5,7 @@
 #include "content/level/Landform.h"
 #include "content/level/MeshKit.h"
 #include "content/world/AnglerRig.h"
+#include "content/world/RenderPipelines.h"
 #include "core/data/MapSO.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/physics/Collider.h"
@@ -15,6 +16,7 @@
 #include "platform/render/PlanarReflection.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
+#include "world/WaterShaderSwitch.h"
 #include "world/WaterSurface.h"
 
 namespace sw::content::LevelBuilder {
@@ -46,7 +48,9 @@ void SetUpAir(const Lighting& light, Object& root) {
     air.skyHorizon = light.skyHorizon;
     air.ground = light.ground;
     air.ambientIntensity = light.ambient;
-    air.fog = {.enabled = true, .color = light.fog, .start = light.fogRange.x, .end = light.fogRange.y};
+    // The distance fog is drawn over the picture by the renderer's fog; the scene's own shaders draw none.
+    air.fog = {.enabled = false, .color = light.fog, .start = light.fogRange.x, .end = light.fogRange.y};
+    SetLevelFog(light, root);
     air.sunDiscSize = light.discSize;
     auto sky = std::make_shared<Material>("open_sky");
     sky->cull = CullMode::None;
@@ -346,10 +350,14 @@ void BuildJetties(const Landform& land, const Lighting& light, Object& root) {
                          light.wood.Shaded(0.7f));
             }
         }
-        // The lantern's post stands at the left edge near the end, its arm out over the water.
-        const float post = -jetty.width / 2 + 0.1f;
-        kit.Box(Place({post, 0.45f, half - 0.9f}), {0.16f, 1.8f, 0.16f}, light.wood.Shaded(0.75f));
-        kit.Box(Place({post - 0.3f, 1.3f, half - 0.9f}), {0.7f, 0.1f, 0.1f}, light.wood.Shaded(0.75f));
+        // The lantern's post stands outside the left rail near the bank, its arm out over the water, so that it lights
+        // the way on and stays out of the angler's view over the lake.
+        const float post = -jetty.width / 2 - 0.12f, postZ = -half + 2.2f;
+        const Color iron = Rgb(0x2A2622);
+        kit.Cone(Place({post, -0.6f, postZ}), 0.09f, 0.07f, 2.75f, 6, light.wood.Shaded(0.7f));
+        kit.Cone(Place({post, 2.1f, postZ}), 0.1f, 0.02f, 0.12f, 6, iron);
+        kit.Box(Place({post - 0.28f, 1.98f, postZ}), {0.6f, 0.06f, 0.06f}, light.wood.Shaded(0.7f));
+        kit.Box(Place({post - 0.5f, 1.3f, postZ}, 45, {1, 1, 1}), {0.05f, 0.05f, 0.05f}, iron);
         auto& deck = engine.CreateObject("Deck", &pier);
         deck.AddComponent<MeshRenderer>(kit.Finish(), PropMaterial());
         deck.AddComponent<BoxCollider>().SetSize({jetty.width, 0.1f, jetty.length});
@@ -367,11 +375,16 @@ void BuildJetties(const Landform& land, const Lighting& light, Object& root) {
 
         // The lantern hangs from the arm: warm glass, and a soft glow round it that shows at night.
         Object& lantern = engine.CreateObject("Lantern", &pier);
-        lantern.SetLocalPosition({post - 0.55f, 1.02f, half - 0.9f});
+        lantern.SetLocalPosition({post - 0.52f, 1.6f, postZ});
         MeshKit frame;
-        frame.Box(Place({0, 0.2f, 0}), {0.26f, 0.05f, 0.26f}, Rgb(0x2A2622));
-        frame.Box(Place({0, -0.2f, 0}), {0.24f, 0.05f, 0.24f}, Rgb(0x2A2622));
-        frame.Box(Mat4{1}, {0.18f, 0.34f, 0.18f}, Rgb(0xFFD58A));
+        frame.Cone(Place({0, 0.33f, 0}), 0.03f, 0.03f, 0.06f, 6, iron);              // the hook
+        frame.Cone(Place({0, 0.17f, 0}, 30), 0.2f, 0.03f, 0.16f, 6, iron, true);     // the roof
+        frame.Cone(Place({0, -0.14f, 0}, 30), 0.1f, 0.1f, 0.31f, 6, Rgb(0xFFD58A));  // the glass
+        frame.Cone(Place({0, -0.2f, 0}, 30), 0.14f, 0.12f, 0.06f, 6, iron, true);    // the base
+        for (int bar = 0; bar < 3; ++bar) {
+            const float a = static_cast<float>(bar) * 2.0944f + 0.5f;
+            frame.Box(Place({std::cos(a) * 0.105f, 0.01f, std::sin(a) * 0.105f}), {0.025f, 0.32f, 0.025f}, iron);
+        }
         auto glass = Material::Lit();
         glass->SetVector("_Glow", Vec4{1.0f, 0.62f, 0.22f, 0} * (0.25f + 1.6f * light.lanterns));
         lantern.AddComponent<MeshRenderer>(frame.Finish(), glass).castShadows = false;
@@ -384,7 +397,7 @@ void BuildJetties(const Landform& land, const Lighting& light, Object& root) {
             auto pool = Material::Unlit(Rgb(0xFF9A40, 0.16f * light.lanterns));
             pool->MakeTransparent(BlendMode::Additive);
             Object& spill = engine.CreateObject("LightPool", &lantern);
-            spill.SetLocalPosition({0, -land.DeckHeight() - 1.0f + land.waterLevel + 0.03f, 0.8f});
+            spill.SetLocalPosition({0, -land.DeckHeight() - 1.6f + land.waterLevel + 0.03f, 0});
             spill.AddComponent<MeshRenderer>(Mesh::Grid({5, 5}, {1, 1}), pool).castShadows = false;
         }
     }
@@ -409,6 +422,10 @@ void Build(Scene& scene, const MapSO& map, const Landform& land, TimeOfDay timeO
     BuildTrees(land, light, root, random);
     BuildHorizon(land, light, root);
     BuildJetties(land, light, root);
+    // Above the water the water look is off; the stage under water switches it on with its own material.
+    Object& look = engine.CreateObject("WaterLook", &root);
+    auto& changer = look.AddComponent<WaterShaderChanger>();
+    look.AddComponent<WaterShaderStateController>().waterShader = changer;
 
     const Jetty& spawnJetty = land.jetties.at(static_cast<std::size_t>(land.spawnJetty));
     const Vec2 end = land.JettyEnd(spawnJetty), from = land.JettyRoot(spawnJetty);

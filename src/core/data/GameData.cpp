@@ -11,6 +11,7 @@
 #include "core/data/PlayerSO.h"
 #include "core/util/TextLinksController.h"
 #include "economy/EconomySetup.h"
+#include "fight/TowingTuning.h"
 #include "services/ServerSettings.h"
 
 namespace sw::GameData {
@@ -48,6 +49,7 @@ void RegisterKinds(DataLibrary& library) {
     library.RegisterKind<ChestsDataSO>("chests");
     library.RegisterKind<WebLinksSO>("settings/web-links");
     EconomySetup::RegisterKinds(library);
+    FightData::RegisterKinds(library);
     library.RegisterKind<GameServerSettingsAsset>("settings/ServerSettings");
 }
 

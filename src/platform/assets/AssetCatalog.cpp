@@ -151,6 +151,8 @@ AssetCatalog& AssetCatalog::Current() {
     return *current;
 }
 
+bool AssetCatalog::Exists() { return current != nullptr; }
+
 void AssetCatalog::RegisterTemplate(AssetReference key, TemplateBuilder builder) {
     Builders()[key.key] = std::move(builder);
 }

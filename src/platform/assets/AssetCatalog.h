@@ -80,6 +80,8 @@ public:
     AssetCatalog& operator=(const AssetCatalog&) = delete;
 
     static AssetCatalog& Current();
+    // Whether one runs: objects destroyed as the game closes may outlive it.
+    static bool Exists();
 
     // The process-wide table of templates.
     static void RegisterTemplate(AssetReference key, TemplateBuilder builder);

@@ -1,8 +1,13 @@
 #include "platform/audio/AudioSystem.h"
 
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -46,6 +51,25 @@ std::vector<std::int16_t> Resample(const AudioClip& clip, int rate, int channels
         }
     }
     return result;
+}
+
+// A clip as the device plays it: at its rate, channel count and sample format, sped up by the pitch.
+std::vector<Uint8> DeviceBytes(const AudioClip& clip, float pitch, int frequency, Uint16 format, int channels) {
+    const auto pcm = Resample(clip, frequency, channels, pitch);
+    std::vector<Uint8> bytes(pcm.size() * sizeof(std::int16_t));
+    if (bytes.empty()) return bytes;
+    std::memcpy(bytes.data(), pcm.data(), bytes.size());
+    if (format != AUDIO_S16SYS) {
+        SDL_AudioCVT convert;
+        SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, static_cast<Uint8>(channels), frequency, format,
+                          static_cast<Uint8>(channels), frequency);
+        const int length = static_cast<int>(bytes.size());
+        bytes.resize(bytes.size() * static_cast<std::size_t>(std::max(convert.len_mult, 1)));
+        convert.buf = bytes.data();
+        convert.len = length;
+        if (convert.needed && SDL_ConvertAudio(&convert) == 0) bytes.resize(convert.len_cvt);
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -108,12 +132,14 @@ double AudioClip::GetSeconds() const { return static_cast<double>(samples.size()
 struct AudioSystem::Sound {
     struct Variant {
         float pitch = 1;
-        std::vector<Uint8> bytes;
+        std::shared_ptr<const std::vector<Uint8>> bytes;  // shared with the effects that read them on the audio thread
         Mix_Chunk* chunk = nullptr;
     };
 
+    SoundEvent key;
     SoundDefinition definition;
     std::vector<Variant> variants;
+    std::shared_ptr<Rendering> rendering;  // until the samples are made
 
     Sound() = default;
     Sound(const Sound&) = delete;
@@ -121,6 +147,115 @@ struct AudioSystem::Sound {
     ~Sound() {
         for (Variant& variant : variants) {
             if (variant.chunk) Mix_FreeChunk(variant.chunk);  // halts the channels that play it
+        }
+    }
+    bool Varies() const { return definition.loop && definition.pitchAtFullIntensity != 1; }
+};
+
+// The making of one sound's samples, on whichever thread comes first: the other waits for it.
+struct AudioSystem::Rendering {
+    ClipRenderer render;
+    // The device's format, fixed at registration, so that the worker converts the samples too.
+    bool device = false;
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    std::vector<float> pitches;
+
+    std::once_flag once;
+    AudioClip clip;
+    std::vector<std::vector<Uint8>> bytes;  // one per pitch
+    std::string error;
+
+    void Run() {
+        std::call_once(once, [this] {
+            try {
+                clip = render();
+                if (device) {
+                    for (const float pitch : pitches)
+                        bytes.push_back(DeviceBytes(clip, pitch, frequency, format, channels));
+                }
+            } catch (const std::exception& exception) {
+                error = exception.what();
+                clip = {};
+                bytes.clear();
+            }
+            render = nullptr;
+        });
+    }
+};
+
+// A loop whose pitch moves while it plays, read from its samples on the audio thread at the speed of the moment.
+struct AudioSystem::Varying {
+    std::shared_ptr<const std::vector<Uint8>> bytes;  // 16-bit interleaved samples at the device's rate
+    int channels = 2;
+    double position = 0;  // in frames, audio thread only
+    std::atomic<float> pitch = 1;
+
+    // SDL_mixer's effect: writes the channel's samples over the silence that it plays.
+    static void Effect(int, void* stream, int length, void* data) {
+        Varying& self = **static_cast<std::shared_ptr<Varying>*>(data);
+        const std::size_t channels = static_cast<std::size_t>(self.channels);
+        const std::size_t frames = self.bytes->size() / sizeof(std::int16_t) / channels;
+        auto* out = static_cast<Uint8*>(stream);
+        const std::size_t outFrames = static_cast<std::size_t>(length) / sizeof(std::int16_t) / channels;
+        if (frames == 0) return;
+        const double step = self.pitch.load(std::memory_order_relaxed);
+        const auto read = [&](std::size_t frame, std::size_t channel) {
+            std::int16_t value;
+            std::memcpy(&value, self.bytes->data() + (frame * channels + channel) * sizeof value, sizeof value);
+            return static_cast<float>(value);
+        };
+        for (std::size_t frame = 0; frame < outFrames; ++frame) {
+            const auto before = static_cast<std::size_t>(self.position);
+            const std::size_t after = before + 1 < frames ? before + 1 : 0;  // a loop goes round
+            const auto fraction = static_cast<float>(self.position - static_cast<double>(before));
+            for (std::size_t channel = 0; channel < channels; ++channel) {
+                const auto value = static_cast<std::int16_t>(
+                    std::lround(read(before, channel) * (1 - fraction) + read(after, channel) * fraction));
+                std::memcpy(out + (frame * channels + channel) * sizeof value, &value, sizeof value);
+            }
+            self.position += step;
+            while (self.position >= static_cast<double>(frames)) self.position -= static_cast<double>(frames);
+        }
+    }
+    static void Done(int, void* data) { delete static_cast<std::shared_ptr<Varying>*>(data); }
+};
+
+struct AudioSystem::Worker {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::shared_ptr<Rendering>> queue;
+    bool stopping = false;
+    std::thread thread;
+
+    Worker() : thread([this] { Run(); }) {}
+    ~Worker() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        thread.join();  // after the sound it is making, if any
+    }
+    void Add(std::shared_ptr<Rendering> rendering) {
+        {
+            const std::lock_guard lock(mutex);
+            queue.push_back(std::move(rendering));
+        }
+        changed.notify_all();
+    }
+    void Run() {
+        for (;;) {
+            std::shared_ptr<Rendering> next;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [this] { return stopping || !queue.empty(); });
+                if (stopping) return;
+                next = std::move(queue.front());
+                queue.pop_front();
+            }
+            next->Run();
         }
     }
 };
@@ -140,11 +275,13 @@ struct AudioSystem::Instance {
     float fadeSpeed = 0;  // per real second: above 0 fading in, below 0 fading out to its end
     float intensity = 1;
     std::string group;
+    std::shared_ptr<Varying> varying;  // for a loop whose pitch moves, while a device plays it
 };
 
 AudioSystem::AudioSystem(Engine& engine) : AudioSystem(engine, Options{}) {}
 
-AudioSystem::AudioSystem(Engine& engine, Options options) : engine(&engine), previous(current), random(options.seed) {
+AudioSystem::AudioSystem(Engine& engine, Options options)
+    : engine(&engine), previous(current), random(options.seed), renderAhead(options.renderAhead) {
     current = this;
     engine.AddModule(*this);
     groups["Master"] = {"", "MasterPrivateVolume", 0};
@@ -170,13 +307,21 @@ AudioSystem::AudioSystem(Engine& engine, Options options) : engine(&engine), pre
     device = true;
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kMusicChannels);
+    Mix_QuerySpec(&frequency, &format, &channels);
+    // The loops whose pitch moves are written as 16-bit samples; in another format their pitch stays.
+    if (format == AUDIO_S16SYS) {
+        silence.assign(static_cast<std::size_t>(4096 * channels) * sizeof(std::int16_t), 0);
+        silentChunk = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
+    }
 }
 
 AudioSystem::~AudioSystem() {
     if (Engine::Running() && &Engine::Current() == engine) engine->RemoveModule(*this);
+    worker.reset();
     if (device) Mix_HaltChannel(-1);
     instances.clear();
     sounds.clear();
+    if (silentChunk) Mix_FreeChunk(silentChunk);
     if (device) {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -196,57 +341,86 @@ bool AudioSystem::HasDevice() const { return device; }
 // --- Sound events ---
 
 void AudioSystem::Register(const SoundEvent& key, SoundDefinition definition) {
+    AudioClip clip = std::move(definition.clip);
+    if (Sound* sound = Add(key, std::move(definition), [clip = std::move(clip)] { return clip; })) Prepare(*sound);
+}
+
+void AudioSystem::Register(const SoundEvent& key, SoundDefinition definition, ClipRenderer render) {
+    Sound* sound = Add(key, std::move(definition), std::move(render));
+    if (!sound || !device || !renderAhead) return;
+    if (!worker) worker = std::make_unique<Worker>();
+    worker->Add(sound->rendering);
+}
+
+AudioSystem::Sound* AudioSystem::Add(const SoundEvent& key, SoundDefinition definition, ClipRenderer render) {
     if (!key) {
         Log::Warning("A sound cannot be registered under an empty key");
-        return;
+        return nullptr;
     }
     if (!groups.contains(definition.group)) {
         Log::Warning("The sound {} names the unknown mixer group {}: it plays through Sounds", key.key,
                      definition.group);
         definition.group = "Sounds";
     }
+    definition.clip = {};
     definition.volume = std::clamp(definition.volume, 0.f, 1.f);
     definition.pitchVariation = std::clamp(definition.pitchVariation, 0.f, 0.9f);
     definition.fadeOutSeconds = std::max(definition.fadeOutSeconds, 0.f);
+    definition.pitchAtFullIntensity =
+        std::isfinite(definition.pitchAtFullIntensity) ? std::clamp(definition.pitchAtFullIntensity, 0.1f, 4.f) : 1.f;
     auto sound = std::make_shared<Sound>();
+    sound->key = key;
+    auto rendering = std::make_shared<Rendering>();
+    rendering->render = std::move(render);
     const int steps = definition.pitchVariation > 0 ? kPitchSteps : 1;
     for (int step = 0; step < steps; ++step) {
         Sound::Variant variant;
         variant.pitch = steps == 1 ? 1.f
                                    : 1 - definition.pitchVariation +
                                          2 * definition.pitchVariation * static_cast<float>(step) / (steps - 1);
+        rendering->pitches.push_back(variant.pitch);
         sound->variants.push_back(std::move(variant));
     }
     if (device) {
-        int frequency = 0;
-        Uint16 format = 0;
-        int channels = 0;
-        Mix_QuerySpec(&frequency, &format, &channels);
-        for (Sound::Variant& variant : sound->variants) {
-            const auto pcm = Resample(definition.clip, frequency, channels, variant.pitch);
-            if (pcm.empty()) continue;
-            variant.bytes.resize(pcm.size() * sizeof(std::int16_t));
-            std::memcpy(variant.bytes.data(), pcm.data(), variant.bytes.size());
-            if (format != AUDIO_S16SYS) {
-                SDL_AudioCVT convert;
-                SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, static_cast<Uint8>(channels), frequency, format,
-                                  static_cast<Uint8>(channels), frequency);
-                const int length = static_cast<int>(variant.bytes.size());
-                variant.bytes.resize(variant.bytes.size() * static_cast<std::size_t>(std::max(convert.len_mult, 1)));
-                convert.buf = variant.bytes.data();
-                convert.len = length;
-                if (convert.needed && SDL_ConvertAudio(&convert) == 0) variant.bytes.resize(convert.len_cvt);
-            }
-            variant.chunk = Mix_QuickLoad_RAW(variant.bytes.data(), static_cast<Uint32>(variant.bytes.size()));
-        }
+        rendering->device = true;
+        Mix_QuerySpec(&rendering->frequency, &rendering->format, &rendering->channels);
     }
     sound->definition = std::move(definition);
+    sound->rendering = std::move(rendering);
     // Playings of the sound it replaces end now: their samples go with it.
     for (auto& instance : instances) {
         if (instance->key == key) Finish(*instance);
     }
     Reap();
-    sounds[key] = std::move(sound);
+    auto& added = sounds[key];
+    added = std::move(sound);
+    return added.get();
+}
+
+void AudioSystem::Prepare(Sound& sound) {
+    if (!sound.rendering) return;
+    Rendering& rendering = *sound.rendering;
+    rendering.Run();
+    if (!rendering.error.empty()) {
+        Log::Warning("The sound {} cannot be made: {}. It plays silently", sound.key.key, rendering.error);
+    }
+    sound.definition.clip = std::move(rendering.clip);
+    for (std::size_t i = 0; i < sound.variants.size() && i < rendering.bytes.size(); ++i) {
+        Sound::Variant& variant = sound.variants[i];
+        variant.bytes = std::make_shared<const std::vector<Uint8>>(std::move(rendering.bytes[i]));
+        if (!variant.bytes->empty()) {
+            variant.chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(variant.bytes->data()),
+                                              static_cast<Uint32>(variant.bytes->size()));
+        }
+    }
+    sound.rendering.reset();
+}
+
+const AudioClip* AudioSystem::GetClip(const SoundEvent& key) {
+    const auto found = sounds.find(key);
+    if (found == sounds.end()) return nullptr;
+    Prepare(*found->second);
+    return &found->second->definition.clip;
 }
 
 bool AudioSystem::IsRegistered(const SoundEvent& key) const { return sounds.contains(key); }
@@ -299,9 +473,23 @@ bool AudioSystem::IsPlaying(SoundHandle handle) const {
 
 void AudioSystem::SetIntensity(SoundHandle handle, float intensity) {
     if (Instance* instance = Find(handle)) {
-        instance->intensity = std::clamp(intensity, 0.f, 1.f);
+        instance->intensity = std::isnan(intensity) ? 0.f : std::clamp(intensity, 0.f, 1.f);
+        if (instance->varying) {
+            const float samplesPitch = instance->sound->variants[instance->variant].pitch;
+            instance->varying->pitch.store(GetPitch(handle) / samplesPitch, std::memory_order_relaxed);
+        }
         Mix(*instance);
     }
+}
+
+float AudioSystem::GetPitch(SoundHandle handle) const {
+    const Instance* instance = Find(handle);
+    if (!instance) return 1;
+    const Sound& sound = *instance->sound;
+    // A varying loop's samples are made at its variation's pitch already.
+    const float intensityPitch =
+        sound.Varies() ? 1 + (sound.definition.pitchAtFullIntensity - 1) * instance->intensity : 1;
+    return sound.variants[instance->variant].pitch * intensityPitch;
 }
 
 AudioSystem::Instance* AudioSystem::Find(SoundHandle handle) {
@@ -325,8 +513,12 @@ void AudioSystem::Start(Instance& instance) {
     ++playCounts[instance.key];
     played.push_back(instance.key);
     if (played.size() > kPlayedKept) played.erase(played.begin());
+    Sound& sound = *instance.sound;
+    // Silent, only a sound that ends needs its samples, to know its length.
+    if (!device && (sound.definition.loop || instance.musicTrack)) return;
+    Prepare(sound);
     if (!device) return;
-    const Sound::Variant& variant = instance.sound->variants[instance.variant];
+    const Sound::Variant& variant = sound.variants[instance.variant];
     if (!variant.chunk) {
         instance.over = true;
         return;
@@ -341,12 +533,25 @@ void AudioSystem::Start(Instance& instance) {
         }
     }
     Mix(instance);
-    const bool loops = instance.sound->definition.loop || instance.musicTrack;
-    instance.channel = Mix_PlayChannel(channel, variant.chunk, loops ? -1 : 0);
+    const bool loops = sound.definition.loop || instance.musicTrack;
+    const bool varies = sound.Varies() && !instance.musicTrack && silentChunk && variant.bytes;
+    instance.channel = Mix_PlayChannel(channel, varies ? silentChunk : variant.chunk, loops ? -1 : 0);
     if (instance.channel < 0) {
         instance.over = true;
         Log::Warning("The sound {} cannot play: {}", instance.key.key, Mix_GetError());
         return;
+    }
+    if (varies) {
+        int frequency = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        instance.varying = std::make_shared<Varying>();
+        instance.varying->bytes = variant.bytes;
+        instance.varying->channels = channels;
+        instance.varying->pitch = GetPitch(SoundHandle{instance.id}) / variant.pitch;
+        auto* data = new std::shared_ptr<Varying>(instance.varying);
+        if (!Mix_RegisterEffect(instance.channel, &Varying::Effect, &Varying::Done, data)) delete data;
     }
     Mix(instance);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@
 #include "common/AssetKey.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Engine.h"
+
+struct Mix_Chunk;
 
 namespace sw {
 
@@ -44,7 +47,12 @@ struct SoundDefinition {
     bool loop = false;             // plays until stopped
     float fadeOutSeconds = 0.25f;  // the length of a stop that allows fading
     std::string group = "Sounds";  // the mixer group it plays through
+    float pitchAtFullIntensity =
+        1;  // a loop's pitch at intensity 1, rising from 1 at intensity 0, as a motor speeds up
 };
+
+// Makes a sound's samples when they are first needed. It may run on a worker thread, so it touches nothing shared.
+using ClipRenderer = std::function<AudioClip()>;
 
 // One playing of a sound event. An empty handle names nothing.
 struct SoundHandle {
@@ -61,6 +69,8 @@ public:
         bool openDevice = true;  // false plays silently even where a device is
         int frequency = 44100;
         std::uint64_t seed = 0;  // for the pitch variations; the game's own random source is left alone
+        bool renderAhead =
+            true;  // with a device, sounds registered with a renderer are made at once on a worker thread
     };
 
     // Joins the engine's frame, and leaves it when destroyed.
@@ -76,7 +86,13 @@ public:
 
     // Sound events. Registering a key again replaces its sound.
     void Register(const SoundEvent& key, SoundDefinition definition);
+    // A sound whose clip `render` makes, in place of the definition's own: ahead of time on a worker thread when a
+    // device plays, else at its first play that needs the samples (a silent loop never does). A play that comes first
+    // waits for it. A renderer that throws leaves the sound silent, with a warning.
+    void Register(const SoundEvent& key, SoundDefinition definition, ClipRenderer render);
     bool IsRegistered(const SoundEvent& key) const;
+    // A sound event's samples, made now if they were not yet; nullptr for an unknown key.
+    const AudioClip* GetClip(const SoundEvent& key);
     // Plays after the delay in game seconds. An unknown key plays nothing and gives an empty handle.
     SoundHandle Play(const SoundEvent& key, float delaySeconds = 0);
     // The interface's click, whose sound the content registers under kClickSound.
@@ -85,8 +101,10 @@ public:
     void Stop(SoundHandle handle, bool allowFadeOut = true);
     void Stop(const SoundEvent& key, bool allowFadeOut = true);
     bool IsPlaying(SoundHandle handle) const;
-    // Scales a playing's volume, from 0 to 1, while it plays.
+    // Scales a playing's volume, from 0 to 1, while it plays; a loop's pitch follows it too when its sound says so.
     void SetIntensity(SoundHandle handle, float intensity);
+    // The speed a playing sounds at now: its pitch variation, and for a loop its intensity's pitch.
+    float GetPitch(SoundHandle handle) const;
 
     // Music: one track at a time, looping, the old one fading out as the new one fades in, both in real seconds.
     // Asking for the track that plays already changes nothing.
@@ -121,12 +139,16 @@ public:
 private:
     struct Sound;
     struct Instance;
+    struct Rendering;
+    struct Varying;
     struct Group {
         std::string parent;
         std::string parameter;
         float decibels = 0;
     };
 
+    Sound* Add(const SoundEvent& key, SoundDefinition definition, ClipRenderer render);
+    void Prepare(Sound& sound);
     void Start(Instance& instance);
     void Finish(Instance& instance);
     void Mix(Instance& instance) const;
@@ -148,6 +170,13 @@ private:
     std::map<SoundEvent, int> playCounts;
     std::vector<SoundEvent> played;
     std::vector<std::string> warned;
+    bool renderAhead = true;
+    // Plays under the loops whose pitch moves: their samples are written by the channel's effect in its place.
+    std::vector<std::uint8_t> silence;
+    Mix_Chunk* silentChunk = nullptr;
+    // The worker that makes sounds ahead of their first play.
+    struct Worker;
+    std::unique_ptr<Worker> worker;
 };
 
 // The key of the interface's click.

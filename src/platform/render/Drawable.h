@@ -14,6 +14,17 @@ class LodGroup;
 struct DrawList;
 struct DrawView;
 
+// Baked light of a drawable: which of the scene's lightmaps it reads and where its patch lies in them; -1 reads
+// none. Models of one place share one patch across their levels of detail.
+struct LightmapSettings {
+    enum class ProbeUsage { Off, BlendProbes, UseProxyVolume, CustomProvided };
+    ProbeUsage lightProbeUsage = ProbeUsage::BlendProbes;
+    int lightmapIndex = -1;
+    Vec4 lightmapScaleOffset{1, 1, 0, 0};  // x, y scale the light's coordinates, z, w move them
+    int realtimeLightmapIndex = -1;
+    Vec4 realtimeLightmapScaleOffset{1, 1, 0, 0};
+};
+
 // The base of components that draw: mesh renderers, lines, particles. They join the renderer while enabled; it
 // culls them by their bounds and the camera's layers, and asks the ones left for their draws. A subclass that
 // overrides OnEnable or OnDisable calls these first.
@@ -23,6 +34,7 @@ public:
     bool receiveShadows = true;
     // Orders see-through draws of the same queue: higher draws later, over the others.
     int sortingOrder = 0;
+    LightmapSettings lightmap;
 
     // Where it draws, in the world.
     virtual Bounds GetWorldBounds() const = 0;

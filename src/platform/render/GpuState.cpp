@@ -1,5 +1,6 @@
 #include "platform/render/GpuState.h"
 
+#include <algorithm>
 #include <set>
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -31,11 +32,15 @@ void ReportOnce(const std::string& what) {
     if (reported.insert(what).second) Log::Error("{}", what);
 }
 
-bool HasPasses(const std::list<FullScreenPass>& passes, FullScreenPass::Stage stage) {
-    for (const FullScreenPass& pass : passes) {
-        if (pass.enabled && pass.stage == stage && pass.material) return true;
-    }
-    return false;
+bool Due(const FullScreenPass& pass, FullScreenPass::Stage stage) {
+    return pass.enabled && pass.stage == stage && pass.material;
+}
+
+// The renderer's own passes and those that its features queued for the camera.
+bool HasPasses(const std::list<FullScreenPass>& passes, const RenderPassQueue& features, FullScreenPass::Stage stage) {
+    const auto& queued = features.GetPasses();
+    return std::any_of(passes.begin(), passes.end(), [&](const FullScreenPass& pass) { return Due(pass, stage); }) ||
+           std::any_of(queued.begin(), queued.end(), [&](const FullScreenPass* pass) { return Due(*pass, stage); });
 }
 
 }  // namespace
@@ -187,8 +192,8 @@ void Renderer::Gpu::BeginScreen(Renderer& renderer) {
         wantsDepth |= !camera->targetTexture && (camera->depthTexture || camera->opaqueTexture);
     }
     intermediate = quality.renderScale != 1 || quality.msaaSamples > 1 || wantsDepth ||
-                   HasPasses(renderer.passes, FullScreenPass::Stage::BeforeTransparent) ||
-                   HasPasses(renderer.passes, FullScreenPass::Stage::AfterTransparent);
+                   HasPasses(renderer.passes, renderer.featurePasses, FullScreenPass::Stage::BeforeTransparent) ||
+                   HasPasses(renderer.passes, renderer.featurePasses, FullScreenPass::Stage::AfterTransparent);
     inMsaa = false;
     if (!intermediate) return;
     const Vec2i size = glm::max(Vec2i(glm::round(Vec2(windowSize) * quality.renderScale)), Vec2i{1});
@@ -701,11 +706,15 @@ void Renderer::Gpu::DrawCamera(Renderer& renderer, Camera& camera) {
         target = screen.framebuffer;
     };
     const auto runPasses = [&](FullScreenPass::Stage stage) {
-        if (!useScreenBuffers || !camera.applyPasses || !HasPasses(renderer.passes, stage)) return;
+        if (!useScreenBuffers || !camera.applyPasses || !HasPasses(renderer.passes, renderer.featurePasses, stage))
+            return;
         resolve();
         std::vector<FullScreenPass*> due;
         for (FullScreenPass& pass : renderer.passes) {
-            if (pass.enabled && pass.stage == stage && pass.material) due.push_back(&pass);
+            if (Due(pass, stage)) due.push_back(&pass);
+        }
+        for (FullScreenPass* pass : renderer.featurePasses.GetPasses()) {
+            if (Due(*pass, stage)) due.push_back(pass);
         }
         // Passes of the same order keep the order they were added in.
         std::sort(due.begin(), due.end(), [&](const FullScreenPass* a, const FullScreenPass* b) {

@@ -17,6 +17,7 @@
 #include "platform/render/LodGroup.h"
 #include "platform/render/PlanarReflection.h"
 #include "platform/render/Program.h"
+#include "platform/render/RenderFeature.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/scene/Object.h"
 #include "platform/window/Window.h"
@@ -198,10 +199,13 @@ void Renderer::Render() {
     bool anyOnScreen = false;
     for (Camera* camera : order) {
         if (camera->targetTexture) continue;
+        featurePasses.Clear();
+        if (camera->applyPasses) GetGraphicsSettings().QueuePasses(quality, featurePasses, *camera);
         if (!anyOnScreen) gpu->BeginScreen(*this);
         anyOnScreen = true;
         gpu->DrawCamera(*this, *camera);
     }
+    featurePasses.Clear();
     if (anyOnScreen) gpu->EndScreen(*this);
     frameStats.cameras = static_cast<int>(order.size());
     frameStats.glMilliseconds += NowMs() - start;

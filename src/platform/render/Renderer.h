@@ -74,6 +74,17 @@ struct FullScreenPass {
     bool enabled = true;
 };
 
+// The passes that a camera's picture gets this frame from the features of its renderer.
+class RenderPassQueue {
+public:
+    void Enqueue(FullScreenPass& pass) { passes.push_back(&pass); }
+    const std::vector<FullScreenPass*>& GetPasses() const { return passes; }
+    void Clear() { passes.clear(); }
+
+private:
+    std::vector<FullScreenPass*> passes;
+};
+
 // Measurements of the last frame drawn.
 struct RenderStats {
     int drawCalls = 0;
@@ -174,6 +185,7 @@ private:
     QualitySettings settings = QualitySettings::ForLevel(2);
     Environment environment;
     std::list<FullScreenPass> passes;  // a pass stays where it is while others come and go
+    RenderPassQueue featurePasses;     // the passes of the render features, for the camera being drawn
     std::vector<Drawable*> drawables;
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;

@@ -18,8 +18,17 @@ void SpriteLibrary::Register(const Sprite& key, SpriteFrame frame) { registered[
 
 void SpriteLibrary::Unregister(const Sprite& key) { registered.erase(key.key); }
 
+void SpriteLibrary::AddProvider(Provider provider) { providers.push_back(std::move(provider)); }
+
 SpriteFrame SpriteLibrary::Get(const Sprite& key, int pixelHeight) {
     if (const auto found = registered.find(key.key); found != registered.end()) return found->second;
+    for (std::size_t i = 0; i < providers.size(); ++i) {
+        // By index: a provider may add another while it draws.
+        SpriteFrame made = providers[i](key.key);
+        if (!made) continue;
+        registered[key.key] = made;
+        return made;
+    }
     const int height = std::clamp((std::max(pixelHeight, 1) + kHeightStep - 1) / kHeightStep * kHeightStep, kHeightStep,
                                   kPageSize / 2);
     if (const auto found = loaded.find({key.key, height}); found != loaded.end()) return found->second;

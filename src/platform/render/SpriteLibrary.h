@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,8 +29,9 @@ struct SpriteFrame {
 
 // The interface's pictures by key: the SVG file assets/icons/KEY.svg drawn at the height asked (in steps, so that
 // sizes close together share one picture), or assets/icons/KEY.png, or a frame registered under the key, such as a
-// picture of a fish rendered from its model. Pictures from files are packed into shared atlas pages, so that an
-// interface of many icons draws in few calls. One for the whole process.
+// picture of a fish rendered from its model. Pictures that cost something to make (rendered ones) can come from a
+// provider instead, asked on the key's first use: what it gives is registered under the key. Pictures from files are
+// packed into shared atlas pages, so that an interface of many icons draws in few calls. One for the whole process.
 class SpriteLibrary {
 public:
     static constexpr int kPageSize = 2048;
@@ -40,6 +42,10 @@ public:
     // A picture under a key, in place of any file.
     void Register(const Sprite& key, SpriteFrame frame);
     void Unregister(const Sprite& key);
+    // Makes pictures on demand: given a key that is not registered, gives its picture, or an empty frame when the
+    // key is not one of its own. Providers are asked in the order they were added, before the files.
+    using Provider = std::function<SpriteFrame(const std::string& key)>;
+    void AddProvider(Provider provider);
     // Packs a picture into an atlas page.
     SpriteFrame Add(const Bitmap& image);
 
@@ -47,6 +53,7 @@ public:
 
 private:
     std::map<std::string, SpriteFrame> registered;
+    std::vector<Provider> providers;
     std::map<std::pair<std::string, int>, SpriteFrame> loaded;
     std::vector<std::string> missing;
     std::vector<std::shared_ptr<Texture>> pages;

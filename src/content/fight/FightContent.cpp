@@ -1,0 +1,331 @@
+#include "content/fight/FightContent.h"
+
+#include "core/data/FishSO.h"
+#include "core/data/FishingDataSO.h"
+#include "core/data/FishingEquipmentSO.h"
+#include "core/data/PlayerSO.h"
+#include "fight/TowingHud.h"
+#include "fight/TowingMechanic.h"
+#include "fight/TowingScene.h"
+#include "fight/TowingTuning.h"
+#include "platform/assets/AssetCatalog.h"
+#include "platform/data/DataLibrary.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/VirtualCamera.h"
+#include "platform/ui/Kit.h"
+#include "screens/catch/UI_WinPanel.h"
+#include "screens/catch/WinFishMovement.h"
+#include "ui/Theme.h"
+
+namespace sw::content {
+namespace {
+
+FishingDataSO& Hub() { return Data().Get<FishingDataSO>("fishing-data"); }
+PlayerSO& Player() { return Data().Get<PlayerSO>("player"); }
+
+// Spray and a ring of foam round the towed fish, where it thrashes at the surface.
+void AddThrashing(Object& pointer) {
+    Object& ring = Engine::Current().CreateObject("Ripple", &pointer);
+    auto& foam = ring.AddComponent<LineRenderer>();
+    foam.useWorldSpace = false;
+    foam.loop = true;
+    foam.SetWidth(0.06f);
+    foam.startColor = foam.endColor = kWhite.WithAlpha(0.8f);
+    constexpr int kPoints = 24;
+    foam.SetPositionCount(kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / kPoints;
+        foam.SetPosition(i, {0.55f * std::cos(angle), 0.55f * std::sin(angle), 0.02f});
+    }
+    auto& spray = pointer.AddComponent<ParticleSystem>();
+    pointer.SetEulerAngles({-90, 0, 0});
+    spray.rate = 28;
+    spray.speed = {0.6f, 1.6f};
+    spray.gravity = 0.8f;
+    spray.size = {0.05f, 0.12f};
+    spray.radius = 0.35f;
+    spray.colorOverLife = LifeGradient::Linear(kWhite, kWhite.WithAlpha(0));
+}
+
+Object& BuildTowing(Object* parent) {
+    Engine& engine = Engine::Current();
+    Object& root = engine.CreateObject("TowingMechanic", parent);
+    FishingDataSO& hub = Hub();
+    auto& tow = root.AddComponent<TowingMechanic>();
+    tow.towingMechanicUI = kTowingHud;
+    tow.towingTutorial = "fight/towing-tutorial";
+    tow.fastTapAsset = "fight/fast-tap";
+    tow.towingFishSoundEvent = "fight/line-tension";
+    tow.towingInputSoundEvent = "fight/tow-press";
+    tow.towingFailedSoundEvent = "fight/fish-lost";
+    tow.fishingDataSO = &hub;
+    tow.fishingEquipment = Player().fishingEquipmentSO.Get();
+    tow.fishDependentDataSetSO = &Data().Get<TowingFishDependentDataSetSO>("fight/towing-fish");
+    tow.towingPlayerDependentDataSetSO = &Data().Get<TowingPlayerDependentDataSetSO>("fight/towing-player");
+    tow.fishWeightRangesSO = &Data().Get<FishWeightRangesSO>("fish-weight-ranges");
+
+    Object& pointerObject = engine.CreateObject("FishPointer", &root);
+    auto& pointer = pointerObject.AddComponent<FishPositionPointer>();
+    pointer.fishingDataSO = &hub;
+    pointer.towingMechanic = tow;
+    AddThrashing(pointerObject);
+    pointerObject.AddComponent<DestroyOnTowEndFishSpawn>();
+
+    auto& arms = root.AddComponent<TowingAnimatorController>();
+    arms.towingMechanic = tow;
+    arms.fishingDataSO = &hub;
+    arms.player = &Player();
+    arms.towingReelSoundEvent = "fight/reel";
+    arms.rodActionTypeTowingAnimatorDataDictionary = {
+        {RodActionType::FAST_ACTION, {.useFightingShakes = false}},
+        {RodActionType::MODERATE_ACTION, {}},
+        {RodActionType::SLOW_ACTION, {.shakeStrengthXRange = {0.25f, 0.5f}, .shakeStrengthYRange = {0.1f, 0.25f}}}};
+
+    Object& cameraObject = engine.CreateObject("TowingCamera", &root);
+    auto& virtualCamera = cameraObject.AddComponent<VirtualCamera>();
+    virtualCamera.priority = 20;
+    auto& camera = root.AddComponent<TowingCamera>();
+    camera.towingMechanic = tow;
+    camera.fishingDataSO = &hub;
+    camera.towingCamera = virtualCamera;
+
+    root.AddComponent<TowingFailStateChanger>().fishingDataSO = &hub;
+    auto& landing = root.AddComponent<TowingWinFishSpawner>();
+    landing.towingMechanic = tow;
+    landing.fishingDataSO = &hub;
+    landing.landedSound = "fight/fish-landed";
+    return root;
+}
+
+// A round button of the tow, held down rather than tapped.
+ui::Element HoldButton(std::string name, TowingHoldButton::Side side, Sprite icon, const ui::ButtonStyle& style,
+                       Vec2 anchor, float x) {
+    const Theme& theme = GetTheme();
+    ui::PanelStyle circle = style.panel;
+    circle.cornerRadius = 110;
+    return ui::Panel(name, circle)
+        .Anchor(anchor, anchor)
+        .At(x, 60)
+        .Size(220, 220)
+        .Add(ui::Panel("Pressed", {theme.colors.amber.WithAlpha(0.35f), {}, 110}).Fill().PassTouches(),
+             ui::Icon("Icon", std::move(icon), {120, 120}).Anchor(sw::Anchor::kCenter).PassTouches())
+        .Then([side](Object& object) { object.AddComponent<TowingHoldButton>().side = side; })
+        .Finally([](Object& object) {
+            auto& button = *object.GetComponent<TowingHoldButton>();
+            button.targetGraphic = object.GetComponent<Image>();
+            button.pressedLook = object.FindChild("Pressed")->GetComponent<Image>();
+            button.pressedLook->SetEnabled(false);
+        });
+}
+
+Object& BuildTowingHud(Object* parent) {
+    const Theme& theme = GetTheme();
+    const Theme::Palette& colors = theme.colors;
+    ui::PanelStyle track{colors.ink.WithAlpha(0.7f), {}, 22, 3, colors.panelBorder};
+    ui::PanelStyle band{colors.positive.WithAlpha(0.55f), colors.positive.WithAlpha(0.35f), 18};
+    ui::PanelStyle edge{colors.text, {}, 4};
+    ui::PanelStyle marker{kWhite, {}, 30, 4, colors.ink};
+    ui::PanelStyle fill{colors.positive, {}, 16};
+    ui::ButtonStyle side = theme.round;
+    ui::ButtonStyle reel = theme.primary;
+    reel.panel.cornerRadius = 110;
+    constexpr float kGauge = 1200;
+
+    Object& screen =
+        ui::Screen("UI_Towing", 5)
+            .With<UI_TowingCanvas>()
+            .With<CanvasGroup>()
+            .With<UI_AlphaShowHide>([](UI_AlphaShowHide& fade) {
+                fade.visibleOnStart = true;
+                fade.hideTime = 0.4f;
+            })
+            .With<UI_TowingEndAnimationsGroupManager>()
+            .Add(
+                // The tension gauge: keep the marker inside the green band.
+                ui::Panel("Gauge", theme.popup)
+                    .Anchor(sw::Anchor::kTop, sw::Anchor::kTop)
+                    .At(0, -40)
+                    .Size(kGauge + 120, 300)
+                    .Add(ui::Label("Title", "Fight/TENSION", theme.caption)
+                             .Anchor(sw::Anchor::kTop)
+                             .At(0, -14)
+                             .Size(600, 44)
+                             .Align(HorizontalAlignment::Center),
+                         ui::Panel("Track", track)
+                             .Anchor(sw::Anchor::kTop)
+                             .At(0, -70)
+                             .Size(kGauge, 64)
+                             .Add(ui::Panel("Band", band).Anchor(sw::Anchor::kCenter).Size(600, 56),
+                                  ui::Panel("LeftEdge", edge).Anchor(sw::Anchor::kCenter).Size(8, 76),
+                                  ui::Panel("RightEdge", edge).Anchor(sw::Anchor::kCenter).Size(8, 76),
+                                  ui::Panel("Marker", marker)
+                                      .Anchor(sw::Anchor::kCenter)
+                                      .Size(60, 60)
+                                      .Add(ui::Icon("Fish", "fight/fish", {40, 40}).Anchor(sw::Anchor::kCenter))),
+                         ui::Icon("TimeIcon", "fight/clock", {48, 48}).Anchor(sw::Anchor::kTopLeft).At(60, -166),
+                         ui::Group("TimeBar")
+                             .Anchor(sw::Anchor::kTopLeft, sw::Anchor::kTopLeft)
+                             .At(124, -160)
+                             .Size(900, 40)
+                             .Add(ui::Panel("TimeBackground", track)
+                                      .Anchor(sw::Anchor::kLeft, sw::Anchor::kLeft)
+                                      .Size(900, 40),
+                                  ui::Panel("TimeFill", fill).Fill(4, 4, 4, 4)),
+                         ui::Literal("Distance", "", theme.body)
+                             .Anchor(sw::Anchor::kTopRight, sw::Anchor::kTopRight)
+                             .At(-40, -150)
+                             .Size(200, 60)
+                             .Align(HorizontalAlignment::Right),
+                         ui::Icon("StaminaIcon", "fight/fish", {48, 48}).Anchor(sw::Anchor::kTopLeft).At(60, -226),
+                         ui::Panel("Stamina", track)
+                             .Anchor(sw::Anchor::kTopLeft, sw::Anchor::kTopLeft)
+                             .At(124, -220)
+                             .Size(kGauge - 24, 40)
+                             .Add(ui::Panel("StaminaFill", {colors.rarity[1], colors.rarity[1].Shaded(0.7f), 16})
+                                      .Fill(4, 4, 4, 4))),
+                HoldButton("LeftButton", TowingHoldButton::Side::Left, "fight/arrow-left", side,
+                           sw::Anchor::kBottomLeft, 80),
+                HoldButton("RightButton", TowingHoldButton::Side::Right, "fight/arrow-right", side,
+                           sw::Anchor::kBottomRight, -80),
+                HoldButton("ReelButton", TowingHoldButton::Side::Reel, "fight/reel", reel, sw::Anchor::kBottomRight,
+                           -340),
+                ui::Panel("LeftHint", {colors.amber.WithAlpha(0.0f), {}, 120, 8, colors.amber})
+                    .Anchor(sw::Anchor::kBottomLeft, sw::Anchor::kBottomLeft)
+                    .At(70, 50)
+                    .Size(240, 240)
+                    .PassTouches(),
+                ui::Panel("RightHint", {colors.amber.WithAlpha(0.0f), {}, 120, 8, colors.amber})
+                    .Anchor(sw::Anchor::kBottomRight, sw::Anchor::kBottomRight)
+                    .At(-70, 50)
+                    .Size(240, 240)
+                    .PassTouches())
+            .Build(parent);
+
+    const auto find = [&screen](std::string_view name) { return screen.FindDescendant(name); };
+    auto& canvas = *screen.GetComponent<UI_TowingCanvas>();
+    // The whole HUD fades out when the tow ends, won or lost.
+    screen.GetComponent<UI_TowingEndAnimationsGroupManager>()->animations = {screen.GetComponent<UI_AlphaShowHide>()};
+    canvas.fishDistance = find("Distance")->GetComponent<Text>();
+    Engine::Current().Instantiate([&] {
+        auto& gauge = find("Track")->AddComponent<FishPositionSlider>();
+        gauge.width = kGauge;
+        gauge.leftRangeRect = find("LeftEdge")->GetComponent<RectTransform>();
+        gauge.rightRangeRect = find("RightEdge")->GetComponent<RectTransform>();
+        gauge.bandRect = find("Band")->GetComponent<RectTransform>();
+        gauge.currentPositionRect = find("Marker")->GetComponent<RectTransform>();
+        auto& reactor = find("Marker")->AddComponent<FishPositionSliderReactor>();
+        reactor.fishPositionImage = find("Marker")->GetComponent<Image>();
+        reactor.leftArrowHelperImage = find("LeftHint");
+        reactor.rightArrowHelperImage = find("RightHint");
+        find("Gauge")->AddComponent<TowingTimePenaltyPunchReactor>().punchScale = {0.06f, 0.12f, 0};
+        auto& pop = find("Gauge")->AddComponent<FishPositionRangesHourglassPop>();
+        pop.leftRangeRect = find("LeftEdge");
+        pop.rightRangeRect = find("RightEdge");
+        pop.style = GetTheme().heading;
+        pop.style.color = GetTheme().colors.negative;
+        auto& time = find("TimeBar")->AddComponent<TowingTimeLeftSlider>();
+        time.fill = find("TimeFill")->GetComponent<Image>();
+        time.backgroundRect = find("TimeBackground")->GetComponent<RectTransform>();
+        time.maxTimeWidth = 900;
+        time.timeSliderColors = {
+            {colors.positive, {0.5f, 1.f}}, {colors.amber, {0.25f, 0.5f}}, {colors.negative, {0, 0.25f}}};
+        find("TimeFill")->GetComponent<Image>()->type = Image::Type::Filled;
+        auto& stamina = find("Stamina")->AddComponent<TowingFishDistanceIndicator>();
+        stamina.staminaFill = find("StaminaFill")->GetComponent<Image>();
+        find("StaminaFill")->GetComponent<Image>()->type = Image::Type::Filled;
+        auto& hints = screen.AddComponent<TowingControlButtonsHintController>();
+        hints.leftArrowHint = find("LeftHint");
+        hints.rightArrowHint = find("RightHint");
+        auto& leftBlink = find("LeftButton")->AddComponent<TowingLeftDirectionArrowUIHelper>();
+        leftBlink.helperImage = find("RightHint")->GetComponent<Image>();
+        auto& rightBlink = find("RightButton")->AddComponent<TowingRightDirectionArrowUIHelper>();
+        rightBlink.helperImage = find("LeftHint")->GetComponent<Image>();
+    });
+    return screen;
+}
+
+// A reward of the catch: its icon and its amount.
+ui::Element Reward(std::string name, Sprite icon, Ref<Text>& amount) {
+    const Theme& theme = GetTheme();
+    return ui::Panel(name, theme.card)
+        .Preferred(220, 120)
+        .Row(14, 18, sw::Anchor::kCenter)
+        .Add(ui::Icon("Icon", std::move(icon), {64, 64}).Preferred(64, 64),
+             ui::Literal("Amount", "0", theme.heading).Preferred(110, 64).Bind(amount));
+}
+
+Object& BuildCatchPanel(Object* parent) {
+    const Theme& theme = GetTheme();
+    auto& panel = Engine::Current().CreateObject("CatchPanel", parent).AddComponent<UI_WinPanel>();
+    panel.fishingData = &Hub();
+    panel.playerData = &Player();
+    ui::LabelStyle badge = theme.caption;
+    badge.color = theme.colors.textOnAmber;
+    ui::Screen("UI_WinPanel", 20)
+        .With<UI_WinPanelStartAnimationsGroupManager>()
+        .Bind(panel.startAnimations)
+        .Add(ui::Panel("Card", theme.popup)
+                 .With<CanvasGroup>()
+                 .With<UI_AlphaShowHide>([](UI_AlphaShowHide& fade) { fade.showTime = 0.4f; })
+                 .Anchor(sw::Anchor::kLeft, sw::Anchor::kLeft)
+                 .At(80, 0)
+                 .Size(760, 920)
+                 .Column(theme.spacing, 40)
+                 .Expand()
+                 .Add(ui::Literal("Name", "", theme.title)
+                          .Preferred(-1, 80)
+                          .Align(HorizontalAlignment::Center)
+                          .Bind(panel.fishName),
+                      ui::Literal("Weight", "", theme.heading)
+                          .Preferred(-1, 60)
+                          .Align(HorizontalAlignment::Center)
+                          .Bind(panel.fishWeight),
+                      ui::Group("Badges")
+                          .Preferred(-1, 60)
+                          .Row(16, 0, sw::Anchor::kCenter)
+                          .Bind(panel.fishNewSpeciesRecordPanel)
+                          .Add(ui::Panel("NewSpecies", {theme.colors.rarity[3], {}, 30})
+                                   .Preferred(300, 56)
+                                   .Row(8, 12, sw::Anchor::kCenter)
+                                   .Bind(panel.newKindInfo)
+                                   .Add(ui::Label("Text", "Catch/NEW_SPECIES", badge).Preferred(170, 48),
+                                        ui::Literal("Exp", "", badge).Preferred(90, 48).Bind(panel.fishNewKindExp)),
+                               ui::Panel("NewRecord", {theme.colors.amber, {}, 30})
+                                   .Preferred(260, 56)
+                                   .Bind(panel.newRecordInfo)
+                                   .Add(ui::Label("Text", "Catch/NEW_RECORD", badge)
+                                            .Fill(12, 0, 12, 0)
+                                            .Align(HorizontalAlignment::Center))),
+                      ui::Label("RewardsTitle", "Catch/REWARDS", theme.caption)
+                          .Preferred(-1, 44)
+                          .Align(HorizontalAlignment::Center),
+                      ui::Group("Rewards")
+                          .Preferred(-1, 120)
+                          .Row(16, 0, sw::Anchor::kCenter)
+                          .Add(Reward("Gold", "catch/gold", panel.fishGold),
+                               Reward("Experience", "catch/experience", panel.fishExp),
+                               Reward("RankingPoints", "catch/ranking", panel.fishRankingPoints)),
+                      ui::Group("Space").Flexible(1, 1),
+                      ui::Button("ChestButton", "Catch/SAVE_TO_CHEST", theme.secondary)
+                          .Preferred(-1, 104)
+                          .Bind(panel.chestButton),
+                      ui::Button("ContinueButton", "Catch/CONTINUE", theme.primary)
+                          .Preferred(-1, 112)
+                          .Bind(panel.continueButton)))
+        .Build(&panel.GetObject());
+    Object& card = *panel.GetObject().FindDescendant("Card");
+    panel.startAnimations->animations = {card.GetComponent<UI_AlphaShowHide>()};
+    if (panel.chestButton) panel.chestText = panel.chestButton->GetObject().GetComponentInChildren<Text>();
+    return panel.GetObject();
+}
+
+}  // namespace
+
+void RegisterFightContent() {
+    AssetCatalog::RegisterTemplate(kTowingMechanic, BuildTowing);
+    AssetCatalog::RegisterTemplate(kTowingHud, BuildTowingHud);
+    AssetCatalog::RegisterTemplate(kCatchPanel, BuildCatchPanel);
+}
+
+}  // namespace sw::content

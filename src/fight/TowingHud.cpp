@@ -1,0 +1,311 @@
+#include "fight/TowingHud.h"
+
+#include <fmt/format.h>
+
+#include "fight/FastTapEvents.h"
+#include "fight/TowingMechanic.h"
+#include "fishing/input/PlayerInput.h"
+#include "platform/scene/Engine.h"
+#include "platform/strings/StringTables.h"
+#include "platform/tween/SmoothDamp.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/InterfaceTweens.h"
+
+namespace sw {
+
+void UI_TowingCanvas::OnCreate() { towingMechanic = GetObject().GetComponentInParent<TowingMechanic>(); }
+
+void UI_TowingCanvas::OnUpdate() {
+    if (fishDistance && towingMechanic) {
+        fishDistance->SetText(fmt::format("{:.2f} m", std::max(0.f, towingMechanic->GetFishDistance())));
+    }
+}
+
+void TowingWidget::OnCreate() {
+    if (!towingCanvas) towingCanvas = GetObject().GetComponentInParent<UI_TowingCanvas>();
+}
+
+void UI_TowingEndAnimationsGroupManager::OnEnable() {
+    ListenWhileEnabled(TowingMechanic::DebugReset, [this] { TurnOn(false); });
+    ListenWhileEnabled(TowingMechanic::OnTowingEnd, [this](bool) { TurnOff(false); });
+}
+
+// --- The tension gauge ---
+
+void FishPositionSlider::OnEnable() {
+    ListenWhileEnabled(TowingMechanic::DebugReset, [this] { PlaceRange(); });
+}
+
+void FishPositionSlider::PlaceRange() {
+    const Vec2 range = Tow().GetAcceptableFishRange();
+    const float left = GetPositionBasedOnProgress(-width / 2, width / 2, range.x);
+    const float right = GetPositionBasedOnProgress(-width / 2, width / 2, range.y);
+    const auto place = [](Ref<RectTransform>& rect, float x) {
+        if (rect) rect->SetAnchoredPosition({x, rect->GetAnchoredPosition().y});
+    };
+    place(leftRangeRect, left);
+    place(rightRangeRect, right);
+    if (bandRect) {
+        bandRect->SetAnchoredPosition({(left + right) / 2, bandRect->GetAnchoredPosition().y});
+        bandRect->SetSizeDelta({right - left, bandRect->GetSizeDelta().y});
+    }
+}
+
+void FishPositionSlider::OnLateUpdate() {
+    if (!currentPositionRect) return;
+    const Vec2 at = currentPositionRect->GetAnchoredPosition();
+    const float target = GetPositionBasedOnProgress(-width / 2, width / 2, Tow().GetCurrentFishPosition());
+    currentPositionRect->SetAnchoredPosition({SmoothDamp(at.x, target, xVelocity, smoothTime, Time().deltaTime), at.y});
+}
+
+void FishPositionSliderReactor::OnEnable() {
+    ListenWhileEnabled(TowingMechanic::OnOutsideOfAcceptableRangePenalty, [this](float) { gotPenalty = true; });
+    ListenWhileEnabled(TowingMechanic::DebugReset, [this] {
+        gotPenalty = false;
+        isColorChanged = true;
+    });
+}
+
+void FishPositionSliderReactor::OnLateUpdate() {
+    const TowingMechanic& tow = Tow();
+    const Vec2 range = tow.GetAcceptableFishRange();
+    const float position = tow.GetCurrentFishPosition();
+    const bool inRange = range.x <= position && position <= range.y;
+    if (gotPenalty) {
+        // The marker keeps the penalty's colour until the fish is back in its band.
+        if (inRange) gotPenalty = false;
+    } else if (inRange && tow.IsChangingSides()) {
+        fishPositionImage->color = changingSidesColor;
+        isColorChanged = true;
+    } else if (inRange) {
+        if (isColorChanged) {
+            fishPositionImage->color = normalColor;
+            isColorChanged = false;
+        }
+    } else {
+        fishPositionImage->color =
+            Lerp(normalColor, outsideAcceptableRangeColor, Clamp01(tow.GetOutsideAcceptableRangePenaltyProgress()));
+        isColorChanged = true;
+    }
+    const bool arrows = !tow.IsChangingSides() && inRange;
+    const auto show = [](Ref<Object>& arrow, bool active) {
+        if (arrow && arrow->ActiveSelf() != active) arrow->SetActive(active);
+    };
+    if (arrows && tow.GetMoveSide() == MoveSide::LEFT) {
+        show(rightArrowHelperImage, true);
+    } else if (arrows && tow.GetMoveSide() == MoveSide::RIGHT) {
+        show(leftArrowHelperImage, true);
+    } else if (!arrows) {
+        show(rightArrowHelperImage, false);
+        show(leftArrowHelperImage, false);
+    }
+}
+
+// --- Jolts ---
+
+void PunchRect::PunchImage() {
+    Object& target = punchRect ? *punchRect : GetObject();
+    if (punchTween.IsActive()) {
+        if (!killTweenToStartNext) return;
+        target.SetLocalScale(size);
+        punchTween.Kill();
+    }
+    size = target.GetLocalScale();
+    punchTween = Tween::PunchScale(target, punchScale, animationTime, vibrato, elasticity);
+}
+
+void TowingTimePenaltyPunchReactor::OnEnable() {
+    ListenWhileEnabled(TowingMechanic::OnOutsideOfAcceptableRangePenalty, [this](float) { PunchImage(); });
+}
+
+void TowingFishPunchReactor::OnEnable() {
+    ListenWhileEnabled(FastTapMechanic::OnAddTimeReward, [this](float seconds) {
+        if (seconds > 0) PunchImage();
+    });
+}
+
+// --- Time and distance ---
+
+void TowingTimeLeftSlider::OnEnable() {
+    ListenWhileEnabled(TowingMechanic::DebugReset, [this] {
+        ResetSliderColor();
+        FitToMaxTime();
+    });
+}
+
+void TowingTimeLeftSlider::OnStart() {
+    ResetSliderColor();
+    FitToMaxTime();
+}
+
+void TowingTimeLeftSlider::FitToMaxTime() {
+    // The bar's background covers only the time this player can have; the bar's full length is the longest tow.
+    if (!backgroundRect) return;
+    const TowingMechanic& tow = Tow();
+    backgroundRect->SetSizeDelta(
+        {maxTimeWidth * tow.GetPlayerMaxTime() / tow.GetMaxTime(), backgroundRect->GetSizeDelta().y});
+}
+
+int TowingTimeLeftSlider::GetCorrectSliderColor() const {
+    const TowingMechanic& tow = Tow();
+    const float share = tow.GetPlayerMaxTime() > 0 ? tow.GetTimeLeft() / tow.GetPlayerMaxTime() : 0;
+    for (int i = 0; i < static_cast<int>(timeSliderColors.size()); ++i) {
+        const Vec2 band = timeSliderColors[static_cast<std::size_t>(i)].timePercentageLeft;
+        if (i != currentBand && band.x <= share && share <= band.y) return i;
+    }
+    return currentBand;
+}
+
+void TowingTimeLeftSlider::ResetSliderColor() {
+    currentBand = -1;
+    currentBand = GetCorrectSliderColor();
+    if (fill && currentBand >= 0) fill->color = timeSliderColors[static_cast<std::size_t>(currentBand)].color;
+}
+
+void TowingTimeLeftSlider::OnPhysicsStep() {
+    const TowingMechanic& tow = Tow();
+    if (fill) fill->SetFillAmount(tow.GetMaxTime() > 0 ? tow.GetTimeLeft() / tow.GetMaxTime() : 0);
+    const int band = GetCorrectSliderColor();
+    if (band == currentBand || band < 0) return;
+    currentBand = band;
+    if (fill) InterfaceTweens::Color(*fill, timeSliderColors[static_cast<std::size_t>(band)].color, lerpTime);
+}
+
+void TowingFishDistanceIndicator::OnPhysicsStep() {
+    const float progress = Tow().GetFishPullProgress();
+    if (move)
+        move->SetAnchoredPosition({Lerp(zeroProgressPosX, oneProgressPosX, progress), move->GetAnchoredPosition().y});
+    if (staminaFill) staminaFill->SetFillAmount(1 - progress);
+}
+
+// --- Hints ---
+
+void TowingDirectionArrowUIHelper::SetImageState(bool state) {
+    if (helperImage) helperImage->SetEnabled(state);
+    isVisible = state;
+}
+
+void TowingDirectionArrowUIHelper::OnCreate() {
+    TowingWidget::OnCreate();
+    SetImageState(false);
+}
+
+void TowingDirectionArrowUIHelper::OnUpdate() {
+    lastPressed += Time().deltaTime;
+    lastBlink += Time().deltaTime;
+    if (ShouldShow()) {
+        if (lastBlink >= blinkSpeed && lastPressed >= minDelayAfterInput) BlinkImage();
+    } else if (isVisible) {
+        HideHelper();
+    }
+}
+
+void TowingLeftDirectionArrowUIHelper::OnEnable() {
+    ListenWhileEnabled(TowingPlayerInput::OnTowRight, [this](bool pressed) {
+        if (pressed) Pressed();
+    });
+    ListenWhileEnabled(TowingMechanic::DebugReset, [this] { HideHelper(); });
+}
+
+bool TowingLeftDirectionArrowUIHelper::ShouldShow() const {
+    return Tow().GetMoveSide() == MoveSide::LEFT && Tow().GetCurrentFishPosition() <= 0.5f;
+}
+
+void TowingRightDirectionArrowUIHelper::OnEnable() {
+    ListenWhileEnabled(TowingPlayerInput::OnTowLeft, [this](bool pressed) {
+        if (pressed) Pressed();
+    });
+    ListenWhileEnabled(TowingMechanic::DebugReset, [this] { HideHelper(); });
+}
+
+bool TowingRightDirectionArrowUIHelper::ShouldShow() const {
+    return Tow().GetMoveSide() == MoveSide::RIGHT && Tow().GetCurrentFishPosition() >= 0.5f;
+}
+
+void TowingControlButtonsHintController::OnEnable() {
+    ListenWhileEnabled(TowingMechanic::OnTowingEnd, [this](bool) {
+        if (rightArrowHint) rightArrowHint->SetActive(false);
+        if (leftArrowHint) leftArrowHint->SetActive(false);
+    });
+}
+
+void TowingControlButtonsHintController::OnLateUpdate() {
+    const TowingMechanic& tow = Tow();
+    const auto set = [](Ref<Object>& hint, bool active) {
+        if (hint && hint->ActiveSelf() != active) hint->SetActive(active);
+    };
+    if (!tow.IsRunning() || tow.IsChangingSides() || !tow.IsInAcceptableRange()) {
+        set(rightArrowHint, false);
+        set(leftArrowHint, false);
+    } else if (tow.GetMoveSide() == MoveSide::LEFT) {
+        set(rightArrowHint, true);
+    } else if (tow.GetMoveSide() == MoveSide::RIGHT) {
+        set(leftArrowHint, true);
+    }
+}
+
+// --- The penalty's label ---
+
+void FishPositionRangesHourglassPop::OnEnable() {
+    ListenWhileEnabled(TowingMechanic::OnOutsideOfAcceptableRangePenalty, [this](float) {
+        Ref<Object>& under = Tow().GetCurrentFishPosition() < 0.5f ? leftRangeRect : rightRangeRect;
+        if (under) Spawn(*under);
+    });
+}
+
+void FishPositionRangesHourglassPop::Spawn(Object& under) {
+    Ref<CanvasGroup> group;
+    Ref<RectTransform> rect;
+    const float seconds = Tow().GetPenaltySeconds();
+    ui::Group("TimePenaltyPop")
+        .Anchor(sw::Anchor::kCenter)
+        .Size(200, 70)
+        .With<CanvasGroup>([](CanvasGroup&) {})
+        .Bind(group)
+        .Bind(rect)
+        .Add(ui::Literal("Text", Strings().Format(textFormat, fmt::format("{:g}", seconds)), style)
+                 .Fill()
+                 .Align(HorizontalAlignment::Center)
+                 .PassTouches())
+        .Build(&under);
+    Object& pop = group->GetObject();
+    InterfaceTweens::Alpha(*group, 0, animationTime).SetEase(Ease::InQuad).OnComplete([pop = Ref<Object>(pop)] {
+        if (pop) Engine::Current().Destroy(*pop);
+    });
+    InterfaceTweens::AnchoredPosition(*rect, endPosition, animationTime).SetEase(Ease::InSine);
+}
+
+// --- Buttons ---
+
+void TowingHoldButton::Raise(bool pressed) {
+    if (held == pressed) return;
+    held = pressed;
+    if (pressedLook) pressedLook->SetEnabled(pressed);
+    switch (side) {
+        case Side::Left: TowingPlayerInput::OnTowLeft.Raise(pressed); break;
+        case Side::Right: TowingPlayerInput::OnTowRight.Raise(pressed); break;
+        case Side::Reel: TowingPlayerInput::OnTowReel.Raise(pressed); break;
+    }
+}
+
+void TowingHoldButton::OnPointerDown(PointerEvent& event) {
+    Selectable::OnPointerDown(event);
+    if (IsInteractable()) Raise(true);
+}
+
+void TowingHoldButton::OnPointerUp(PointerEvent& event) {
+    Selectable::OnPointerUp(event);
+    Raise(false);
+}
+
+void TowingHoldButton::OnPointerCancel(PointerEvent& event) {
+    Selectable::OnPointerCancel(event);
+    Raise(false);
+}
+
+void TowingHoldButton::OnDisable() {
+    Selectable::OnDisable();
+    Raise(false);
+}
+
+}  // namespace sw

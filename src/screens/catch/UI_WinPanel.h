@@ -1,0 +1,105 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/async/Task.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Graphic.h"
+#include "protocol/CloudCodeRecords.h"
+
+namespace sw {
+
+class ChestOpenManager;
+class FishingDataSO;
+class FishSO;
+class PlayerSO;
+class UI_AnimationsGroupManager;
+
+// What the player has landed of a species, as kept under "UserRecords": how many, and the heaviest in kilograms.
+struct PersonalRecordData {
+    std::int32_t Count = 0;
+    float HighestWeight = 0;
+};
+BOOST_DESCRIBE_STRUCT(PersonalRecordData, (), (Count, HighestWeight))
+
+// The catch panel after a landed fish. At its first frame it raises the weight by the equipment's bonus, sends the
+// competition score, computes the catch's experience, gold and ranking points once, announces the fish once, grants
+// the rewards and notes a level gained; then it shows the fish's name, weight and rewards with a new-species and a
+// new-record badge. Beside that it reads the fish's chest and, with an automatic-chest licence, adds the fish at once;
+// else its chest button saves the fish there. Either button closes it: the fishing state goes back to Idle and the
+// panel goes a little later.
+class UI_WinPanel : public Component {
+public:
+    // Display.
+    Ref<Text> fishName;
+    Ref<Text> fishWeight;
+    Ref<Text> fishExp;
+    Ref<Text> fishGold;
+    Ref<Text> fishRankingPoints;
+    Ref<Object> fishNewSpeciesRecordPanel;  // the badge row
+    Ref<Object> newKindInfo;
+    Ref<Object> newRecordInfo;
+    Ref<Text> fishNewKindExp;
+    Ref<Text> chestText;
+    Ref<Button> chestButton;
+    Ref<Button> continueButton;
+    Ref<UI_AnimationsGroupManager> startAnimations;
+    float inHandsDelay = 0.5f;  // seconds before the fish is put in the angler's hands
+    // Data and services.
+    FishingDataSO* fishingData = nullptr;
+    PlayerSO* playerData = nullptr;
+    Ref<ChestOpenManager> chestOpenManager;  // one of the scene's, or the panel's own
+    // Texts of the chest button.
+    LocalizedText noAutoChestText = "Catch/SAVE_TO_CHEST";
+    LocalizedText autoChestText = "Catch/ADDED_TO_CHEST";
+    LocalizedText openChestText = "Catch/OPEN_CHEST";
+    float closeDelay = 2;       // seconds from the continue button to the panel's end
+    float chestCloseDelay = 5;  // from the chest button
+
+    static constexpr const char* USER_FISH_RECORDS_SAVE_KEY = "UserRecords";
+    static constexpr const char* SAVED_TO_CHEST_COUNTER_KEY = "SavedToChestCounter";
+    static constexpr const char* FISH_CAUGHT_ADS_KEY = "FishCaughtAdsKey";
+    int gameplayAdInterval = 10;
+
+    // The species' record before this catch; an empty one for a species never landed.
+    static PersonalRecordData GetFishPersonalData(const FishSO& fish);
+
+    Task<> InitializeData();
+    void OnContinueButton();
+    void OnCollectFishButton();
+
+    // What the set-up found: the rewards shown, and whether it has granted them.
+    int GetExperience() const { return experience; }
+    int GetNewKindExperience() const { return newKindExp; }
+    int GetGold() const { return gold; }
+    int GetRankingPoints() const { return rankingPoints; }
+    bool RewardsGranted() const { return rewardsGranted; }
+    std::optional<int> GetNewLevel() const { return newLevel; }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    Task<> OpenChestArea();
+    Task<> CollectFish();
+    void ShowOpenChestLook();
+    void Close(float delay, bool canShowAd);
+    void SetChestText(const LocalizedText& key);
+    void ShowFishInHands();
+
+    ChestStateData chestStateData;
+    LicenseUniversalStateData licenseData;
+    FishUpdateData fishUpdateData;
+    bool actionButtonPressed = false;
+    bool initialized = false;
+    bool rewardsGranted = false;
+    std::optional<int> newLevel;
+    int experience = 0;
+    int newKindExp = 0;
+    int gold = 0;
+    int rankingPoints = 0;
+};
+
+}  // namespace sw

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "../core/GameDataFixture.h"
+#include "common/Paths.h"
+#include "core/data/FishSO.h"
+#include "core/data/FishingDataSO.h"
+#include "core/data/FishingEquipmentSO.h"
+#include "core/data/GameData.h"
+#include "core/data/MapSO.h"
+#include "core/data/PlayerSO.h"
+#include "fight/TowingMechanic.h"
+#include "fight/TowingTuning.h"
+#include "fishing/input/PlayerInput.h"
+#include "platform/data/DataLibrary.h"
+#include "services/AnalyticsController.h"
+
+namespace sw {
+namespace {
+
+// Keeps the fishing results that the tow reports.
+struct ResultsListener : IAnalyticsListener {
+    std::vector<std::string> results;
+    void OnFishingStart(int, std::string, int, float) override {}
+    void OnFishingEnd(int, std::string result, std::string, int, float) override { results.push_back(result); }
+    void OnFastTapResult(int, int) override {}
+    void OnPlayerLevelUp(int) override {}
+    void OnLicenseBought(std::string, bool) override {}
+};
+
+// A tow of a real species from the shipped data, on a towing object of its own, with the player at level 1.
+struct TowingTest : GameDataFixture {
+    DataLibrary library{AssetsDirectory() / "data"};
+    std::shared_ptr<FakeRecords> records = std::make_shared<FakeRecords>();
+    std::shared_ptr<ResultsListener> analytics = std::make_shared<ResultsListener>();
+    FishingDataSO* hub = nullptr;
+    FishingEquipmentSO* equipment = nullptr;
+    TowingFishDependentDataSetSO* tuning = nullptr;
+    std::vector<bool> ends;
+    int resets = 0;
+    std::vector<float> penalties;
+    Subscription endListener, resetListener, penaltyListener;
+
+    void SetUp() override {
+        GameData::Load(library);
+        library.Get<PlayerSO>("player").SetPlayerRecords(records);
+        AnalyticsController::GetListener().AddListener(analytics);
+        hub = &library.Get<FishingDataSO>("fishing-data");
+        equipment = library.Get<PlayerSO>("player").fishingEquipmentSO.Get();
+        tuning = &library.Get<TowingFishDependentDataSetSO>("fight/towing-fish");
+        equipment->SetFishingRod(library.GetAll<FishingRodSO>().front(), FishingMethod::Coarse);
+        Hook("fish/arctic-char", 2, 3);
+        hub->fishTowingData.maxFishDistance = hub->fishTowingData.stopWhenDistanceToPlayer + 6;
+        endListener = TowingMechanic::OnTowingEnd.Subscribe(Guard::Always(), [this](bool won) { ends.push_back(won); });
+        resetListener = TowingMechanic::DebugReset.Subscribe(Guard::Always(), [this] { ++resets; });
+        penaltyListener = TowingMechanic::OnOutsideOfAcceptableRangePenalty.Subscribe(
+            Guard::Always(), [this](float at) { penalties.push_back(at); });
+    }
+    // A hooked fish of a species, weight and weight threshold.
+    void Hook(const std::string& key, float weightKg, int thresholdId) {
+        hub->fish = DataRef<FishSO>(library.Get<FishSO>(key));
+        hub->fishWeightData.fishWeightKg = weightKg;
+        hub->fishWeightData.pickedFishThresholdId = thresholdId;
+        hub->fishingStateData.SetFishingState(FishingState::Towing);
+    }
+    TowingMechanic& Tow() {
+        Object& object = engine.CreateObject("TowingMechanic");
+        auto& tow = object.AddComponent<TowingMechanic>();
+        tow.fishingDataSO = hub;
+        tow.fishingEquipment = equipment;
+        tow.fishDependentDataSetSO = tuning;
+        tow.towingPlayerDependentDataSetSO = &library.Get<TowingPlayerDependentDataSetSO>("fight/towing-player");
+        tow.fishWeightRangesSO = &library.Get<FishWeightRangesSO>("fish-weight-ranges");
+        tow.sinAmplitudeRange = {0, 0};  // a steady pull
+        return tow;
+    }
+    // Physics steps of 0.02 s.
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i) engine.Frame(0.02);
+    }
+    // Steps until the fish pulls to that side with its turn done.
+    bool UntilPulling(TowingMechanic& tow, MoveSide side) {
+        for (int i = 0; i < 2000; ++i) {
+            if (tow.GetMoveSide() == side && !tow.IsChangingSides()) return true;
+            Steps(1);
+        }
+        return false;
+    }
+};
+
+TEST_F(TowingTest, AFishPulledInBeforeTheTimeRunsOutIsLandedOnceAndTheTowNeverStartsAgain) {
+    tuning->weightRangeTowingFishSpeed.Clear();  // no swings: the tow is pull against time
+    TowingMechanic& tow = Tow();
+    Steps(1);
+    EXPECT_EQ(tow.GetTimeLeft(), tow.GetPlayerMaxTime() - 0.02f);
+    // Six units at 1.1 a second: in under six seconds.
+    Steps(300);
+    ASSERT_EQ(ends, std::vector<bool>{true});
+    const FishingState won = hub->GetFishWinPanelData().fishingState;
+    EXPECT_TRUE(won == FishingState::WinPanel || won == FishingState::WinPanelHoldInHands);
+    EXPECT_EQ(hub->fishingStateData.GetFishingState(), won);
+    EXPECT_TRUE(tow.GetStopped());
+    EXPECT_EQ(analytics->results, std::vector<std::string>{"SUCCESS"});
+
+    const float timeLeft = tow.GetTimeLeft();
+    Steps(1000);
+    EXPECT_EQ(ends.size(), 1u);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(tow.GetTimeLeft(), timeLeft);
+}
+
+TEST_F(TowingTest, AFishThatOutlastsTheTimeIsLostWithoutATutorialWhenNoPenaltyWasTaken) {
+    tuning->weightRangeTowingFishSpeed.Clear();
+    hub->fishTowingData.maxFishDistance = 100;
+    TowingMechanic& tow = Tow();
+    Steps(static_cast<int>(tow.GetPlayerMaxTime() / 0.02f) + 5);
+    EXPECT_EQ(ends, std::vector<bool>{false});
+    EXPECT_EQ(hub->fishingStateData.GetFishingState(), FishingState::TowingFail);
+    EXPECT_EQ(analytics->results, std::vector<std::string>{"TOWING_OUT_OF_TIME"});
+    EXPECT_FALSE(save.Has(TowingMechanic::TOWING_TUTORIAL_AFTER_FAIL_KEY));
+    EXPECT_GT(tow.GetFishDistance(), 0);
+}
+
+TEST_F(TowingTest, AFishLeftToSwingOutOfItsBandCostsTimeOncePerTurnAndLosesTheTow) {
+    hub->fishTowingData.maxFishDistance = 100;
+    tuning->weightRangeTowingFishSpeed[3] = 0.02f;  // a wild swing that nobody answers
+    TowingMechanic& tow = Tow();
+    float before = 0;
+    for (int i = 0; i < 2000 && penalties.empty(); ++i) {
+        before = tow.GetTimeLeft();
+        Steps(1);
+    }
+    ASSERT_EQ(penalties.size(), 1u);
+    const Vec2 band = tow.GetAcceptableFishRange();
+    EXPECT_TRUE(penalties[0] < band.x || penalties[0] > band.y) << penalties[0];
+    EXPECT_FLOAT_EQ(tow.GetTimeLeft(), before - tow.GetPenaltySeconds() - 0.02f);
+    EXPECT_TRUE(tow.IsChangingSides()) << "the fish turns back to the centre";
+
+    Steps(3000);
+    EXPECT_GT(penalties.size(), 1u);
+    EXPECT_EQ(ends, std::vector<bool>{false});
+    EXPECT_EQ(analytics->results, std::vector<std::string>{"TOWING_FAIL"});
+    EXPECT_TRUE(save.GetBool(TowingMechanic::TOWING_TUTORIAL_AFTER_FAIL_KEY));
+}
+
+TEST_F(TowingTest, TheButtonsPullTheFishBackTowardTheCentreButNeverPastIt) {
+    hub->fishTowingData.maxFishDistance = 100;
+    tuning->weightRangeTowingFishSpeed[3] = 0.004f;
+    TowingMechanic& tow = Tow();
+    ASSERT_TRUE(UntilPulling(tow, MoveSide::RIGHT));
+    Steps(10);
+    const float out = tow.GetCurrentFishPosition();
+    ASSERT_GT(out, 0.5f);
+
+    // The button on the fish's own side does nothing; the other pulls it back at once by one move.
+    TowingPlayerInput::OnTowRight.Raise(true);
+    EXPECT_EQ(tow.GetCurrentFishPosition(), out);
+    TowingPlayerInput::OnTowRight.Raise(false);
+    TowingPlayerInput::OnTowLeft.Raise(true);
+    EXPECT_FLOAT_EQ(tow.GetCurrentFishPosition(), std::max(0.5f, out - tow.onButtonMoveStrength));
+    TowingPlayerInput::OnTowLeft.Raise(false);
+    tow.ChangeSideFishPosition(0.52f);
+    TowingPlayerInput::OnTowLeft.Raise(true);
+    EXPECT_EQ(tow.GetCurrentFishPosition(), 0.5f);
+}
+
+TEST_F(TowingTest, APressDuringATurnIsIgnored) {
+    hub->fishTowingData.maxFishDistance = 100;
+    tuning->weightRangeTowingFishSpeed[3] = 0.004f;
+    TowingMechanic& tow = Tow();
+    for (int i = 0; i < 2000 && !tow.IsChangingSides(); ++i) Steps(1);
+    ASSERT_TRUE(tow.IsChangingSides());
+    tow.ChangeSideFishPosition(0.7f);
+    TowingPlayerInput::OnTowLeft.Raise(true);
+    TowingPlayerInput::OnTowRight.Raise(true);
+    EXPECT_EQ(tow.GetCurrentFishPosition(), 0.7f);
+}
+
+TEST_F(TowingTest, TheFishComesInSlowerForEachWeightClassAboveTheRodsAndFasterWithoutAFastTapDue) {
+    const FishingRodSO& rod = *equipment->GetFishingRod(FishingMethod::Coarse);
+    const auto& ranges = library.Get<FishWeightRangesSO>("fish-weight-ranges");
+    const int rodRange = ranges.GetRangeIdForWeight(static_cast<float>(rod.maxFishWeight));
+    MapSO& map = *hub->GetMap();
+    struct Case {
+        float weightKg;
+        TimeOfDay mapTime;
+        float speed;
+    };
+    // The arctic char's fast tap is at night.
+    const float heavy = static_cast<float>(ranges.maxWeight[static_cast<std::size_t>(rodRange + 2)]);
+    for (const Case& each : {Case{0.5f, TimeOfDay::Day, 1.1f}, Case{0.5f, TimeOfDay::Night, 1.f},
+                             Case{heavy, TimeOfDay::Night, 1 - 2 * 0.12f}}) {
+        map.timeOfDay = each.mapTime;
+        Hook("fish/arctic-char", each.weightKg, 3);
+        TowingMechanic& tow = Tow();
+        tow.Restart();
+        EXPECT_FLOAT_EQ(tow.GetFishPullSpeed(), each.speed) << each.weightKg;
+    }
+}
+
+}  // namespace
+}  // namespace sw

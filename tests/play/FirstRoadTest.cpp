@@ -1,0 +1,54 @@
+#include "GameSession.h"
+#include "boot/GameInitializator.h"
+#include "economy/licences/LicensesManager.h"
+#include "platform/storage/LocalSave.h"
+
+namespace sw {
+namespace {
+
+TEST_F(GameSession, ANewPlayerConsentsSignsInTakesTheFreeLicenceAndIsIdleOnTheShore) {
+    Run("step 1");
+    ASSERT_FALSE(Element("ConsentPopup/Card/Actions/ContinueButton").is_null()) << "the consent comes first";
+    EXPECT_EQ(State()["scene"], "boot/start-up");
+
+    const auto settled = Run("settle");
+    EXPECT_EQ(settled["scene"], "levels/forest-lake/day");
+    const auto state = State();
+    EXPECT_EQ(state["fishingState"], "Idle");
+    EXPECT_EQ(state["mapId"], 1);
+    EXPECT_EQ(state["level"], 1);
+    EXPECT_EQ(state["errors"], 0);
+    EXPECT_TRUE(LicenseTimes::IsActive(LicensesManager::instance->license.expireTime)) << "the first launch's licence";
+    EXPECT_TRUE(Saves().GetBool(GameInitializator::PLAYER_CONSENT_KEY));
+    EXPECT_TRUE(Saves().GetBool(GameInitializator::FIRST_LAUNCH_KEY));
+}
+
+TEST_F(GameSession, RefusingConsentQuitsAndAsksAgainNextTime) {
+    Run("step 1");
+    Tap("ConsentPopup/Card/Actions/ExitButton");
+    EXPECT_TRUE(Engine::Current().QuitRequested());
+    EXPECT_TRUE(Saves().Has(GameInitializator::PLAYER_CONSENT_KEY));
+    EXPECT_FALSE(Saves().GetBool(GameInitializator::PLAYER_CONSENT_KEY));
+    EXPECT_EQ(State()["scene"], "boot/start-up") << "nothing started";
+}
+
+TEST_F(VeteranSession, AVeteranIsATopLevelRichPlayerIdleAtOnce) {
+    const auto state = State();
+    EXPECT_EQ(state["scene"], "levels/forest-lake/day");
+    EXPECT_EQ(state["fishingState"], "Idle");
+    EXPECT_GE(state["level"].get<int>(), 20);
+    EXPECT_GE(state["gold"].get<int>(), 250'000);
+    EXPECT_GE(state["premium"].get<int>(), 5'000);
+    EXPECT_EQ(Run("settle")["taps"], 0) << "no consent, licence or tutorial waits";
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+TEST_F(VeteranSession, TravelLoadsTheLevelAndTheMenuWaitsForItsScene) {
+    EXPECT_EQ(Run("travel 1 day")["scene"], "levels/forest-lake/day");
+    EXPECT_FALSE(driver->Execute("travel 9 day")["ok"].get<bool>());
+    const auto menu = driver->Execute("menu");
+    EXPECT_FALSE(menu["ok"].get<bool>()) << "no menu is registered yet";
+}
+
+}  // namespace
+}  // namespace sw

@@ -1,0 +1,77 @@
+#include "GameSession.h"
+
+#include "content/level/LevelScene.h"
+#include "core/data/FishingDataSO.h"
+#include "core/data/MapSO.h"
+#include "platform/data/DataLibrary.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Kit.h"
+#include "support/GraphicsDriver.h"
+
+namespace sw {
+
+void RegisterSmallFirstLevel() {
+    const AssetReferenceScene key{"levels/forest-lake/day"};
+    if (SceneManager::IsRegistered(key)) return;
+    SceneManager::Register(key, [](Scene& scene) {
+        Engine& engine = Engine::Current();
+        Object& root = engine.CreateObject("ROOT");
+        Object& player = engine.CreateObject("Player", &root);
+        player.SetTag("Player");
+        Object& casting = engine.CreateObject("CastingData", &player);
+        Object& hand = engine.CreateObject("RodHand", &player);
+        Object& camera = engine.CreateObject("Camera", &player);
+        camera.SetTag("MainCamera");
+        Object& hud = ui::Screen("HUD", 0).Build();
+        MapSO& map = *Data().Get<FishingDataSO>("fishing-data").GetMap();
+        content::LevelScene level{scene, map, map.GetTimeOfDay(), root, player, casting, hand, camera, hud};
+        content::FurnishLevel(level);
+    });
+}
+
+GameSession::GameSession(std::string account) {
+    RegisterSmallFirstLevel();
+    driver =
+        std::make_unique<Driver>(Driver::Options{.runtime = {.windowSize = {1280, 720},
+                                                             .headless = true,
+                                                             .dataDirectory = data.Path(),
+                                                             .seed = 3,
+                                                             .simulatedStart = FromUnixMilliseconds(1'798'761'600'000)},
+                                                 .account = std::move(account)});
+}
+
+// The graphics driver loads parts of itself as the game runs; all of them are loaded by now.
+GameSession::~GameSession() { KeepGraphicsDriverLoaded(); }
+
+nlohmann::ordered_json GameSession::Run(const std::string& command) {
+    auto answer = driver->Execute(command);
+    EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
+    return answer;
+}
+
+nlohmann::ordered_json GameSession::Element(const std::string& pathEnd) {
+    const auto answer = Run("ui");
+    for (const auto& element : answer["elements"]) {
+        const std::string path = element["path"];
+        if (path.ends_with(pathEnd)) return element;
+    }
+    return nullptr;
+}
+
+void GameSession::Tap(const std::string& pathEnd) {
+    const auto element = Element(pathEnd);
+    ASSERT_FALSE(element.is_null()) << pathEnd << " is not shown";
+    const float x = element["rect"][0].get<float>() + element["rect"][2].get<float>() / 2;
+    const float y = element["rect"][1].get<float>() + element["rect"][3].get<float>() / 2;
+    Run(fmt::format("tap {} {}", x, y));
+}
+
+bool GameSession::HasLiveTemplate(const std::string& key) {
+    const auto state = State();
+    for (const auto& live : state["templates"]) {
+        if (live == key) return true;
+    }
+    return false;
+}
+
+}  // namespace sw
