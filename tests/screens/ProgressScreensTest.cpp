@@ -1,6 +1,8 @@
 #include "../play/GameSession.h"
 #include "content/screens/FlowScreens.h"
+#include "core/data/FishSO.h"
 #include "core/data/FishingDataSO.h"
+#include "core/data/MapSO.h"
 #include "core/data/PlayerSO.h"
 #include "core/persistence/PlayerCloudRecords.h"
 #include "economy/levels/LevelingController.h"
@@ -21,10 +23,14 @@ struct OnTheShore : GameSession {
 
     FishingDataSO& Hub() { return Data().Get<FishingDataSO>("fishing-data"); }
     PlayerSO& Player() { return Data().Get<PlayerSO>("player"); }
-    // The player leaves the catch panel of a landed fish.
+    // The player lands a small fish of the first map and leaves its catch panel.
     void LeaveCatchPanel() {
-        Hub().fishingStateData.SetFishingState(FishingState::WinPanel);
-        Hub().fishingStateData.SetFishingState(FishingState::Idle);
+        FishingDataSO& hub = Hub();
+        hub.fish = hub.map->mapFishes.front();
+        hub.fishWeightData.fishWeightKg = hub.fish->weightRange.x;
+        hub.fishingStateData.SetFishingState(FishingState::WinPanel);
+        Run("step 5");
+        Tap("ContinueButton");
         Run("step 0.5");
     }
     UI_NewLevelPopup& ShowLevelUp(int level) {
@@ -90,6 +96,8 @@ TEST_F(OnTheShore, CatchTutorialsShowOnceByCountAndGiveWayToALevelUp) {
     LeaveCatchPanel();  // the second catch: no tutorial is due
     EXPECT_FALSE(HasLiveTemplate(content::kChestsTutorial.key));
     MockLevelGainedEventRaiser::SetLevel(2);  // the third catch raised the level
+    Run("step 1");
+    Tap("LevelUpPopup/Card/Left/CloseButton");
     LeaveCatchPanel();
     EXPECT_FALSE(HasLiveTemplate(content::kChestsTutorial.key)) << "the level-up takes this turn";
     EXPECT_EQ(Saves().GetInt(OnboardingContoller::fishCaughtTutorial), 3);
