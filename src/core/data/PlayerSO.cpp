@@ -130,17 +130,24 @@ void PlayerSO::UpdateFishWeight(FishingDataSO& fishingDataSO) const {
     fishingDataSO.fishWeightData.fishWeightKg = weight + weight * bonus;
 }
 
+Task<std::pair<int, FishSkills>> PlayerSO::ReadLevelAndSkills(const FishSO& fish) const {
+    PlayerRecords& playerRecords = Records();
+    const Task<int> levelRead = GetPlayerLevel();
+    const Task<FishSkills> skillsRead = playerRecords.RequestFishSkillsForType(fish.type);
+    const int level = co_await levelRead;
+    co_return std::pair{level, co_await skillsRead};
+}
+
+float PlayerSO::EquipmentBonus(BonusType bonusType, const FishingDataSO* fishingDataSO) const {
+    return fishingEquipmentSO && fishingDataSO ? fishingEquipmentSO->GetTotalBonusValue(bonusType, *fishingDataSO)
+                                               : 0.f;
+}
+
 Task<int> PlayerSO::GetGoldForFish(const FishSO* fishSO, float thresholdMultiplier,
                                    const FishingDataSO* fishingDataSO) const {
     const float p = thresholdMultiplier * static_cast<float>(fishSO->goldReward);
-    PlayerRecords& playerRecords = Records();
-    const Task<int> levelRead = GetPlayerLevel();
-    const Task<FishSkills> skillsRead = playerRecords.RequestFishSkillsForType(fishSO->type);
-    const int level = co_await levelRead;
-    const FishSkills skills = co_await skillsRead;
-    const float b = fishingEquipmentSO && fishingDataSO
-                        ? fishingEquipmentSO->GetTotalBonusValue(BonusType::Gold, *fishingDataSO)
-                        : 0.f;
+    const auto [level, skills] = co_await ReadLevelAndSkills(*fishSO);
+    const float b = EquipmentBonus(BonusType::Gold, fishingDataSO);
     const float m = goldMultiplier.GetMultiplierForLevel(level);
     const float s = static_cast<float>(skills.gold);
     co_return RoundUp(b * p + ((p + p * m) + p * (playerSkills.goldPercentageMultiplierForLevel * s / 100)));
@@ -149,14 +156,8 @@ Task<int> PlayerSO::GetGoldForFish(const FishSO* fishSO, float thresholdMultipli
 Task<int> PlayerSO::GetExperienceForFish(const FishSO* fishSO, float thresholdMultiplier,
                                          const FishingDataSO* fishingDataSO) const {
     const float p = thresholdMultiplier * static_cast<float>(fishSO->expReward);
-    PlayerRecords& playerRecords = Records();
-    const Task<int> levelRead = GetPlayerLevel();
-    const Task<FishSkills> skillsRead = playerRecords.RequestFishSkillsForType(fishSO->type);
-    const int level = co_await levelRead;
-    const FishSkills skills = co_await skillsRead;
-    const float e = fishingEquipmentSO && fishingDataSO
-                        ? fishingEquipmentSO->GetTotalBonusValue(BonusType::Exp, *fishingDataSO)
-                        : 0.f;
+    const auto [level, skills] = co_await ReadLevelAndSkills(*fishSO);
+    const float e = EquipmentBonus(BonusType::Exp, fishingDataSO);
     float v = 0;
     if (PlayerStatus::IsVip()) v = vipLevelMultiplier * static_cast<float>(co_await GetVipLevel());
     const float m = expMultiplier.GetMultiplierForLevel(level);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/data/FishingTypes.h"
@@ -123,6 +124,10 @@ protected:
 
 private:
     PlayerRecords& Records() const;
+    // The player's level and the skills of the fish's rarity, both reads started together.
+    Task<std::pair<int, FishSkills>> ReadLevelAndSkills(const FishSO& fish) const;
+    // The equipment's total bonus of that kind for the catch; none without equipment or a catch.
+    float EquipmentBonus(BonusType bonusType, const FishingDataSO* fishingDataSO) const;
     std::shared_ptr<PlayerRecords> records;
 };
 BOOST_DESCRIBE_STRUCT(PlayerSO, (DataAsset),

@@ -61,12 +61,7 @@ Task<bool> RewardManager::ClaimRewards(std::string rewardId) {
             if (kind == "SKILLS_CARDS") {
                 cards.push_back(FromJson<SkillsCardCustomDataReward>(value.Dump(), JsonMode::Plain));
             } else if (kind == "BAIT" || kind == "LURE") {
-                ItemAndAmountSpec item;
-                if (auto id = value.Find("id")) {
-                    item.id = id->GetKind() == JsonNode::Kind::Text ? id->AsText() : std::to_string(id->AsInteger());
-                }
-                if (auto amount = value.Find("amount")) item.amount = amount->AsInteger();
-                (kind == "BAIT" ? baits : lures).push_back(item);
+                (kind == "BAIT" ? baits : lures).push_back(CloudSaveItemsParser::ParseItem(name, value));
             } else if (kind != "RANKING_POINTS") {
                 Log::Error("Property {} not recognized", name);
             }

@@ -56,12 +56,16 @@ std::vector<CloudSaveItemsParser::CustomReward> CloudSaveItemsParser::ParseCusto
             const char* type = boost::describe::enum_to_string(card.skillsType, "TECHNICAL");
             rewards.push_back({{fmt::format("{}_{}", name, type), card.amount}, RewardType::SKILLS_CARDS});
         } else if (kind == "BAIT" || kind == "LURE") {
-            const std::optional<JsonNode> id = value.Find("id");
-            if (!id) throw JsonError("The reward " + name + " has no id");
-            rewards.push_back({{IdText(*id), Amount(value)}, kind == "BAIT" ? RewardType::BAIT : RewardType::LURE});
+            rewards.push_back({ParseItem(name, value), kind == "BAIT" ? RewardType::BAIT : RewardType::LURE});
         }
     });
     return rewards;
+}
+
+ItemAndAmountSpec CloudSaveItemsParser::ParseItem(const std::string& propertyName, const JsonNode& value) {
+    const std::optional<JsonNode> id = value.Find("id");
+    if (!id) throw JsonError("The reward " + propertyName + " has no id");
+    return {IdText(*id), Amount(value)};
 }
 
 std::string ToString(const ItemAndAmountSpec& item) { return fmt::format("{}:{}", item.id, item.amount); }

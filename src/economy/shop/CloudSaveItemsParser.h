@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/json/Json.h"
 #include "core/data/GameFishingEquipmentSO.h"
 #include "core/persistence/EquipmentPartsSaveData.h"
 #include "platform/cloud/Economy.h"
@@ -27,6 +28,8 @@ public:
     static std::vector<ItemAndAmountSpec> ParseCloudSaveItems(const EquipmentPartSaveData& equipmentPartSaveData);
     // Empty for an empty text; throws JsonError for a text that is not a JSON object.
     static std::vector<CustomReward> ParseCustomCloudSave(const std::string& customData);
+    // The {"id", "amount"} of a BAIT or LURE property; the id may be text or a number. Throws JsonError without an id.
+    static ItemAndAmountSpec ParseItem(const std::string& propertyName, const JsonNode& value);
 };
 
 // "{id}:{amount}".
