@@ -96,21 +96,25 @@ Ref<OneDirectionalSliderSwipeDetector> BuildFishingHud(Object& hud, FishingDataS
                          handler.fishingDataSO = hub;
                          handler.fishingEquipmentSO = equipment;
                      })
-                     .Add(ui::Icon("Icon", "fishing/cast", {120, 120}).Anchor(Anchor::kCenter).At(0, 18).PassTouches(),
+                     .Add(ui::Icon("Icon", "fishing/cast", {100, 100}).Anchor(Anchor::kCenter).At(0, 26).PassTouches(),
                           ui::Label("Label", "Fishing/CAST", onAmber)
                               .Anchor(Anchor::kBottom)
-                              .At(0, 22)
+                              .At(0, 24)
                               .Size(170, 40)
+                              .Align(HorizontalAlignment::Center)
                               .PassTouches()),
                  SkillBar(theme, check),
                  ui::Panel("BonusField", theme.card)
                      .Anchor({0.5f, 1}, {1, 0})
                      .At(kCastButton / 2, 200)
-                     .Size(300, 100)
-                     .Row(12, 18, Anchor::kCenter)
+                     .Size(340, 100)
+                     .Row(10, 18, Anchor::kCenter)
                      .Active(false)
                      .Add(ui::Icon("BonusIcon", "", {64, 64}).Preferred(64, 64),
-                          ui::Literal("BonusValue", "", theme.heading).Preferred(190, 64)),
+                          ui::Literal("BonusValue", "", theme.heading)
+                              .Preferred(70, 64)
+                              .Align(HorizontalAlignment::Right),
+                          ui::Label("BonusUnit", "Fishing/BONUS_UNIT", theme.heading).Preferred(160, 64)),
                  ui::Panel("Missed", theme.card)
                      .Anchor({0.5f, 1}, {1, 0})
                      .At(kCastButton / 2, 200)
