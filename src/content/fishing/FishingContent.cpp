@@ -153,7 +153,7 @@ void BuildAim(Engine& engine, LevelScene& level, FishingDataSO& hub) {
     aim.SetLocalPosition({0, 1.6f, 0.4f});
     aim.SetLocalEulerAngles({8, 0, 0});
     Object& reticle = engine.CreateObject("Reticle", &level.root);
-    Object& ring = engine.CreateObject("Ring", &reticle);
+    Object& ring = engine.CreateObject("AimRing", &reticle);
     ring.SetLocalPosition({0, 0.02f, 0});
     auto material = Material::Unlit(Rgb(0xF2A93B, 0.55f));
     material->MakeTransparent();
