@@ -19,10 +19,7 @@ namespace {
 
 // The stand-ins go in before the level is furnished.
 struct StandIns {
-    StandIns() {
-        KeepGraphicsDriverLoaded();
-        RegisterFishingStandIns();
-    }
+    StandIns() { RegisterFishingStandIns(); }
 };
 
 // Attempts in the real forest lake, by touches on its HUD as a player makes them. With FISHING_SHOTS set to a
@@ -32,7 +29,10 @@ struct FishingLevel : testing::Test, StandIns {
     Driver driver{{.runtime = {.windowSize = {1280, 720}, .headless = true, .dataDirectory = data.Path(), .seed = 3},
                    .scene = "levels/forest-lake/day"}};
 
-    FishingLevel() { ConnectNewPlayerRecords(); }
+    FishingLevel() {
+        KeepGraphicsDriverLoaded();
+        ConnectNewPlayerRecords();
+    }
 
     nlohmann::ordered_json Run(const std::string& command) {
         auto answer = driver.Execute(command);
