@@ -139,13 +139,16 @@ void FishingBot::Tow() {
               "the towing controls");
     if (const std::optional<Rect> reel = Control("ReelButton")) Input().TouchDown(kReelFinger, Centre(*reel));
 
-    // Holds the side opposite to where the marker has drifted from the middle of the gauge, and lets go near it.
+    // Works the side opposite to where the marker has drifted from the middle of the gauge, and lets go near it. A
+    // press while the fish turns does not count, so the side is pressed again every few frames, as a player taps.
     int held = 0;  // -1 left, 1 right
+    int heldFrames = 0;
     const auto hold = [&](int side) {
-        if (side == held) return;
+        if (side == held && (side == 0 || ++heldFrames < 8)) return;
         if (held != 0) Input().TouchUp(kSideFinger);
         if (side != 0) Input().TouchDown(kSideFinger, Centre(side < 0 ? *left : *right));
         held = side;
+        heldFrames = 0;
     };
     for (double waited = 0; !recorder->last; waited += kFrame) {
         if (waited > 300) throw std::runtime_error("The tow did not end in five minutes");
