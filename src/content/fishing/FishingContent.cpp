@@ -1,5 +1,6 @@
 #include "content/fishing/FishingContent.h"
 
+#include "boot/ScenesManager.h"
 #include "content/fishing/FishingHud.h"
 #include "content/fishing/WaterEffects.h"
 #include "content/level/LevelScene.h"
@@ -182,6 +183,7 @@ void FurnishFishing(LevelScene& level) {
     states.fishingDataSO = hub;
     states.playerSO = player;
     states.playerAnimator = animator;
+    states.scenesData = &ScenesData::Instance();
     stages.AddComponent<PersonalRecordsController>();
     stages.AddComponent<SeasonsManager>();
 
