@@ -4,13 +4,18 @@
 #include "core/data/FishingDataSO.h"
 #include "core/data/FishingEquipmentSO.h"
 #include "core/data/PlayerSO.h"
+#include "fight/CameraShakes.h"
 #include "fight/TowingHud.h"
+#include "fight/TowingHudWidgets.h"
 #include "fight/TowingMechanic.h"
 #include "fight/TowingScene.h"
 #include "fight/TowingTuning.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/data/DataLibrary.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/Kit.h"
@@ -38,6 +43,12 @@ void AddThrashing(Object& pointer) {
         const float angle = 2 * kPi * static_cast<float>(i) / kPoints;
         foam.SetPosition(i, {0.55f * std::cos(angle), 0.55f * std::sin(angle), 0.02f});
     }
+    // A pale patch of churned water under the fish.
+    Object& patch = Engine::Current().CreateObject("Foam", &pointer);
+    auto foamLook = Material::Unlit(Rgb(0xE8F4F2).WithAlpha(0.35f));
+    foamLook->MakeTransparent();
+    patch.SetLocalScale({1.1f, 1.1f, 0.02f});
+    patch.AddComponent<MeshRenderer>(Mesh::Sphere(0.5f, 4, 16), foamLook);
     auto& spray = pointer.AddComponent<ParticleSystem>();
     pointer.SetEulerAngles({-90, 0, 0});
     spray.rate = 28;
@@ -54,7 +65,7 @@ Object& BuildTowing(Object* parent) {
     FishingDataSO& hub = Hub();
     auto& tow = root.AddComponent<TowingMechanic>();
     tow.towingMechanicUI = kTowingHud;
-    tow.towingTutorial = "fight/towing-tutorial";
+    tow.towingTutorial = kTowingTutorial;
     tow.fastTapAsset = "fight/fast-tap";
     tow.towingFishSoundEvent = "fight/line-tension";
     tow.towingInputSoundEvent = "fight/tow-press";
@@ -71,6 +82,15 @@ Object& BuildTowing(Object* parent) {
     pointer.towingMechanic = tow;
     AddThrashing(pointerObject);
     pointerObject.AddComponent<DestroyOnTowEndFishSpawn>();
+    pointerObject.AddComponent<FastTapDisappearParticleSystem>();
+    // The ring of foam grows in with the tow, steps aside for the fast tap, and shrinks away at the tow's end.
+    Object& ripple = *pointerObject.FindChild("Ripple");
+    ripple.AddComponent<TowStartAppearScale>();
+    ripple.AddComponent<FastTapDisappearScale>();
+    ripple.AddComponent<TowEndDisappearScale>();
+    Object& foam = *pointerObject.FindChild("Foam");
+    foam.AddComponent<FastTapDisappearSpriteRenderer>();
+    foam.AddComponent<TowEndDisappearSpriteRenderer>();
 
     auto& arms = root.AddComponent<TowingAnimatorController>();
     arms.towingMechanic = tow;
@@ -89,6 +109,7 @@ Object& BuildTowing(Object* parent) {
     camera.towingMechanic = tow;
     camera.fishingDataSO = &hub;
     camera.towingCamera = virtualCamera;
+    cameraObject.AddComponent<TowingVirtualCameraShake>().time = camera.failSeconds;
 
     root.AddComponent<TowingFailStateChanger>().fishingDataSO = &hub;
     auto& landing = root.AddComponent<TowingWinFishSpawner>();
@@ -156,7 +177,10 @@ Object& BuildTowingHud(Object* parent) {
                              .Anchor(sw::Anchor::kTop)
                              .At(0, -70)
                              .Size(kGauge, 64)
-                             .Add(ui::Panel("Band", band).Anchor(sw::Anchor::kCenter).Size(600, 56),
+                             .Add(ui::Panel("PenaltyGlow", {colors.negative.WithAlpha(0), {}, 22})
+                                      .Fill(-8, -8, -8, -8)
+                                      .PassTouches(),
+                                  ui::Panel("Band", band).Anchor(sw::Anchor::kCenter).Size(600, 56),
                                   ui::Panel("LeftEdge", edge).Anchor(sw::Anchor::kCenter).Size(8, 76),
                                   ui::Panel("RightEdge", edge).Anchor(sw::Anchor::kCenter).Size(8, 76),
                                   ui::Panel("Marker", marker)
@@ -171,6 +195,7 @@ Object& BuildTowingHud(Object* parent) {
                              .Add(ui::Panel("TimeBackground", track)
                                       .Anchor(sw::Anchor::kLeft, sw::Anchor::kLeft)
                                       .Size(900, 40),
+                                  ui::Panel("TimeFillBottom", fill).Fill(4, 4, 4, 4),
                                   ui::Panel("TimeFill", fill).Fill(4, 4, 4, 4)),
                          ui::Literal("Distance", "", theme.body)
                              .Anchor(sw::Anchor::kTopRight, sw::Anchor::kTopRight)
@@ -182,7 +207,10 @@ Object& BuildTowingHud(Object* parent) {
                              .Anchor(sw::Anchor::kTopLeft, sw::Anchor::kTopLeft)
                              .At(124, -220)
                              .Size(kGauge - 24, 40)
-                             .Add(ui::Panel("StaminaFill", {colors.rarity[1], colors.rarity[1].Shaded(0.7f), 16})
+                             .Add(ui::Panel("FastTapGlow", {colors.amber.WithAlpha(0), {}, 22})
+                                      .Fill(-8, -8, -8, -8)
+                                      .PassTouches(),
+                                  ui::Panel("StaminaFill", {colors.rarity[1], colors.rarity[1].Shaded(0.7f), 16})
                                       .Fill(4, 4, 4, 4))),
                 HoldButton("LeftButton", TowingHoldButton::Side::Left, "fight/arrow-left", side,
                            sw::Anchor::kBottomLeft, 80),
@@ -190,6 +218,12 @@ Object& BuildTowingHud(Object* parent) {
                            sw::Anchor::kBottomRight, -80),
                 HoldButton("ReelButton", TowingHoldButton::Side::Reel, "fight/reel", reel, sw::Anchor::kBottomRight,
                            -340),
+                ui::Label("FastTapHint", "Fight/TAP_FAST", theme.title)
+                    .Anchor(sw::Anchor::kBottomRight, sw::Anchor::kBottomRight)
+                    .At(-250, 300)
+                    .Size(400, 90)
+                    .Align(HorizontalAlignment::Center)
+                    .PassTouches(),
                 ui::Panel("LeftHint", {colors.amber.WithAlpha(0.0f), {}, 120, 8, colors.amber})
                     .Anchor(sw::Anchor::kBottomLeft, sw::Anchor::kBottomLeft)
                     .At(70, 50)
@@ -208,39 +242,153 @@ Object& BuildTowingHud(Object* parent) {
     screen.GetComponent<UI_TowingEndAnimationsGroupManager>()->animations = {screen.GetComponent<UI_AlphaShowHide>()};
     canvas.fishDistance = find("Distance")->GetComponent<Text>();
     Engine::Current().Instantiate([&] {
-        auto& gauge = find("Track")->AddComponent<FishPositionSlider>();
-        gauge.width = kGauge;
-        gauge.leftRangeRect = find("LeftEdge")->GetComponent<RectTransform>();
-        gauge.rightRangeRect = find("RightEdge")->GetComponent<RectTransform>();
-        gauge.bandRect = find("Band")->GetComponent<RectTransform>();
-        gauge.currentPositionRect = find("Marker")->GetComponent<RectTransform>();
+        const auto rect = [&find](std::string_view name) { return find(name)->GetComponent<RectTransform>(); };
+        const auto image = [&find](std::string_view name) { return find(name)->GetComponent<Image>(); };
+        // The gauge: the band drawn as wide as this tow's band, its edges, and the fish's marker scaled to it.
+        auto& edges = find("Track")->AddComponent<FishPositionSlider>();
+        edges.width = kGauge;
+        edges.leftRangeRect = rect("LeftEdge");
+        edges.rightRangeRect = rect("RightEdge");
+        auto& band = find("Band")->AddComponent<FishPositionSliderWidthAdjuster>();
+        band.sliderRect = rect("Band");
+        band.maxWidth = kGauge;
+        auto& marker = find("Marker")->AddComponent<FishPositionSliderNew>();
+        marker.currentPositionRect = rect("Marker");
+        marker.topRangeSliderRect = rect("Band");
         auto& reactor = find("Marker")->AddComponent<FishPositionSliderReactor>();
-        reactor.fishPositionImage = find("Marker")->GetComponent<Image>();
+        reactor.fishPositionImage = image("Marker");
         reactor.leftArrowHelperImage = find("LeftHint");
         reactor.rightArrowHelperImage = find("RightHint");
+        find("Marker")->AddComponent<TowingFishPenaltyPunchReactor>().punchScale = {0.35f, 0.35f, 0};
+        auto& ranges = find("Track")->AddComponent<FishPositionRangesReactor>();
+        ranges.leftRangeImage = image("LeftEdge");
+        ranges.rightRangeImage = image("RightEdge");
+        ranges.normalColor = colors.text;
+        ranges.penaltyColor = colors.negative;
+        for (const auto [name, side] : {std::pair{"LeftEdge", TowingTimePenaltyPunchSideReactor::Side::LEFT},
+                                        std::pair{"RightEdge", TowingTimePenaltyPunchSideReactor::Side::RIGHT}}) {
+            auto& punch = find(name)->AddComponent<TowingTimePenaltyPunchSideReactor>();
+            punch.punchSide = side;
+            punch.punchScale = {0.8f, 0.3f, 0};
+        }
+        find("PenaltyGlow")->AddComponent<HighlightFishPenaltyImage>();
         find("Gauge")->AddComponent<TowingTimePenaltyPunchReactor>().punchScale = {0.06f, 0.12f, 0};
+        find("Gauge")->AddComponent<CanvasGroup>();
+        find("Gauge")->AddComponent<FastTapDisappearCanvasGroup>();
         auto& pop = find("Gauge")->AddComponent<FishPositionRangesHourglassPop>();
         pop.leftRangeRect = find("LeftEdge");
         pop.rightRangeRect = find("RightEdge");
-        pop.style = GetTheme().heading;
-        pop.style.color = GetTheme().colors.negative;
+        pop.timePenaltyPop = kTimePenaltyPop;
+        // Time: the bar, its background fitted to this player's time, and its colour bands.
         auto& time = find("TimeBar")->AddComponent<TowingTimeLeftSlider>();
-        time.fill = find("TimeFill")->GetComponent<Image>();
-        time.backgroundRect = find("TimeBackground")->GetComponent<RectTransform>();
-        time.maxTimeWidth = 900;
-        time.timeSliderColors = {
+        time.fills = {image("TimeFill"), image("TimeFillBottom")};
+        auto& fit = find("TimeBar")->AddComponent<TowingRectFitToMaxTime>();
+        fit.backgroundRect = rect("TimeBackground");
+        fit.maxTimeWidth = 900;
+        auto& bands = find("TimeBar")->AddComponent<TowingTimeLeftSliderColors>();
+        bands.topSliderImage = image("TimeFill");
+        bands.botSliderImage = image("TimeFillBottom");
+        bands.timeSliderColors = {
             {colors.positive, {0.5f, 1.f}}, {colors.amber, {0.25f, 0.5f}}, {colors.negative, {0, 0.25f}}};
-        find("TimeFill")->GetComponent<Image>()->type = Image::Type::Filled;
+        bands.ResetSliderColor();
+        image("TimeFill")->type = image("TimeFillBottom")->type = Image::Type::Filled;
+        find("TimeBar")->AddComponent<TowingDistanceBonusPop>().bonusPop = kDistanceBonusPop;
+        // Distance.
         auto& stamina = find("Stamina")->AddComponent<TowingFishDistanceIndicator>();
-        stamina.staminaFill = find("StaminaFill")->GetComponent<Image>();
-        find("StaminaFill")->GetComponent<Image>()->type = Image::Type::Filled;
+        stamina.staminaFill = image("StaminaFill");
+        image("StaminaFill")->type = Image::Type::Filled;
+        find("FastTapGlow")->AddComponent<HighlightFishProgressImage>();
+        // Buttons: the hints of which to press, and the arrows that step aside for the fast tap.
         auto& hints = screen.AddComponent<TowingControlButtonsHintController>();
         hints.leftArrowHint = find("LeftHint");
         hints.rightArrowHint = find("RightHint");
+        for (const char* ring : {"LeftHint", "RightHint"}) {
+            auto& blink = find(ring)->AddComponent<EnabledBlinkingImage>();
+            blink.image = image(ring);
+            blink.startColor = colors.amber;
+            blink.endColor = colors.amber.WithAlpha(0.25f);
+        }
         auto& leftBlink = find("LeftButton")->AddComponent<TowingLeftDirectionArrowUIHelper>();
-        leftBlink.helperImage = find("RightHint")->GetComponent<Image>();
+        leftBlink.helperImage = image("RightHint");
         auto& rightBlink = find("RightButton")->AddComponent<TowingRightDirectionArrowUIHelper>();
-        rightBlink.helperImage = find("LeftHint")->GetComponent<Image>();
+        rightBlink.helperImage = image("LeftHint");
+        for (const char* button : {"LeftButton", "RightButton"}) {
+            find(button)->AddComponent<FastTapDisappearScale>();
+        }
+        Object& leftIcon = *find("LeftButton")->FindChild("Icon");
+        auto& leftArrow = leftIcon.AddComponent<TowingLeftDirectionArrowUISprite>();
+        leftArrow.normalSprite = "fight/arrow-left";
+        leftArrow.pressedSprite = "fight/arrow-left-pressed";
+        Object& rightIcon = *find("RightButton")->FindChild("Icon");
+        auto& rightArrow = rightIcon.AddComponent<TowingRightDirectionArrowUISprite>();
+        rightArrow.normalSprite = "fight/arrow-right";
+        rightArrow.pressedSprite = "fight/arrow-right-pressed";
+        auto& tapHint = find("FastTapHint")->AddComponent<TowingFastTapUIHelper>();
+        tapHint.helperImage = find("FastTapHint")->GetComponent<Text>();
+        auto& tapBlink = find("FastTapHint")->AddComponent<EnabledBlinkingText>();
+        tapBlink.text = find("FastTapHint")->GetComponent<Text>();
+        tapBlink.startColor = colors.amber;
+        tapBlink.endColor = colors.text;
+    });
+    return screen;
+}
+
+// The penalty's "-2s", floating down from the band's edge.
+Object& BuildTimePenaltyPop(Object* parent) {
+    ui::LabelStyle style = GetTheme().heading;
+    style.color = GetTheme().colors.negative;
+    Object& pop = ui::Group("TimePenaltyPop")
+                      .Anchor(sw::Anchor::kCenter)
+                      .Size(200, 70)
+                      .With<CanvasGroup>()
+                      .Add(ui::Literal("Text", "", style).Fill().Align(HorizontalAlignment::Center).PassTouches())
+                      .Build(parent);
+    pop.AddComponent<TimePenaltyAnimationHandler>().endPosition = {0, -140};
+    return pop;
+}
+
+// The seconds won back by the fast tap: a clock with a plus, rising off the time bar.
+Object& BuildDistanceBonusPop(Object* parent) {
+    Object& pop = ui::Group("DistanceBonusPop")
+                      .Anchor(sw::Anchor::kRight)
+                      .Size(72, 72)
+                      .With<CanvasGroup>()
+                      .Add(ui::Icon("Icon", "fight/time-bonus", {72, 72}).Fill().PassTouches())
+                      .Build(parent);
+    pop.AddComponent<FishDistanceBonusAnimationHandler>().endPosition = {0, 90};
+    return pop;
+}
+
+// The towing tutorial: what the green zone is and what the three buttons do, over a dimmed level.
+Object& BuildTowingTutorial(Object* parent) {
+    const Theme& theme = GetTheme();
+    const auto row = [&theme](std::string name, Sprite icon, LocalizedText text) {
+        return ui::Group(std::move(name))
+            .Preferred(-1, 130)
+            .Row(28, 0, sw::Anchor::kLeft)
+            .Add(ui::Panel("Badge", theme.card)
+                     .Preferred(120, 120)
+                     .Add(ui::Icon("Icon", std::move(icon), {84, 84}).Anchor(sw::Anchor::kCenter)),
+                 ui::Label("Text", std::move(text), theme.body).Preferred(860, 120).Flexible(1, 0));
+    };
+    Object& screen =
+        ui::Screen("UI_TowingTutorial", 30)
+            .Add(ui::Panel("Dim", {theme.colors.ink.WithAlpha(0.55f), {}, 0}).Fill(),
+                 ui::Panel("Card", theme.popup)
+                     .Anchor(sw::Anchor::kCenter)
+                     .Size(1160, 760)
+                     .Column(theme.spacing, 48)
+                     .Expand()
+                     .Add(ui::Label("Title", "Fight/TUTORIAL_TITLE", theme.title)
+                              .Preferred(-1, 80)
+                              .Align(HorizontalAlignment::Center),
+                          row("Zone", "fight/fish", "Fight/TUTORIAL_ZONE"),
+                          row("Sides", "fight/arrow-left", "Fight/TUTORIAL_SIDES"),
+                          row("Reel", "fight/reel", "Fight/TUTORIAL_REEL"), ui::Group("Space").Flexible(1, 1),
+                          ui::Button("OkButton", "Fight/TUTORIAL_OK", theme.primary).Preferred(-1, 112)))
+            .Build(parent);
+    Engine::Current().Instantiate([&] {
+        screen.AddComponent<UI_TowingTutorial>().okButton = screen.FindDescendant("OkButton")->GetComponent<Button>();
     });
     return screen;
 }
@@ -326,6 +474,9 @@ void RegisterFightContent() {
     AssetCatalog::RegisterTemplate(kTowingMechanic, BuildTowing);
     AssetCatalog::RegisterTemplate(kTowingHud, BuildTowingHud);
     AssetCatalog::RegisterTemplate(kCatchPanel, BuildCatchPanel);
+    AssetCatalog::RegisterTemplate(kTimePenaltyPop, BuildTimePenaltyPop);
+    AssetCatalog::RegisterTemplate(kDistanceBonusPop, BuildDistanceBonusPop);
+    AssetCatalog::RegisterTemplate(kTowingTutorial, BuildTowingTutorial);
 }
 
 }  // namespace sw::content
