@@ -1,5 +1,6 @@
 #include "content/fight/FightContent.h"
 
+#include "core/data/ChestsDataSO.h"
 #include "core/data/FishSO.h"
 #include "core/data/FishingDataSO.h"
 #include "core/data/FishingEquipmentSO.h"
@@ -19,6 +20,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/Kit.h"
+#include "platform/ui/Layout.h"
 #include "screens/catch/UI_WinPanel.h"
 #include "screens/catch/WinFishMovement.h"
 #include "ui/Theme.h"
@@ -325,6 +327,7 @@ Object& BuildTowingHud(Object* parent) {
         rightArrow.pressedSprite = "fight/arrow-right-pressed";
         auto& tapHint = find("FastTapHint")->AddComponent<TowingFastTapUIHelper>();
         tapHint.helperImage = find("FastTapHint")->GetComponent<Text>();
+        tapHint.HideHelper();
         auto& tapBlink = find("FastTapHint")->AddComponent<EnabledBlinkingText>();
         tapBlink.text = find("FastTapHint")->GetComponent<Text>();
         tapBlink.startColor = colors.amber;
@@ -403,6 +406,64 @@ ui::Element Reward(std::string name, Sprite icon, Ref<Text>& amount) {
              ui::Literal("Amount", "0", theme.heading).Preferred(110, 64).Bind(amount));
 }
 
+// A row of the bonus sources of one reward: the reward's icon, then a badge for each source.
+ui::Element BonusRow(std::string name, Sprite icon, Ref<UI_WinPanelItemBonuses>& row) {
+    const Theme& theme = GetTheme();
+    ui::LabelStyle badgeText = theme.caption;
+    badgeText.color = theme.colors.textOnAmber;
+    const auto badge = [&](std::string badgeName, LocalizedText text) {
+        return ui::Panel(std::move(badgeName), {theme.colors.amber, {}, 24})
+            .Preferred(96, 48)
+            .Add(ui::Label("Text", std::move(text), badgeText).Fill().Align(HorizontalAlignment::Center));
+    };
+    return ui::Group(std::move(name))
+        .Preferred(240, 52)
+        .Row(0, 4, sw::Anchor::kCenter)
+        .With<UI_WinPanelItemBonuses>()
+        .Bind(row)
+        .Add(ui::Icon("Icon", std::move(icon), {40, 40}).Preferred(44, 44), badge("Rod", "Catch/BONUS_ROD"),
+             badge("Lure", "Catch/BONUS_LURE"), badge("Vip", "Catch/BONUS_VIP"))
+        .Finally([](Object& object) {
+            auto& bonuses = *object.GetComponent<UI_WinPanelItemBonuses>();
+            bonuses.rodBonusLayoutElement = object.FindChild("Rod");
+            bonuses.lureBonusLayoutElement = object.FindChild("Lure");
+            bonuses.vipBonusLayoutElement = object.FindChild("Vip");
+            object.SetActive(false);  // until the catch's sources are known
+        });
+}
+
+// The popup of a full chest.
+Object& BuildChestReceived(Object* parent) {
+    const Theme& theme = GetTheme();
+    Object& screen = ui::Screen("UI_ChestReceived", 40)
+                         .Add(ui::Panel("Dim", {theme.colors.ink.WithAlpha(0.55f), {}, 0}).Fill(),
+                              ui::Panel("Card", theme.popup)
+                                  .Anchor(sw::Anchor::kCenter)
+                                  .Size(720, 700)
+                                  .Column(theme.spacing, 48)
+                                  .Expand()
+                                  .Add(ui::Label("Title", "Catch/CHEST_FULL", theme.title)
+                                           .Preferred(-1, 80)
+                                           .Align(HorizontalAlignment::Center),
+                                       ui::Literal("ChestName", "", theme.heading)
+                                           .Preferred(-1, 60)
+                                           .Align(HorizontalAlignment::Center),
+                                       ui::Icon("ChestImage", "chests/common/open", {240, 240}).Preferred(-1, 240),
+                                       ui::Group("Space").Flexible(1, 1),
+                                       ui::Button("StartOpen", "Catch/START_OPENING", theme.primary).Preferred(-1, 112),
+                                       ui::Button("Later", "Catch/LATER", theme.secondary).Preferred(-1, 104)))
+                         .Build(parent);
+    Engine::Current().Instantiate([&] {
+        auto& popup = screen.AddComponent<UI_ChestReceived>();
+        popup.chestsData = &Data().Get<ChestsDataSO>("chests");
+        popup.chestImage = screen.FindDescendant("ChestImage")->GetComponent<Image>();
+        popup.chestName = screen.FindDescendant("ChestName")->GetComponent<Text>();
+        popup.startOpenButton = screen.FindDescendant("StartOpen")->GetComponent<Button>();
+        popup.laterButton = screen.FindDescendant("Later")->GetComponent<Button>();
+    });
+    return screen;
+}
+
 Object& BuildCatchPanel(Object* parent) {
     const Theme& theme = GetTheme();
     auto& panel = Engine::Current().CreateObject("CatchPanel", parent).AddComponent<UI_WinPanel>();
@@ -416,12 +477,16 @@ Object& BuildCatchPanel(Object* parent) {
         .Add(ui::Panel("Card", theme.popup)
                  .With<CanvasGroup>()
                  .With<UI_AlphaShowHide>([](UI_AlphaShowHide& fade) { fade.showTime = 0.4f; })
-                 .Anchor(sw::Anchor::kLeft, sw::Anchor::kLeft)
-                 .At(80, 0)
-                 .Size(760, 920)
+                 .Anchor(sw::Anchor::kCenter, sw::Anchor::kCenter)
+                 .At(-400, 0)
+                 .Size(780, 1010)
                  .Column(theme.spacing, 40)
                  .Expand()
-                 .Add(ui::Literal("Name", "", theme.title)
+                 .Add(ui::Literal("Kind", "", theme.caption)
+                          .Preferred(-1, 44)
+                          .Align(HorizontalAlignment::Center)
+                          .Bind(panel.fishKind),
+                      ui::Literal("Name", "", theme.title)
                           .Preferred(-1, 80)
                           .Align(HorizontalAlignment::Center)
                           .Bind(panel.fishName),
@@ -445,19 +510,33 @@ Object& BuildCatchPanel(Object* parent) {
                                    .Add(ui::Label("Text", "Catch/NEW_RECORD", badge)
                                             .Fill(12, 0, 12, 0)
                                             .Align(HorizontalAlignment::Center))),
-                      ui::Label("RewardsTitle", "Catch/REWARDS", theme.caption)
-                          .Preferred(-1, 44)
-                          .Align(HorizontalAlignment::Center),
                       ui::Group("Rewards")
                           .Preferred(-1, 120)
                           .Row(16, 0, sw::Anchor::kCenter)
                           .Add(Reward("Gold", "catch/gold", panel.fishGold),
                                Reward("Experience", "catch/experience", panel.fishExp),
                                Reward("RankingPoints", "catch/ranking", panel.fishRankingPoints)),
-                      ui::Group("Space").Flexible(1, 1),
+                      ui::Group("Bonuses")
+                          .Preferred(-1, 56)
+                          .Row(16, 0, sw::Anchor::kCenter)
+                          .Add(BonusRow("WeightBonuses", "catch/weight", panel.weightBonuses),
+                               BonusRow("GoldBonuses", "catch/gold", panel.goldBonuses),
+                               BonusRow("ExpBonuses", "catch/experience", panel.expBonuses)),
+                      ui::Panel("Chest", theme.card)
+                          .Preferred(-1, 100)
+                          .Row(20, 16, sw::Anchor::kCenter)
+                          .With<UI_WinPanelChest>(
+                              [](UI_WinPanelChest& chest) { chest.chestsData = &Data().Get<ChestsDataSO>("chests"); })
+                          .Bind(panel.uI_WinPanelChest)
+                          .Add(ui::Icon("ChestImage", "chests/common/closed", {88, 88}).Preferred(88, 88),
+                               ui::Literal("Fishes", "", theme.heading).Preferred(200, 64)),
                       ui::Button("ChestButton", "Catch/SAVE_TO_CHEST", theme.secondary)
                           .Preferred(-1, 104)
-                          .Bind(panel.chestButton),
+                          .Bind(panel.chestButton)
+                          .Add(ui::Icon("AdMark", "catch/ad", {56, 56})
+                                   .Anchor(sw::Anchor::kRight, sw::Anchor::kRight)
+                                   .At(-24, 0)
+                                   .PassTouches()),
                       ui::Button("ContinueButton", "Catch/CONTINUE", theme.primary)
                           .Preferred(-1, 112)
                           .Bind(panel.continueButton)))
@@ -465,6 +544,28 @@ Object& BuildCatchPanel(Object* parent) {
     Object& card = *panel.GetObject().FindDescendant("Card");
     panel.startAnimations->animations = {card.GetComponent<UI_AlphaShowHide>()};
     if (panel.chestButton) panel.chestText = panel.chestButton->GetObject().GetComponentInChildren<Text>();
+    panel.chestAdRewardGO = panel.GetObject().FindDescendant("AdMark");
+    panel.noAutoChestTextColor = theme.colors.text;
+    panel.autoChestTextColor = theme.colors.positive;
+    // The card's backdrop glows in the fish's rarity, and the rarity's name has its colours.
+    panel.fishKindBg = ui::Panel("KindBackdrop", {kWhite.WithAlpha(0), {}, 28})
+                           .Anchor(sw::Anchor::kTop, sw::Anchor::kTop)
+                           .Size(780, 420)
+                           .PassTouches()
+                           .With<LayoutElement>([](LayoutElement& layout) { layout.ignoreLayout = true; })
+                           .Build(&card)
+                           .GetComponent<Image>();
+    panel.fishKindBg->GetObject().SetSiblingIndex(0);
+    static constexpr const char* kinds[] = {"common", "rare", "epic", "legendary"};
+    for (int i = 0; i < 4; ++i) {
+        panel.fishKindBgSpriteData.fishKindBgSpriteData.push_back(
+            {static_cast<FishType>(i), Sprite(std::string("catch/bg-") + kinds[i])});
+    }
+    panel.fishKindTextGradient = {{{FishType::Common, 0xE6ECEA, 0xA9B5B2},
+                                   {FishType::Rare, 0x8CCBFF, 0x3E86D0},
+                                   {FishType::Epic, 0xD9A6FF, 0x8E4FC4},
+                                   {FishType::Legendary, 0xFFE38A, 0xE09A1F}},
+                                  panel.fishKind};
     return panel.GetObject();
 }
 
@@ -477,6 +578,7 @@ void RegisterFightContent() {
     AssetCatalog::RegisterTemplate(kTimePenaltyPop, BuildTimePenaltyPop);
     AssetCatalog::RegisterTemplate(kDistanceBonusPop, BuildDistanceBonusPop);
     AssetCatalog::RegisterTemplate(kTowingTutorial, BuildTowingTutorial);
+    AssetCatalog::RegisterTemplate(UI_ChestReceived::kTemplate, BuildChestReceived);
 }
 
 }  // namespace sw::content
