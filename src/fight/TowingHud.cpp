@@ -45,10 +45,6 @@ void FishPositionSlider::PlaceRange() {
     };
     place(leftRangeRect, left);
     place(rightRangeRect, right);
-    if (bandRect) {
-        bandRect->SetAnchoredPosition({(left + right) / 2, bandRect->GetAnchoredPosition().y});
-        bandRect->SetSizeDelta({right - left, bandRect->GetSizeDelta().y});
-    }
 }
 
 void FishPositionSlider::OnLateUpdate() {
@@ -126,49 +122,78 @@ void TowingFishPunchReactor::OnEnable() {
 
 // --- Time and distance ---
 
-void TowingTimeLeftSlider::OnEnable() {
-    ListenWhileEnabled(TowingMechanic::DebugReset, [this] {
-        ResetSliderColor();
-        FitToMaxTime();
-    });
+void TowingTimeLeftSlider::OnPhysicsStep() {
+    const TowingMechanic& tow = Tow();
+    for (Ref<Image>& fill : fills) {
+        if (fill) fill->SetFillAmount(tow.GetMaxTime() > 0 ? tow.GetTimeLeft() / tow.GetMaxTime() : 0);
+    }
 }
 
-void TowingTimeLeftSlider::OnStart() {
-    ResetSliderColor();
-    FitToMaxTime();
+void TowingRectFitToMaxTime::OnEnable() {
+    ListenWhileEnabled(TowingMechanic::DebugReset, [this] { Fit(); });
 }
 
-void TowingTimeLeftSlider::FitToMaxTime() {
-    // The bar's background covers only the time this player can have; the bar's full length is the longest tow.
+void TowingRectFitToMaxTime::Fit() {
     if (!backgroundRect) return;
     const TowingMechanic& tow = Tow();
     backgroundRect->SetSizeDelta(
         {maxTimeWidth * tow.GetPlayerMaxTime() / tow.GetMaxTime(), backgroundRect->GetSizeDelta().y});
 }
 
-int TowingTimeLeftSlider::GetCorrectSliderColor() const {
+void TowingTimeLeftSliderColors::OnCreate() {
+    TowingWidget::OnCreate();
+    ResetSliderColor();
+}
+
+void TowingTimeLeftSliderColors::OnEnable() {
+    ListenWhileEnabled(TowingMechanic::DebugReset, [this] { ResetSliderColor(); });
+}
+
+int TowingTimeLeftSliderColors::GetCorrectSliderColor() const {
     const TowingMechanic& tow = Tow();
     const float share = tow.GetPlayerMaxTime() > 0 ? tow.GetTimeLeft() / tow.GetPlayerMaxTime() : 0;
-    for (int i = 0; i < static_cast<int>(timeSliderColors.size()); ++i) {
-        const Vec2 band = timeSliderColors[static_cast<std::size_t>(i)].timePercentageLeft;
-        if (i != currentBand && band.x <= share && share <= band.y) return i;
+    for (std::size_t i = 0; i < timeSliderColors.size(); ++i) {
+        if (timeSliderColors[i].CanActivate(share)) return static_cast<int>(i);
     }
-    return currentBand;
+    return currentTimerColor;
 }
 
-void TowingTimeLeftSlider::ResetSliderColor() {
-    currentBand = -1;
-    currentBand = GetCorrectSliderColor();
-    if (fill && currentBand >= 0) fill->color = timeSliderColors[static_cast<std::size_t>(currentBand)].color;
+void TowingTimeLeftSliderColors::Paint(Image& image, int band, float alpha) const {
+    if (band >= 0) image.color = timeSliderColors[static_cast<std::size_t>(band)].color.WithAlpha(alpha);
 }
 
-void TowingTimeLeftSlider::OnPhysicsStep() {
-    const TowingMechanic& tow = Tow();
-    if (fill) fill->SetFillAmount(tow.GetMaxTime() > 0 ? tow.GetTimeLeft() / tow.GetMaxTime() : 0);
+void TowingTimeLeftSliderColors::ResetSliderColor() {
+    for (TimeSliderColorsData& band : timeSliderColors) band.isActivated = false;
+    currentTimerColor = previousTimerColor = -1;
+    currentTimerColor = previousTimerColor = GetCorrectSliderColor();
+    if (currentTimerColor >= 0) timeSliderColors[static_cast<std::size_t>(currentTimerColor)].isActivated = true;
+    isLerpingToNew = false;
+    if (topSliderImage) Paint(*topSliderImage, currentTimerColor, 1);
+    if (botSliderImage) Paint(*botSliderImage, currentTimerColor, 1);
+}
+
+void TowingTimeLeftSliderColors::OnPhysicsStep() {
+    if (isLerpingToNew) return LerpOldToInvisible();
     const int band = GetCorrectSliderColor();
-    if (band == currentBand || band < 0) return;
-    currentBand = band;
-    if (fill) InterfaceTweens::Color(*fill, timeSliderColors[static_cast<std::size_t>(band)].color, lerpTime);
+    if (band != currentTimerColor && band >= 0) AssignDataOnSliderColorChange(band);
+}
+
+void TowingTimeLeftSliderColors::AssignDataOnSliderColorChange(int band) {
+    previousTimerColor = currentTimerColor;
+    currentTimerColor = band;
+    if (botSliderImage) Paint(*botSliderImage, band, 1);
+    if (previousTimerColor >= 0) timeSliderColors[static_cast<std::size_t>(previousTimerColor)].isActivated = false;
+    timeSliderColors[static_cast<std::size_t>(band)].isActivated = true;
+    isLerpingToNew = true;
+    curLerpTime = 0;
+}
+
+void TowingTimeLeftSliderColors::LerpOldToInvisible() {
+    curLerpTime += Time().fixedDeltaTime;
+    if (topSliderImage) topSliderImage->color.a = 1 - Clamp01(lerpTime > 0 ? curLerpTime / lerpTime : 1);
+    if (curLerpTime < lerpTime) return;
+    if (topSliderImage) Paint(*topSliderImage, currentTimerColor, 1);
+    isLerpingToNew = false;
 }
 
 void TowingFishDistanceIndicator::OnPhysicsStep() {
@@ -247,32 +272,17 @@ void TowingControlButtonsHintController::OnLateUpdate() {
 // --- The penalty's label ---
 
 void FishPositionRangesHourglassPop::OnEnable() {
-    ListenWhileEnabled(TowingMechanic::OnOutsideOfAcceptableRangePenalty, [this](float) {
-        Ref<Object>& under = Tow().GetCurrentFishPosition() < 0.5f ? leftRangeRect : rightRangeRect;
-        if (under) Spawn(*under);
-    });
+    ListenWhileEnabled(TowingMechanic::OnOutsideOfAcceptableRangePenalty,
+                       [this](float position) { OnOutsideOfRangePenalty(position); });
 }
 
-void FishPositionRangesHourglassPop::Spawn(Object& under) {
-    Ref<CanvasGroup> group;
-    Ref<RectTransform> rect;
-    const float seconds = Tow().GetPenaltySeconds();
-    ui::Group("TimePenaltyPop")
-        .Anchor(sw::Anchor::kCenter)
-        .Size(200, 70)
-        .With<CanvasGroup>([](CanvasGroup&) {})
-        .Bind(group)
-        .Bind(rect)
-        .Add(ui::Literal("Text", Strings().Format(textFormat, fmt::format("{:g}", seconds)), style)
-                 .Fill()
-                 .Align(HorizontalAlignment::Center)
-                 .PassTouches())
-        .Build(&under);
-    Object& pop = group->GetObject();
-    InterfaceTweens::Alpha(*group, 0, animationTime).SetEase(Ease::InQuad).OnComplete([pop = Ref<Object>(pop)] {
-        if (pop) Engine::Current().Destroy(*pop);
-    });
-    InterfaceTweens::AnchoredPosition(*rect, endPosition, animationTime).SetEase(Ease::InSine);
+void FishPositionRangesHourglassPop::OnOutsideOfRangePenalty(float) {
+    SpawnUnderRangeRect(Tow().GetCurrentFishPosition() < 0.5f ? leftRangeRect : rightRangeRect);
+}
+
+void FishPositionRangesHourglassPop::SpawnUnderRangeRect(Ref<Object>& rect) {
+    if (rect && timePenaltyPop && AssetCatalog::IsRegistered(timePenaltyPop))
+        Forget(Assets().Instantiate(timePenaltyPop, rect.Get()));
 }
 
 // --- Buttons ---
@@ -306,6 +316,10 @@ void TowingHoldButton::OnPointerCancel(PointerEvent& event) {
 void TowingHoldButton::OnDisable() {
     Selectable::OnDisable();
     Raise(false);
+}
+
+void UI_TowingTutorial::OnStart() {
+    if (okButton) Listen(okButton->onClick, [this] { Engine::Current().Destroy(GetObject()); });
 }
 
 }  // namespace sw

@@ -53,7 +53,6 @@ class FishPositionSlider : public TowingWidget {
 public:
     Ref<RectTransform> leftRangeRect;
     Ref<RectTransform> rightRangeRect;
-    Ref<RectTransform> bandRect;  // stretched between the edges
     Ref<RectTransform> currentPositionRect;
     float smoothTime = 0.3f;
     float width = 1200;  // of the gauge, for positions 0 to 1
@@ -121,32 +120,64 @@ protected:
     void OnEnable() override;
 };
 
-// The time bar, its length scaled to this player's time, and its colour by the share of time left.
+// The time bar's value: its full length is the longest tow, its value the time left.
 class TowingTimeLeftSlider : public TowingWidget {
 public:
-    Ref<Image> fill;
+    std::vector<Ref<Image>> fills;  // filled images that draw the bar
+
+protected:
+    void OnPhysicsStep() override;
+};
+
+// The time bar's background, as long as the time this player can have.
+class TowingRectFitToMaxTime : public TowingWidget {
+public:
     Ref<RectTransform> backgroundRect;
     float maxTimeWidth = 900;
-    // Colour bands by the share of time left, in order; the first that is not current and holds the share wins.
-    struct Band {
-        Color color;
-        Vec2 timePercentageLeft;  // inclusive bounds
-    };
-    std::vector<Band> timeSliderColors;
+
+    void Fit();
+
+protected:
+    void OnEnable() override;
+    void OnStart() override { Fit(); }
+};
+
+// One colour band of the time bar: its look while the share of time left lies within its bounds.
+struct TimeSliderColorsData {
+    Color color;
+    Vec2 timePercentageLeft;  // inclusive bounds
+    bool isActivated = false;
+
+    bool ShouldBeActive(float share) const { return timePercentageLeft.x <= share && share <= timePercentageLeft.y; }
+    bool CanActivate(float share) const { return !isActivated && ShouldBeActive(share); }
+};
+
+// The time bar's colour by the share of time left, cross-faded from the top image to the one beneath at a change.
+// The first band in order that is not current and holds the share wins; a share in no other band keeps the current.
+class TowingTimeLeftSliderColors : public TowingWidget {
+public:
+    Ref<Image> topSliderImage;
+    Ref<Image> botSliderImage;
+    std::vector<TimeSliderColorsData> timeSliderColors;
     float lerpTime = 0.3f;
 
     void ResetSliderColor();
     int GetCorrectSliderColor() const;
-    int GetCurrentBand() const { return currentBand; }
+    int GetCurrentBand() const { return currentTimerColor; }
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
-    void OnStart() override;
     void OnPhysicsStep() override;
 
 private:
-    void FitToMaxTime();
-    int currentBand = -1;
+    void AssignDataOnSliderColorChange(int band);
+    void LerpOldToInvisible();
+    void Paint(Image& image, int band, float alpha) const;
+    int currentTimerColor = -1;
+    int previousTimerColor = -1;
+    bool isLerpingToNew = false;
+    float curLerpTime = 0;
 };
 
 // Moves an element along a track by how far the fish has come in; the fish's stamina is what is left of the track.
@@ -215,21 +246,21 @@ protected:
     void OnLateUpdate() override;
 };
 
-// Drops a "-2s" label under the band's edge on the fish's side at every penalty; the label floats off and goes.
+// Drops the penalty's label under the band's edge on the fish's side at every penalty; the right one when the fish
+// is exactly in the middle.
 class FishPositionRangesHourglassPop : public TowingWidget {
 public:
     Ref<Object> leftRangeRect;
     Ref<Object> rightRangeRect;
-    ui::LabelStyle style;
-    LocalizedText textFormat = "Fight/TIME_PENALTY";  // "-{0}s"
-    float animationTime = 1.2f;
-    Vec2 endPosition{0, -140};
+    AssetReference timePenaltyPop;
+
+    void OnOutsideOfRangePenalty(float);
 
 protected:
     void OnEnable() override;
 
 private:
-    void Spawn(Object& under);
+    void SpawnUnderRangeRect(Ref<Object>& rect);
 };
 
 // A towing button: holding it raises the towing hub's event with true, letting go with false.
@@ -249,6 +280,15 @@ protected:
 private:
     void Raise(bool pressed);
     bool held = false;
+};
+
+// The towing tutorial's hint screen: it goes when the player has read it.
+class UI_TowingTutorial : public Component {
+public:
+    Ref<Button> okButton;
+
+protected:
+    void OnStart() override;
 };
 
 }  // namespace sw

@@ -9,6 +9,7 @@
 #include "core/data/MapSO.h"
 #include "fight/FastTapEvents.h"
 #include "fight/TowingTuning.h"
+#include "fishing/FishingNotification.h"
 #include "fishing/input/PlayerInput.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/math/Random.h"
@@ -304,6 +305,8 @@ void TowingMechanic::Lost() {
         if (towingTutorial && AssetCatalog::IsRegistered(towingTutorial)) Forget(Assets().Instantiate(towingTutorial));
         Saves().SetBool(TOWING_TUTORIAL_AFTER_FAIL_KEY, true);
     }
+    if (AssetCatalog::IsRegistered(FishingNotificationUI::kTemplate))
+        FishingNotificationUI::ShowFishingNotificationUI(FishingNotificationState::TOWING_FAIL);
     fishingDataSO->fishingStateData.SetFishingState(FishingState::TowingFail);
     OnTowingEnd.Raise(false);
 }

@@ -249,25 +249,17 @@ void TowingCamera::OnCreate() {
 
 void TowingCamera::OnEnable() {
     ListenWhileEnabled(TowingMechanic::OnTowingEnd, [this](bool success) {
-        ShakeCameraOnFail(success);
         if (!towingCamera) return;
         towingCamera->lookAt = {};
-        // The shake is seen through the camera of the level, which takes over once the tow's camera goes.
-        if (success) towingCamera->GetObject().SetActive(false);
+        // A lost fish's shake is seen through the tow's camera; then the camera of the level takes over.
+        if (success) return towingCamera->GetObject().SetActive(false);
+        Invoke(failSeconds, [camera = towingCamera] {
+            if (camera) camera->GetObject().SetActive(false);
+        });
     });
     ListenWhileEnabled(TowingMechanic::DebugReset, [this] {
         if (towingCamera) towingCamera->GetObject().SetActive(true);
     });
-}
-
-void TowingCamera::ShakeCameraOnFail(bool success) {
-    if (success || !towingCamera) return;
-    VirtualCamera& camera = *towingCamera;
-    camera.noise.profile = NoiseProfile::Shake();
-    camera.noise.amplitudeGain = 1;
-    Tween::Value<float>(camera, 1.f, 0.f, shakeSeconds, [&camera](float gain) {
-        camera.noise.amplitudeGain = gain;
-    }).OnComplete([&camera] { camera.GetObject().SetActive(false); });
 }
 
 // --- TowingFailStateChanger ---

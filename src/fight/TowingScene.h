@@ -117,17 +117,15 @@ private:
     SoundHandle reelSound;
 };
 
-// The camera of the tow: a virtual camera a little behind and above the main camera's place, live while the tow runs,
-// which shakes when the fish is lost.
+// The camera of the tow: a virtual camera a little behind and above the main camera's place, live while the tow runs
+// and, after a lost fish, for as long as its shake.
 class TowingCamera : public Component {
 public:
     Ref<TowingMechanic> towingMechanic;
     FishingDataSO* fishingDataSO = nullptr;
     Ref<VirtualCamera> towingCamera;
     Vec3 cameraOffset{0, 0.25f, -0.6f};  // in the camera's own axes
-    float shakeSeconds = 0.6f;
-
-    void ShakeCameraOnFail(bool success);
+    float failSeconds = 0.6f;            // the camera stays after a loss, for its shake
 
 protected:
     void OnCreate() override;

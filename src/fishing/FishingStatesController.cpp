@@ -2,11 +2,13 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include "boot/ScenesManager.h"
 #include "common/Log.h"
 #include "core/data/FishingEquipmentSO.h"
 #include "core/data/MapSO.h"
 #include "economy/licences/LicensesManager.h"
 #include "platform/assets/AssetCatalog.h"
+#include "screens/licence/UI_License.h"
 #include "services/AnalyticsController.h"
 
 namespace sw {
@@ -95,7 +97,8 @@ void FishingStatesController::OnLicenseStateChanged(const LicenseUniversalStateD
     if (licenseStateData.isActive) return;
     const FishingState state = fishingDataSO->fishingStateData.GetFishingState();
     if (IsAtRest(state) || state == FishingState::Walking) {
-        if (licensePopupTemplate) Forget(Assets().Instantiate(licensePopupTemplate));
+        // In a level the popup stays until a licence is bought: it has no close button.
+        Forget(UI_License::ShowLicense({}, false, true, true));
         return;
     }
     forceLicenseShow = true;

@@ -12,14 +12,7 @@
 
 namespace sw {
 
-// The two steps by which the scene flow takes a spinning cast under water: preload the fade, then show the
-// underwater scene of a depth. The scene flow implements it.
-class UnderwaterSceneLoader {
-public:
-    virtual ~UnderwaterSceneLoader() = default;
-    virtual void LoadUnderwaterLevelForCurrentLevel(bool activateOnLoaded) = 0;
-    virtual void ActivateLoadedScene(WaterDepth waterDepth) = 0;
-};
+class ScenesData;
 
 // Does the work that belongs to a fishing state rather than to the stage that set it: the level's first state, the
 // fish and weight drawn at the cast with the equipment's wear, the underwater load of a spinning cast, the towing
@@ -30,11 +23,10 @@ public:
     FishingState startState = FishingState::Idle;
     DataRef<FishingDataSO> fishingDataSO;
     DataRef<PlayerSO> playerSO;
-    Ref<Animator> playerAnimator;  // may be missing: the flags then go nowhere
-    UnderwaterSceneLoader* scenesData = nullptr;
+    Ref<Animator> playerAnimator;      // may be missing: the flags then go nowhere
+    ScenesData* scenesData = nullptr;  // takes a spinning cast under water
     AssetReference winPanelTemplate = "fishing/catch-panel";
     AssetReference towingMechanicTemplate = "fight/towing-mechanic";
-    AssetReference licensePopupTemplate;  // the licence prompt; none shows while it is empty
     SoundEvent walkSoundEvent = "player/walk";
     float underwaterLoadDelay = 2;  // seconds between the preload and the dive
 

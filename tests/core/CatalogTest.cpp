@@ -168,7 +168,7 @@ TEST_F(BrokenCatalog, NamesTheFileTheLineAndTheField) {
          "mountain-lake.yaml:43: mapFishes: needs a species of each of the four rarities"},
         {"maps/forest-lake", "minimumPlayerLevel: 1", "minimumPlayerLevel: 2",
          "world-map.yaml:2: mapsData: the map with id 1 must be open from level 1"},
-        {"fishing-data", "    1: 1.0\n", "    1: 0\n", "fishing-data.yaml:17: fishWeightData.weightThresholdIDToExp"},
+        {"fishing-data", "    1: 1.0\n", "    1: 0\n", "fishing-data.yaml:18: fishWeightData.weightThresholdIDToExp"},
         {"player", "goldForLevel: [100,", "goldForLevel: [0,", "player.yaml:17: goldForLevel: the gold for level 2"},
         {"player", "expMultiplier:\n  multiplier: [1.0,", "expMultiplier:\n  multiplier: [0.5,",
          "player.yaml:34: expMultiplier.multiplier: must be 1 or more"},

@@ -20,6 +20,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Kit.h"
 #include "support/GraphicsDriver.h"
+#include "world/WaterSurface.h"
 
 namespace sw {
 namespace {
@@ -41,7 +42,9 @@ public:
     void Reset() override {}
 };
 
-void RegisterStandIns() {
+}  // namespace
+
+void RegisterFishingStandIns() {
     static bool registered = false;
     if (registered) return;
     registered = true;
@@ -63,7 +66,9 @@ void RegisterStandIns() {
     SceneManager::Register(FishingFixture::kScene, BuildFishingLake);
 }
 
-}  // namespace
+void ConnectNewPlayerRecords() {
+    Data().Get<PlayerSO>("player").SetPlayerRecords(std::make_shared<NewPlayerRecords>());
+}
 
 void BuildFishingLake(Scene& scene) {
     Engine& engine = Engine::Current();
@@ -77,6 +82,9 @@ void BuildFishingLake(Scene& scene) {
     water.SetPosition({0, FishingFixture::kWaterHeight, 20});
     water.AddComponent<MeshRenderer>(Mesh::Grid({80, 60}, {8, 6}), Material::Lit(Rgb(0x2C7489)));
     water.AddComponent<BoxCollider>().SetSize({80, 0.02f, 60});
+    auto& surface = water.AddComponent<WaterSurface>();
+    surface.level = FishingFixture::kWaterHeight;
+    surface.swellHeight = 0;
 
     Object& shore = engine.CreateObject("Shore", &root);
     shore.SetPosition({0, -0.2f, -6});
@@ -120,10 +128,10 @@ FishingFixture::FishingFixture() {
         RuntimeOptions{.windowSize = {1280, 720}, .headless = true, .dataDirectory = data.Path(), .seed = 11});
     KeepGraphicsDriverLoaded();
     content::RegisterAll();
-    RegisterStandIns();
+    RegisterFishingStandIns();
     runtime->LoadContent(GameData::Load);
     Hub().SetMap(Data().Get<MapSO>("maps/forest-lake"));
-    Data().Get<PlayerSO>("player").SetPlayerRecords(std::make_shared<NewPlayerRecords>());
+    ConnectNewPlayerRecords();
     runtime->GetEngine().GetScenes().Load(kScene, LoadMode::Single);
     Step(0.1);
 }

@@ -36,4 +36,11 @@ struct FishingFixture {
 // Builds the little lake into the active scene and furnishes it.
 void BuildFishingLake(Scene& scene);
 
+// Registers what the fishing loop instantiates of others' work, as plain stand-ins: the towing object, the catch
+// panel and a float model for the starter float. Before the level that uses them is loaded.
+void RegisterFishingStandIns();
+
+// A new player's records, held in memory in place of the cloud's, for the catch draw.
+void ConnectNewPlayerRecords();
+
 }  // namespace sw

@@ -23,6 +23,31 @@ TEST_F(GameSession, ANewPlayerConsentsSignsInTakesTheFreeLicenceAndIsIdleOnTheSh
     EXPECT_TRUE(Saves().GetBool(GameInitializator::FIRST_LAUNCH_KEY));
 }
 
+TEST_F(GameSession, TheFirstCatchesAreLandedByTouchAndPaid) {
+    Run("settle");
+    int landed = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const auto before = State();
+        const auto fished = Run("fish coarse");
+        ASSERT_TRUE(fished["ok"].get<bool>()) << fished.dump();
+        if (fished["result"] == "SUCCESS") {
+            ++landed;
+            EXPECT_GT(fished["weightKg"].get<float>(), 0);
+            EXPECT_TRUE(HasLiveTemplate("fishing/catch-panel"));
+            Run("step 1");
+            Tap("ContinueButton");
+            const auto after = State();
+            EXPECT_GT(after["experience"].get<int>(), before["experience"].get<int>());
+            EXPECT_GT(after["gold"].get<int>(), before["gold"].get<int>());
+        }
+        Run("settle");
+        EXPECT_EQ(State()["fishingState"], "Idle");
+    }
+    EXPECT_GE(landed, 4) << "an attentive player lands most of the first fish";
+    EXPECT_GE(State()["level"].get<int>(), 2) << "the second level comes within five catches";
+    EXPECT_EQ(State()["errors"], 0);
+}
+
 TEST_F(GameSession, RefusingConsentQuitsAndAsksAgainNextTime) {
     Run("step 1");
     Tap("ConsentPopup/Card/Actions/ExitButton");

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
+#include "app/drive/FishingBot.h"
 #include "backend/Backend.h"
 #include "boot/GameInitializator.h"
 #include "boot/InternetConnectionManager.h"
@@ -192,6 +193,11 @@ nlohmann::ordered_json Driver::Run(const std::string& command, std::istringstrea
         return Profile(seconds);
     }
     if (command == "settle") return Settle();
+    if (command == "fish") {
+        const auto method = Read<std::string>(arguments, "coarse or spin");
+        if (method != "coarse" && method != "spin") throw CommandError("The method is coarse or spin");
+        return FishingBot(*this).Play(method == "coarse" ? FishingMethod::Coarse : FishingMethod::Spin);
+    }
     if (command == "travel") {
         const int map = Read<int>(arguments, "a map id");
         const std::string time = Read<std::string>(arguments, "day or night");

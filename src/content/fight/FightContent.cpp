@@ -1,19 +1,26 @@
 #include "content/fight/FightContent.h"
 
+#include "core/data/ChestsDataSO.h"
 #include "core/data/FishSO.h"
 #include "core/data/FishingDataSO.h"
 #include "core/data/FishingEquipmentSO.h"
 #include "core/data/PlayerSO.h"
+#include "fight/CameraShakes.h"
 #include "fight/TowingHud.h"
+#include "fight/TowingHudWidgets.h"
 #include "fight/TowingMechanic.h"
 #include "fight/TowingScene.h"
 #include "fight/TowingTuning.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/data/DataLibrary.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/Kit.h"
+#include "platform/ui/Layout.h"
 #include "screens/catch/UI_WinPanel.h"
 #include "screens/catch/WinFishMovement.h"
 #include "ui/Theme.h"
@@ -38,6 +45,12 @@ void AddThrashing(Object& pointer) {
         const float angle = 2 * kPi * static_cast<float>(i) / kPoints;
         foam.SetPosition(i, {0.55f * std::cos(angle), 0.55f * std::sin(angle), 0.02f});
     }
+    // A pale patch of churned water under the fish.
+    Object& patch = Engine::Current().CreateObject("Foam", &pointer);
+    auto foamLook = Material::Unlit(Rgb(0xE8F4F2).WithAlpha(0.35f));
+    foamLook->MakeTransparent();
+    patch.SetLocalScale({1.1f, 1.1f, 0.02f});
+    patch.AddComponent<MeshRenderer>(Mesh::Sphere(0.5f, 4, 16), foamLook);
     auto& spray = pointer.AddComponent<ParticleSystem>();
     pointer.SetEulerAngles({-90, 0, 0});
     spray.rate = 28;
@@ -54,7 +67,7 @@ Object& BuildTowing(Object* parent) {
     FishingDataSO& hub = Hub();
     auto& tow = root.AddComponent<TowingMechanic>();
     tow.towingMechanicUI = kTowingHud;
-    tow.towingTutorial = "fight/towing-tutorial";
+    tow.towingTutorial = kTowingTutorial;
     tow.fastTapAsset = "fight/fast-tap";
     tow.towingFishSoundEvent = "fight/line-tension";
     tow.towingInputSoundEvent = "fight/tow-press";
@@ -71,6 +84,15 @@ Object& BuildTowing(Object* parent) {
     pointer.towingMechanic = tow;
     AddThrashing(pointerObject);
     pointerObject.AddComponent<DestroyOnTowEndFishSpawn>();
+    pointerObject.AddComponent<FastTapDisappearParticleSystem>();
+    // The ring of foam grows in with the tow, steps aside for the fast tap, and shrinks away at the tow's end.
+    Object& ripple = *pointerObject.FindChild("Ripple");
+    ripple.AddComponent<TowStartAppearScale>();
+    ripple.AddComponent<FastTapDisappearScale>();
+    ripple.AddComponent<TowEndDisappearScale>();
+    Object& foam = *pointerObject.FindChild("Foam");
+    foam.AddComponent<FastTapDisappearSpriteRenderer>();
+    foam.AddComponent<TowEndDisappearSpriteRenderer>();
 
     auto& arms = root.AddComponent<TowingAnimatorController>();
     arms.towingMechanic = tow;
@@ -89,6 +111,7 @@ Object& BuildTowing(Object* parent) {
     camera.towingMechanic = tow;
     camera.fishingDataSO = &hub;
     camera.towingCamera = virtualCamera;
+    cameraObject.AddComponent<TowingVirtualCameraShake>().time = camera.failSeconds;
 
     root.AddComponent<TowingFailStateChanger>().fishingDataSO = &hub;
     auto& landing = root.AddComponent<TowingWinFishSpawner>();
@@ -156,7 +179,10 @@ Object& BuildTowingHud(Object* parent) {
                              .Anchor(sw::Anchor::kTop)
                              .At(0, -70)
                              .Size(kGauge, 64)
-                             .Add(ui::Panel("Band", band).Anchor(sw::Anchor::kCenter).Size(600, 56),
+                             .Add(ui::Panel("PenaltyGlow", {colors.negative.WithAlpha(0), {}, 22})
+                                      .Fill(-8, -8, -8, -8)
+                                      .PassTouches(),
+                                  ui::Panel("Band", band).Anchor(sw::Anchor::kCenter).Size(600, 56),
                                   ui::Panel("LeftEdge", edge).Anchor(sw::Anchor::kCenter).Size(8, 76),
                                   ui::Panel("RightEdge", edge).Anchor(sw::Anchor::kCenter).Size(8, 76),
                                   ui::Panel("Marker", marker)
@@ -171,6 +197,7 @@ Object& BuildTowingHud(Object* parent) {
                              .Add(ui::Panel("TimeBackground", track)
                                       .Anchor(sw::Anchor::kLeft, sw::Anchor::kLeft)
                                       .Size(900, 40),
+                                  ui::Panel("TimeFillBottom", fill).Fill(4, 4, 4, 4),
                                   ui::Panel("TimeFill", fill).Fill(4, 4, 4, 4)),
                          ui::Literal("Distance", "", theme.body)
                              .Anchor(sw::Anchor::kTopRight, sw::Anchor::kTopRight)
@@ -182,7 +209,10 @@ Object& BuildTowingHud(Object* parent) {
                              .Anchor(sw::Anchor::kTopLeft, sw::Anchor::kTopLeft)
                              .At(124, -220)
                              .Size(kGauge - 24, 40)
-                             .Add(ui::Panel("StaminaFill", {colors.rarity[1], colors.rarity[1].Shaded(0.7f), 16})
+                             .Add(ui::Panel("FastTapGlow", {colors.amber.WithAlpha(0), {}, 22})
+                                      .Fill(-8, -8, -8, -8)
+                                      .PassTouches(),
+                                  ui::Panel("StaminaFill", {colors.rarity[1], colors.rarity[1].Shaded(0.7f), 16})
                                       .Fill(4, 4, 4, 4))),
                 HoldButton("LeftButton", TowingHoldButton::Side::Left, "fight/arrow-left", side,
                            sw::Anchor::kBottomLeft, 80),
@@ -190,6 +220,12 @@ Object& BuildTowingHud(Object* parent) {
                            sw::Anchor::kBottomRight, -80),
                 HoldButton("ReelButton", TowingHoldButton::Side::Reel, "fight/reel", reel, sw::Anchor::kBottomRight,
                            -340),
+                ui::Label("FastTapHint", "Fight/TAP_FAST", theme.title)
+                    .Anchor(sw::Anchor::kBottomRight, sw::Anchor::kBottomRight)
+                    .At(-250, 300)
+                    .Size(400, 90)
+                    .Align(HorizontalAlignment::Center)
+                    .PassTouches(),
                 ui::Panel("LeftHint", {colors.amber.WithAlpha(0.0f), {}, 120, 8, colors.amber})
                     .Anchor(sw::Anchor::kBottomLeft, sw::Anchor::kBottomLeft)
                     .At(70, 50)
@@ -208,39 +244,154 @@ Object& BuildTowingHud(Object* parent) {
     screen.GetComponent<UI_TowingEndAnimationsGroupManager>()->animations = {screen.GetComponent<UI_AlphaShowHide>()};
     canvas.fishDistance = find("Distance")->GetComponent<Text>();
     Engine::Current().Instantiate([&] {
-        auto& gauge = find("Track")->AddComponent<FishPositionSlider>();
-        gauge.width = kGauge;
-        gauge.leftRangeRect = find("LeftEdge")->GetComponent<RectTransform>();
-        gauge.rightRangeRect = find("RightEdge")->GetComponent<RectTransform>();
-        gauge.bandRect = find("Band")->GetComponent<RectTransform>();
-        gauge.currentPositionRect = find("Marker")->GetComponent<RectTransform>();
+        const auto rect = [&find](std::string_view name) { return find(name)->GetComponent<RectTransform>(); };
+        const auto image = [&find](std::string_view name) { return find(name)->GetComponent<Image>(); };
+        // The gauge: the band drawn as wide as this tow's band, its edges, and the fish's marker scaled to it.
+        auto& edges = find("Track")->AddComponent<FishPositionSlider>();
+        edges.width = kGauge;
+        edges.leftRangeRect = rect("LeftEdge");
+        edges.rightRangeRect = rect("RightEdge");
+        auto& band = find("Band")->AddComponent<FishPositionSliderWidthAdjuster>();
+        band.sliderRect = rect("Band");
+        band.maxWidth = kGauge;
+        auto& marker = find("Marker")->AddComponent<FishPositionSliderNew>();
+        marker.currentPositionRect = rect("Marker");
+        marker.topRangeSliderRect = rect("Band");
         auto& reactor = find("Marker")->AddComponent<FishPositionSliderReactor>();
-        reactor.fishPositionImage = find("Marker")->GetComponent<Image>();
+        reactor.fishPositionImage = image("Marker");
         reactor.leftArrowHelperImage = find("LeftHint");
         reactor.rightArrowHelperImage = find("RightHint");
+        find("Marker")->AddComponent<TowingFishPenaltyPunchReactor>().punchScale = {0.35f, 0.35f, 0};
+        auto& ranges = find("Track")->AddComponent<FishPositionRangesReactor>();
+        ranges.leftRangeImage = image("LeftEdge");
+        ranges.rightRangeImage = image("RightEdge");
+        ranges.normalColor = colors.text;
+        ranges.penaltyColor = colors.negative;
+        for (const auto [name, side] : {std::pair{"LeftEdge", TowingTimePenaltyPunchSideReactor::Side::LEFT},
+                                        std::pair{"RightEdge", TowingTimePenaltyPunchSideReactor::Side::RIGHT}}) {
+            auto& punch = find(name)->AddComponent<TowingTimePenaltyPunchSideReactor>();
+            punch.punchSide = side;
+            punch.punchScale = {0.8f, 0.3f, 0};
+        }
+        find("PenaltyGlow")->AddComponent<HighlightFishPenaltyImage>();
         find("Gauge")->AddComponent<TowingTimePenaltyPunchReactor>().punchScale = {0.06f, 0.12f, 0};
+        find("Gauge")->AddComponent<CanvasGroup>();
+        find("Gauge")->AddComponent<FastTapDisappearCanvasGroup>();
         auto& pop = find("Gauge")->AddComponent<FishPositionRangesHourglassPop>();
         pop.leftRangeRect = find("LeftEdge");
         pop.rightRangeRect = find("RightEdge");
-        pop.style = GetTheme().heading;
-        pop.style.color = GetTheme().colors.negative;
+        pop.timePenaltyPop = kTimePenaltyPop;
+        // Time: the bar, its background fitted to this player's time, and its colour bands.
         auto& time = find("TimeBar")->AddComponent<TowingTimeLeftSlider>();
-        time.fill = find("TimeFill")->GetComponent<Image>();
-        time.backgroundRect = find("TimeBackground")->GetComponent<RectTransform>();
-        time.maxTimeWidth = 900;
-        time.timeSliderColors = {
+        time.fills = {image("TimeFill"), image("TimeFillBottom")};
+        auto& fit = find("TimeBar")->AddComponent<TowingRectFitToMaxTime>();
+        fit.backgroundRect = rect("TimeBackground");
+        fit.maxTimeWidth = 900;
+        auto& bands = find("TimeBar")->AddComponent<TowingTimeLeftSliderColors>();
+        bands.topSliderImage = image("TimeFill");
+        bands.botSliderImage = image("TimeFillBottom");
+        bands.timeSliderColors = {
             {colors.positive, {0.5f, 1.f}}, {colors.amber, {0.25f, 0.5f}}, {colors.negative, {0, 0.25f}}};
-        find("TimeFill")->GetComponent<Image>()->type = Image::Type::Filled;
+        bands.ResetSliderColor();
+        image("TimeFill")->type = image("TimeFillBottom")->type = Image::Type::Filled;
+        find("TimeBar")->AddComponent<TowingDistanceBonusPop>().bonusPop = kDistanceBonusPop;
+        // Distance.
         auto& stamina = find("Stamina")->AddComponent<TowingFishDistanceIndicator>();
-        stamina.staminaFill = find("StaminaFill")->GetComponent<Image>();
-        find("StaminaFill")->GetComponent<Image>()->type = Image::Type::Filled;
+        stamina.staminaFill = image("StaminaFill");
+        image("StaminaFill")->type = Image::Type::Filled;
+        find("FastTapGlow")->AddComponent<HighlightFishProgressImage>();
+        // Buttons: the hints of which to press, and the arrows that step aside for the fast tap.
         auto& hints = screen.AddComponent<TowingControlButtonsHintController>();
         hints.leftArrowHint = find("LeftHint");
         hints.rightArrowHint = find("RightHint");
+        for (const char* ring : {"LeftHint", "RightHint"}) {
+            auto& blink = find(ring)->AddComponent<EnabledBlinkingImage>();
+            blink.image = image(ring);
+            blink.startColor = colors.amber;
+            blink.endColor = colors.amber.WithAlpha(0.25f);
+        }
         auto& leftBlink = find("LeftButton")->AddComponent<TowingLeftDirectionArrowUIHelper>();
-        leftBlink.helperImage = find("RightHint")->GetComponent<Image>();
+        leftBlink.helperImage = image("RightHint");
         auto& rightBlink = find("RightButton")->AddComponent<TowingRightDirectionArrowUIHelper>();
-        rightBlink.helperImage = find("LeftHint")->GetComponent<Image>();
+        rightBlink.helperImage = image("LeftHint");
+        for (const char* button : {"LeftButton", "RightButton"}) {
+            find(button)->AddComponent<FastTapDisappearScale>();
+        }
+        Object& leftIcon = *find("LeftButton")->FindChild("Icon");
+        auto& leftArrow = leftIcon.AddComponent<TowingLeftDirectionArrowUISprite>();
+        leftArrow.normalSprite = "fight/arrow-left";
+        leftArrow.pressedSprite = "fight/arrow-left-pressed";
+        Object& rightIcon = *find("RightButton")->FindChild("Icon");
+        auto& rightArrow = rightIcon.AddComponent<TowingRightDirectionArrowUISprite>();
+        rightArrow.normalSprite = "fight/arrow-right";
+        rightArrow.pressedSprite = "fight/arrow-right-pressed";
+        auto& tapHint = find("FastTapHint")->AddComponent<TowingFastTapUIHelper>();
+        tapHint.helperImage = find("FastTapHint")->GetComponent<Text>();
+        tapHint.HideHelper();
+        auto& tapBlink = find("FastTapHint")->AddComponent<EnabledBlinkingText>();
+        tapBlink.text = find("FastTapHint")->GetComponent<Text>();
+        tapBlink.startColor = colors.amber;
+        tapBlink.endColor = colors.text;
+    });
+    return screen;
+}
+
+// The penalty's "-2s", floating down from the band's edge.
+Object& BuildTimePenaltyPop(Object* parent) {
+    ui::LabelStyle style = GetTheme().heading;
+    style.color = GetTheme().colors.negative;
+    Object& pop = ui::Group("TimePenaltyPop")
+                      .Anchor(sw::Anchor::kCenter)
+                      .Size(200, 70)
+                      .With<CanvasGroup>()
+                      .Add(ui::Literal("Text", "", style).Fill().Align(HorizontalAlignment::Center).PassTouches())
+                      .Build(parent);
+    pop.AddComponent<TimePenaltyAnimationHandler>().endPosition = {0, -140};
+    return pop;
+}
+
+// The seconds won back by the fast tap: a clock with a plus, rising off the time bar.
+Object& BuildDistanceBonusPop(Object* parent) {
+    Object& pop = ui::Group("DistanceBonusPop")
+                      .Anchor(sw::Anchor::kRight)
+                      .Size(72, 72)
+                      .With<CanvasGroup>()
+                      .Add(ui::Icon("Icon", "fight/time-bonus", {72, 72}).Fill().PassTouches())
+                      .Build(parent);
+    pop.AddComponent<FishDistanceBonusAnimationHandler>().endPosition = {0, 90};
+    return pop;
+}
+
+// The towing tutorial: what the green zone is and what the three buttons do, over a dimmed level.
+Object& BuildTowingTutorial(Object* parent) {
+    const Theme& theme = GetTheme();
+    const auto row = [&theme](std::string name, Sprite icon, LocalizedText text) {
+        return ui::Group(std::move(name))
+            .Preferred(-1, 130)
+            .Row(28, 0, sw::Anchor::kLeft)
+            .Add(ui::Panel("Badge", theme.card)
+                     .Preferred(120, 120)
+                     .Add(ui::Icon("Icon", std::move(icon), {84, 84}).Anchor(sw::Anchor::kCenter)),
+                 ui::Label("Text", std::move(text), theme.body).Preferred(860, 120).Flexible(1, 0));
+    };
+    Object& screen =
+        ui::Screen("UI_TowingTutorial", 30)
+            .Add(ui::Panel("Dim", {theme.colors.ink.WithAlpha(0.55f), {}, 0}).Fill(),
+                 ui::Panel("Card", theme.popup)
+                     .Anchor(sw::Anchor::kCenter)
+                     .Size(1160, 760)
+                     .Column(theme.spacing, 48)
+                     .Expand()
+                     .Add(ui::Label("Title", "Fight/TUTORIAL_TITLE", theme.title)
+                              .Preferred(-1, 80)
+                              .Align(HorizontalAlignment::Center),
+                          row("Zone", "fight/fish", "Fight/TUTORIAL_ZONE"),
+                          row("Sides", "fight/arrow-left", "Fight/TUTORIAL_SIDES"),
+                          row("Reel", "fight/reel", "Fight/TUTORIAL_REEL"), ui::Group("Space").Flexible(1, 1),
+                          ui::Button("OkButton", "Fight/TUTORIAL_OK", theme.primary).Preferred(-1, 112)))
+            .Build(parent);
+    Engine::Current().Instantiate([&] {
+        screen.AddComponent<UI_TowingTutorial>().okButton = screen.FindDescendant("OkButton")->GetComponent<Button>();
     });
     return screen;
 }
@@ -253,6 +404,64 @@ ui::Element Reward(std::string name, Sprite icon, Ref<Text>& amount) {
         .Row(14, 18, sw::Anchor::kCenter)
         .Add(ui::Icon("Icon", std::move(icon), {64, 64}).Preferred(64, 64),
              ui::Literal("Amount", "0", theme.heading).Preferred(110, 64).Bind(amount));
+}
+
+// A row of the bonus sources of one reward: the reward's icon, then a badge for each source.
+ui::Element BonusRow(std::string name, Sprite icon, Ref<UI_WinPanelItemBonuses>& row) {
+    const Theme& theme = GetTheme();
+    ui::LabelStyle badgeText = theme.caption;
+    badgeText.color = theme.colors.textOnAmber;
+    const auto badge = [&](std::string badgeName, LocalizedText text) {
+        return ui::Panel(std::move(badgeName), {theme.colors.amber, {}, 24})
+            .Preferred(96, 48)
+            .Add(ui::Label("Text", std::move(text), badgeText).Fill().Align(HorizontalAlignment::Center));
+    };
+    return ui::Group(std::move(name))
+        .Preferred(240, 52)
+        .Row(0, 4, sw::Anchor::kCenter)
+        .With<UI_WinPanelItemBonuses>()
+        .Bind(row)
+        .Add(ui::Icon("Icon", std::move(icon), {40, 40}).Preferred(44, 44), badge("Rod", "Catch/BONUS_ROD"),
+             badge("Lure", "Catch/BONUS_LURE"), badge("Vip", "Catch/BONUS_VIP"))
+        .Finally([](Object& object) {
+            auto& bonuses = *object.GetComponent<UI_WinPanelItemBonuses>();
+            bonuses.rodBonusLayoutElement = object.FindChild("Rod");
+            bonuses.lureBonusLayoutElement = object.FindChild("Lure");
+            bonuses.vipBonusLayoutElement = object.FindChild("Vip");
+            object.SetActive(false);  // until the catch's sources are known
+        });
+}
+
+// The popup of a full chest.
+Object& BuildChestReceived(Object* parent) {
+    const Theme& theme = GetTheme();
+    Object& screen = ui::Screen("UI_ChestReceived", 40)
+                         .Add(ui::Panel("Dim", {theme.colors.ink.WithAlpha(0.55f), {}, 0}).Fill(),
+                              ui::Panel("Card", theme.popup)
+                                  .Anchor(sw::Anchor::kCenter)
+                                  .Size(720, 700)
+                                  .Column(theme.spacing, 48)
+                                  .Expand()
+                                  .Add(ui::Label("Title", "Catch/CHEST_FULL", theme.title)
+                                           .Preferred(-1, 80)
+                                           .Align(HorizontalAlignment::Center),
+                                       ui::Literal("ChestName", "", theme.heading)
+                                           .Preferred(-1, 60)
+                                           .Align(HorizontalAlignment::Center),
+                                       ui::Icon("ChestImage", "chests/common/open", {240, 240}).Preferred(-1, 240),
+                                       ui::Group("Space").Flexible(1, 1),
+                                       ui::Button("StartOpen", "Catch/START_OPENING", theme.primary).Preferred(-1, 112),
+                                       ui::Button("Later", "Catch/LATER", theme.secondary).Preferred(-1, 104)))
+                         .Build(parent);
+    Engine::Current().Instantiate([&] {
+        auto& popup = screen.AddComponent<UI_ChestReceived>();
+        popup.chestsData = &Data().Get<ChestsDataSO>("chests");
+        popup.chestImage = screen.FindDescendant("ChestImage")->GetComponent<Image>();
+        popup.chestName = screen.FindDescendant("ChestName")->GetComponent<Text>();
+        popup.startOpenButton = screen.FindDescendant("StartOpen")->GetComponent<Button>();
+        popup.laterButton = screen.FindDescendant("Later")->GetComponent<Button>();
+    });
+    return screen;
 }
 
 Object& BuildCatchPanel(Object* parent) {
@@ -268,12 +477,16 @@ Object& BuildCatchPanel(Object* parent) {
         .Add(ui::Panel("Card", theme.popup)
                  .With<CanvasGroup>()
                  .With<UI_AlphaShowHide>([](UI_AlphaShowHide& fade) { fade.showTime = 0.4f; })
-                 .Anchor(sw::Anchor::kLeft, sw::Anchor::kLeft)
-                 .At(80, 0)
-                 .Size(760, 920)
+                 .Anchor(sw::Anchor::kCenter, sw::Anchor::kCenter)
+                 .At(-400, 0)
+                 .Size(780, 1010)
                  .Column(theme.spacing, 40)
                  .Expand()
-                 .Add(ui::Literal("Name", "", theme.title)
+                 .Add(ui::Literal("Kind", "", theme.caption)
+                          .Preferred(-1, 44)
+                          .Align(HorizontalAlignment::Center)
+                          .Bind(panel.fishKind),
+                      ui::Literal("Name", "", theme.title)
                           .Preferred(-1, 80)
                           .Align(HorizontalAlignment::Center)
                           .Bind(panel.fishName),
@@ -297,19 +510,33 @@ Object& BuildCatchPanel(Object* parent) {
                                    .Add(ui::Label("Text", "Catch/NEW_RECORD", badge)
                                             .Fill(12, 0, 12, 0)
                                             .Align(HorizontalAlignment::Center))),
-                      ui::Label("RewardsTitle", "Catch/REWARDS", theme.caption)
-                          .Preferred(-1, 44)
-                          .Align(HorizontalAlignment::Center),
                       ui::Group("Rewards")
                           .Preferred(-1, 120)
                           .Row(16, 0, sw::Anchor::kCenter)
                           .Add(Reward("Gold", "catch/gold", panel.fishGold),
                                Reward("Experience", "catch/experience", panel.fishExp),
                                Reward("RankingPoints", "catch/ranking", panel.fishRankingPoints)),
-                      ui::Group("Space").Flexible(1, 1),
+                      ui::Group("Bonuses")
+                          .Preferred(-1, 56)
+                          .Row(16, 0, sw::Anchor::kCenter)
+                          .Add(BonusRow("WeightBonuses", "catch/weight", panel.weightBonuses),
+                               BonusRow("GoldBonuses", "catch/gold", panel.goldBonuses),
+                               BonusRow("ExpBonuses", "catch/experience", panel.expBonuses)),
+                      ui::Panel("Chest", theme.card)
+                          .Preferred(-1, 100)
+                          .Row(20, 16, sw::Anchor::kCenter)
+                          .With<UI_WinPanelChest>(
+                              [](UI_WinPanelChest& chest) { chest.chestsData = &Data().Get<ChestsDataSO>("chests"); })
+                          .Bind(panel.uI_WinPanelChest)
+                          .Add(ui::Icon("ChestImage", "chests/common/closed", {88, 88}).Preferred(88, 88),
+                               ui::Literal("Fishes", "", theme.heading).Preferred(200, 64)),
                       ui::Button("ChestButton", "Catch/SAVE_TO_CHEST", theme.secondary)
                           .Preferred(-1, 104)
-                          .Bind(panel.chestButton),
+                          .Bind(panel.chestButton)
+                          .Add(ui::Icon("AdMark", "catch/ad", {56, 56})
+                                   .Anchor(sw::Anchor::kRight, sw::Anchor::kRight)
+                                   .At(-24, 0)
+                                   .PassTouches()),
                       ui::Button("ContinueButton", "Catch/CONTINUE", theme.primary)
                           .Preferred(-1, 112)
                           .Bind(panel.continueButton)))
@@ -317,6 +544,28 @@ Object& BuildCatchPanel(Object* parent) {
     Object& card = *panel.GetObject().FindDescendant("Card");
     panel.startAnimations->animations = {card.GetComponent<UI_AlphaShowHide>()};
     if (panel.chestButton) panel.chestText = panel.chestButton->GetObject().GetComponentInChildren<Text>();
+    panel.chestAdRewardGO = panel.GetObject().FindDescendant("AdMark");
+    panel.noAutoChestTextColor = theme.colors.text;
+    panel.autoChestTextColor = theme.colors.positive;
+    // The card's backdrop glows in the fish's rarity, and the rarity's name has its colours.
+    panel.fishKindBg = ui::Panel("KindBackdrop", {kWhite.WithAlpha(0), {}, 28})
+                           .Anchor(sw::Anchor::kTop, sw::Anchor::kTop)
+                           .Size(780, 420)
+                           .PassTouches()
+                           .With<LayoutElement>([](LayoutElement& layout) { layout.ignoreLayout = true; })
+                           .Build(&card)
+                           .GetComponent<Image>();
+    panel.fishKindBg->GetObject().SetSiblingIndex(0);
+    static constexpr const char* kinds[] = {"common", "rare", "epic", "legendary"};
+    for (int i = 0; i < 4; ++i) {
+        panel.fishKindBgSpriteData.fishKindBgSpriteData.push_back(
+            {static_cast<FishType>(i), Sprite(std::string("catch/bg-") + kinds[i])});
+    }
+    panel.fishKindTextGradient = {{{FishType::Common, 0xE6ECEA, 0xA9B5B2},
+                                   {FishType::Rare, 0x8CCBFF, 0x3E86D0},
+                                   {FishType::Epic, 0xD9A6FF, 0x8E4FC4},
+                                   {FishType::Legendary, 0xFFE38A, 0xE09A1F}},
+                                  panel.fishKind};
     return panel.GetObject();
 }
 
@@ -326,6 +575,10 @@ void RegisterFightContent() {
     AssetCatalog::RegisterTemplate(kTowingMechanic, BuildTowing);
     AssetCatalog::RegisterTemplate(kTowingHud, BuildTowingHud);
     AssetCatalog::RegisterTemplate(kCatchPanel, BuildCatchPanel);
+    AssetCatalog::RegisterTemplate(kTimePenaltyPop, BuildTimePenaltyPop);
+    AssetCatalog::RegisterTemplate(kDistanceBonusPop, BuildDistanceBonusPop);
+    AssetCatalog::RegisterTemplate(kTowingTutorial, BuildTowingTutorial);
+    AssetCatalog::RegisterTemplate(UI_ChestReceived::kTemplate, BuildChestReceived);
 }
 
 }  // namespace sw::content

@@ -8,6 +8,9 @@ namespace sw::content {
 inline const AssetReference kTowingMechanic{"fight/towing-mechanic"};
 inline const AssetReference kTowingHud{"fight/towing-hud"};
 inline const AssetReference kCatchPanel{"fishing/catch-panel"};
+inline const AssetReference kTowingTutorial{"fight/towing-tutorial"};
+inline const AssetReference kTimePenaltyPop{"fight/time-penalty-pop"};
+inline const AssetReference kDistanceBonusPop{"fight/distance-bonus-pop"};
 
 void RegisterFightContent();
 

@@ -1,5 +1,6 @@
 #include "content/fishing/FishingContent.h"
 
+#include "boot/ScenesManager.h"
 #include "content/fishing/FishingHud.h"
 #include "content/fishing/WaterEffects.h"
 #include "content/level/LevelScene.h"
@@ -30,8 +31,35 @@ BezierPath CastPath() { return BezierPath({{0.3f, 1.9f, 0.6f}, {0.3f, 4.2f, 5}, 
 
 Animator* FindAnimator(Object& rodHand) { return rodHand.GetComponentInChildren<Animator>(true); }
 
+// Where a held rod's tip is, from the hand: ahead, up and a little out, at the top right of the view.
+constexpr Vec3 kRestingTip{0.5f, 0.8f, 1.5f};
+
+// Ties the line to the rod's tip "RodEnd" under the angler's hand as soon as the arms with their rod are there; till
+// then the line starts where a held rod's tip would be.
+class RodTipFinder : public Component {
+public:
+    Ref<Object> rodHand;
+    Ref<FishingLine> line;
+    Ref<WanderingRodLinePosition> hanging;
+
+protected:
+    void OnUpdate() override {
+        Object* tip = rodHand ? rodHand->FindDescendant("RodEnd") : nullptr;
+        if (!tip) return;
+        if (line) line->rodEnd = *tip;
+        if (hanging) hanging->rodEnd = *tip;
+        Engine::Current().Destroy(*this);
+    }
+};
+
 // The line from the rod tip, with its look per state: tight in flight, a light sag on the water.
-void BuildLine(Engine& engine, LevelScene& level, FishingDataSO& hub, Object& rodTip) {
+void BuildLine(Engine& engine, LevelScene& level, FishingDataSO& hub) {
+    Object* tip = level.rodHand.FindDescendant("RodEnd");
+    if (!tip) {
+        tip = &engine.CreateObject("RestingRodTip", &level.rodHand);
+        tip->SetLocalPosition(kRestingTip);
+    }
+    Object& rodTip = *tip;
     Object& object = engine.CreateObject("FishingLine", &level.root);
     auto& renderer = object.AddComponent<LineRenderer>();
     renderer.startColor = Rgb(0xF4F1E6, 0.9f);
@@ -60,6 +88,13 @@ void BuildLine(Engine& engine, LevelScene& level, FishingDataSO& hub, Object& ro
     hanging.enabledForStates = {FishingState::Idle, FishingState::Walking, FishingState::Boating,
                                 FishingState::CastingCheck};
     hanging.shouldUpdate = true;
+
+    if (rodTip.GetName() != "RodEnd") {
+        auto& finder = object.AddComponent<RodTipFinder>();
+        finder.rodHand = level.rodHand;
+        finder.line = line;
+        finder.hanging = hanging;
+    }
 }
 
 // The float rig: the body that the bite pushes, the model of the equipped float, and what it does by state.
@@ -96,10 +131,11 @@ FloatRig BuildFloat(Engine& engine, LevelScene& level, FishingDataSO& hub, Fishi
     models.fishingEquipmentSO = equipment;
     auto& tie = model.AddComponent<FloatLineController>();
     tie.fishingDataSO = hub;
-    tie.floatStateRodLinesData = {{FloatState::WaterIdle, 8, 0.6f},
-                                  {FloatState::StartTaking, 12, 0.3f},
-                                  {FloatState::Taking, 60, 0.2f},
-                                  {FloatState::Back, 20, 0.4f}};
+    // A light sag on the water that stays above it, tight at the take.
+    tie.floatStateRodLinesData = {{FloatState::WaterIdle, 24, 0.6f},
+                                  {FloatState::StartTaking, 30, 0.3f},
+                                  {FloatState::Taking, 80, 0.2f},
+                                  {FloatState::Back, 40, 0.4f}};
 
     auto& effects = rig.AddComponent<FloatParticles>();
     effects.fishingDataSO = hub;
@@ -118,7 +154,7 @@ void BuildAim(Engine& engine, LevelScene& level, FishingDataSO& hub) {
     aim.SetLocalPosition({0, 1.6f, 0.4f});
     aim.SetLocalEulerAngles({8, 0, 0});
     Object& reticle = engine.CreateObject("Reticle", &level.root);
-    Object& ring = engine.CreateObject("Ring", &reticle);
+    Object& ring = engine.CreateObject("AimRing", &reticle);
     ring.SetLocalPosition({0, 0.02f, 0});
     auto material = Material::Unlit(Rgb(0xF2A93B, 0.55f));
     material->MakeTransparent();
@@ -140,8 +176,6 @@ void FurnishFishing(LevelScene& level) {
     auto& hub = data.Get<FishingDataSO>("fishing-data");
     auto& equipment = data.Get<FishingEquipmentSO>("equipment/player");
     auto& player = data.Get<PlayerSO>("player");
-    Object* tip = level.rodHand.FindDescendant("RodEnd");
-    Object& rodTip = tip ? *tip : level.castingData;
     Animator* animator = FindAnimator(level.rodHand);
 
     Object& stages = engine.CreateObject("Fishing", &level.root);
@@ -149,6 +183,7 @@ void FurnishFishing(LevelScene& level) {
     states.fishingDataSO = hub;
     states.playerSO = player;
     states.playerAnimator = animator;
+    states.scenesData = &ScenesData::Instance();
     stages.AddComponent<PersonalRecordsController>();
     stages.AddComponent<SeasonsManager>();
 
@@ -164,7 +199,7 @@ void FurnishFishing(LevelScene& level) {
     flying.bezierPath = path;
     flying.speedCurve = Curve{{0, 9}, {0.4f, 22}, {1, 14}};
 
-    BuildLine(engine, level, hub, rodTip);
+    BuildLine(engine, level, hub);
     const FloatRig rig = BuildFloat(engine, level, hub, equipment);
     BuildAim(engine, level, hub);
 

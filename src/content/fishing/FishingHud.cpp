@@ -4,6 +4,7 @@
 #include "fishing/casting/Casting.h"
 #include "fishing/input/InputHandlers.h"
 #include "fishing/input/SliderOneDirectional.h"
+#include "platform/tween/Tween.h"
 #include "ui/Theme.h"
 #include "ui/framework/AnimationGroups.h"
 
@@ -14,6 +15,35 @@ constexpr float kCastButton = 210;
 constexpr float kBarWidth = 620;
 constexpr float kZoneWidth = 150;
 constexpr float kZoneAt = 150;  // from the bar's middle
+
+// Shows a new player where the hook swipe goes: a chevron that rises along the track and fades, over and over, while
+// the handle rests at the bottom.
+class SlideGuide : public Component {
+public:
+    Ref<RectTransform> rect;
+    Ref<Image> image;
+    Ref<Slider> slider;
+    float from = 0, to = 0;  // anchored heights of the rise
+    float seconds = 0.9f;
+
+protected:
+    void OnEnable() override {
+        rise = Tween::Value(*this, 0.f, 1.f, seconds,
+                            [this](float share) {
+                                if (rect) rect->SetAnchoredPosition({0, from + (to - from) * share});
+                                if (image) image->color = kWhite.WithAlpha(0.85f * (1 - share));
+                            })
+                   .SetEase(Ease::OutQuad)
+                   .SetLoops(-1);
+    }
+    void OnDisable() override { rise.Kill(false); }
+    void OnUpdate() override {
+        if (image && slider && slider->GetValue() > 0.02f) image->color = kClear;
+    }
+
+private:
+    Tween rise;
+};
 
 ui::PanelStyle Round(Color color, std::optional<Color> bottom, float size) {
     return {color, bottom, size / 2, 0, kClear};
@@ -47,16 +77,18 @@ ui::Element SkillBar(const Theme& theme, SkillBarCheck*& check) {
                  .With<RectTrigger>()
                  .Then([](Object& strip) { strip.SetLayer(OrangeBarTrigger::kInterfaceLayer); }),
              ui::Label("BonusText", "Fishing/SKILL_HIT", result)
-                 .Anchor(Anchor::kTop)
-                 .At(0, -14)
-                 .Size(560, 60)
+                 .Anchor(Anchor::kTopRight)
+                 .At(-20, -14)
+                 .Size(250, 60)
+                 .Align(HorizontalAlignment::Right)
                  .Active(false),
              ui::Label("MissedText", "Fishing/SKILL_MISSED", result)
-                 .Anchor(Anchor::kTop)
-                 .At(0, -14)
-                 .Size(560, 60)
+                 .Anchor(Anchor::kTopRight)
+                 .At(-20, -14)
+                 .Size(250, 60)
+                 .Align(HorizontalAlignment::Right)
                  .Active(false),
-             ui::Label("Hint", "Fishing/SKILL_HINT", theme.caption).Anchor(Anchor::kTop).At(0, -14).Size(560, 60))
+             ui::Label("Hint", "Fishing/SKILL_HINT", theme.caption).Anchor(Anchor::kTopLeft).At(20, -14).Size(370, 60))
         .With<SkillBarCheck>([&check](SkillBarCheck& made) { check = &made; });
 }
 
@@ -96,45 +128,56 @@ Ref<OneDirectionalSliderSwipeDetector> BuildFishingHud(Object& hud, FishingDataS
                          handler.fishingDataSO = hub;
                          handler.fishingEquipmentSO = equipment;
                      })
-                     .Add(ui::Icon("Icon", "fishing/cast", {120, 120}).Anchor(Anchor::kCenter).At(0, 18).PassTouches(),
+                     .Add(ui::Icon("Icon", "fishing/cast", {100, 100}).Anchor(Anchor::kCenter).At(0, 26).PassTouches(),
                           ui::Label("Label", "Fishing/CAST", onAmber)
                               .Anchor(Anchor::kBottom)
-                              .At(0, 22)
+                              .At(0, 24)
                               .Size(170, 40)
-                              .PassTouches()),
-                 SkillBar(theme, check),
-                 ui::Panel("BonusField", theme.card)
-                     .Anchor({0.5f, 1}, {1, 0})
-                     .At(kCastButton / 2, 200)
-                     .Size(300, 100)
-                     .Row(12, 18, Anchor::kCenter)
-                     .Active(false)
-                     .Add(ui::Icon("BonusIcon", "", {64, 64}).Preferred(64, 64),
-                          ui::Literal("BonusValue", "", theme.heading).Preferred(190, 64)),
-                 ui::Panel("Missed", theme.card)
-                     .Anchor({0.5f, 1}, {1, 0})
-                     .At(kCastButton / 2, 200)
-                     .Size(300, 100)
-                     .Active(false)
-                     .Add(ui::Label("Text", "Fishing/CAST_MISSED", theme.heading).Fill(12, 8, 12, 8)))
+                              .Align(HorizontalAlignment::Center)
+                              .PassTouches()))
             .Build(&hud);
+    // The skill bar and its result stay in sight while the cast controls hide at the cast.
+    Object& result = ui::Group("CastResult")
+                         .Anchor(Anchor::kBottomRight, Anchor::kBottomRight)
+                         .At(-70, 60)
+                         .Size(kCastButton, kCastButton)
+                         .PassTouches()
+                         .Add(SkillBar(theme, check),
+                              ui::Panel("BonusField", theme.card)
+                                  .Anchor({0.5f, 1}, {1, 0})
+                                  .At(kCastButton / 2, 200)
+                                  .Size(340, 100)
+                                  .Row(10, 18, Anchor::kCenter)
+                                  .Active(false)
+                                  .Add(ui::Icon("BonusIcon", "", {64, 64}).Preferred(64, 64),
+                                       ui::Literal("BonusValue", "", theme.heading)
+                                           .Preferred(70, 64)
+                                           .Align(HorizontalAlignment::Right),
+                                       ui::Label("BonusUnit", "Fishing/BONUS_UNIT", theme.heading).Preferred(160, 64)),
+                              ui::Panel("Missed", theme.card)
+                                  .Anchor({0.5f, 1}, {1, 0})
+                                  .At(kCastButton / 2, 200)
+                                  .Size(300, 100)
+                                  .Active(false)
+                                  .Add(ui::Label("Text", "Fishing/CAST_MISSED", theme.heading).Fill(12, 8, 12, 8)))
+                         .Build(&hud);
 
     Object& button = *controls.FindChild("CastButton");
     auto& casting = button.AddComponent<Casting>();
     casting.fishingDataSO = hub;
     casting.fishingEquipmentSO = equipment;
-    casting.SkillBar = controls.FindChild("SkillBar");
+    casting.SkillBar = result.FindChild("SkillBar");
     casting.skillBarScript = check;
-    casting.BonusField = controls.FindChild("BonusField");
-    casting.bonusValue = controls.FindDescendant("BonusValue")->GetComponent<Text>();
-    casting.bonusIconImage = controls.FindDescendant("BonusIcon")->GetComponent<Image>();
-    casting.Missed = controls.FindChild("Missed");
+    casting.BonusField = result.FindChild("BonusField");
+    casting.bonusValue = result.FindDescendant("BonusValue")->GetComponent<Text>();
+    casting.bonusIconImage = result.FindDescendant("BonusIcon")->GetComponent<Image>();
+    casting.Missed = result.FindChild("Missed");
     casting.Lit = controls.FindChild("Lit");
     casting.LitOuter = controls.FindChild("LitOuter");
     auto* handler = button.GetComponent<CastInputHandler>();
     handler->Listen(button.GetComponent<Button>()->onClick, [handler] { handler->OnButtonClick(); });
 
-    Object& bar = *controls.FindChild("SkillBar");
+    Object& bar = *result.FindChild("SkillBar");
     check->whiteStrip = bar.FindChild("WhiteStrip")->GetComponent<RectTransform>();
     check->whiteImage = bar.FindChild("WhiteStrip")->GetComponent<Image>();
     check->orangeStrip = bar.FindChild("Zone")->GetComponent<RectTransform>();
@@ -164,14 +207,16 @@ Ref<OneDirectionalSliderSwipeDetector> BuildFishingHud(Object& hud, FishingDataS
             .Add(ui::Panel("Glow", Round(c.amber.WithAlpha(0.3f), std::nullopt, 220)).Fill(-20, -20, -20, -20),
                  ui::Panel("Track", {c.ink.WithAlpha(0.7f), std::nullopt, 100, 3, c.panelBorder}).Fill(),
                  ui::Panel("Fill", {c.amber.WithAlpha(0.45f), std::nullopt, 100, 0, kClear}).Fill(),
+                 ui::Icon("Guide", "fishing/strike-guide", {120, 120}).Anchor(Anchor::kCenter).PassTouches(),
                  ui::Panel("Handle", Round(c.amber, c.amberDark, 180))
                      .Size(180, 180)
                      .Add(ui::Icon("Arrow", "fishing/strike", {110, 110}).Anchor(Anchor::kCenter).PassTouches()),
-                 ui::Label("Hint", "Fishing/STRIKE_HINT", theme.heading)
+                 ui::Panel("Hint", {c.ink.WithAlpha(0.7f), std::nullopt, 40, 0, kClear})
                      .Anchor(Anchor::kLeft, Anchor::kRight)
                      .At(-30, 0)
                      .Size(420, 80)
-                     .Align(HorizontalAlignment::Right))
+                     .PassTouches()
+                     .Add(ui::Label("Text", "Fishing/STRIKE_HINT", theme.heading).Fill(16, 4, 16, 4).PassTouches()))
             .Build(&hud);
     auto& slider = swipe.AddComponent<SliderOneDirectional>();
     slider.vertical = true;
@@ -179,6 +224,13 @@ Ref<OneDirectionalSliderSwipeDetector> BuildFishingHud(Object& hud, FishingDataS
     slider.handleRect = swipe.FindChild("Handle")->GetComponent<RectTransform>();
     slider.targetGraphic = swipe.FindChild("Handle")->GetComponent<Image>();
     slider.glowUI = swipe.FindChild("Glow");
+    Object& guide = *swipe.FindChild("Guide");
+    auto& rise = guide.AddComponent<SlideGuide>();
+    rise.rect = guide.GetComponent<RectTransform>();
+    rise.image = guide.GetComponent<Image>();
+    rise.slider = slider;
+    rise.from = -150;
+    rise.to = 200;
     auto& watch = swipe.AddComponent<OneDirectionalSliderSwipeDetector>();
     watch.sliderOneDirectional = slider;
     detector = watch;

@@ -277,7 +277,7 @@ void FurnishProgress(LevelScene& level) {
     chests.showAfterFishCount = 3;
     onboarding.fishCaughtTutorialData = {first, chests};
     TowingFailTutorialData towing;
-    towing.tutorialTemplate = kTowingTutorial;
+    towing.tutorialTemplate = kTowingFailTutorial;
     towing.showKey = kTowingKey;
     onboarding.towingFailTutorialData = {towing};
 }
@@ -296,7 +296,7 @@ void RegisterFlowScreens() {
     RegisterTutorial(kFirstFishTutorial, "FirstFishTutorial", "Tutorials/FIRST_FISH_TITLE",
                      "Tutorials/FIRST_FISH_TEXT");
     RegisterTutorial(kChestsTutorial, "ChestsTutorial", "Tutorials/CHESTS_TITLE", "Tutorials/CHESTS_TEXT");
-    RegisterTutorial(kTowingTutorial, "TowingTutorial", "Tutorials/TOWING_TITLE", "Tutorials/TOWING_TEXT");
+    RegisterTutorial(kTowingFailTutorial, "TowingTutorial", "Tutorials/TOWING_TITLE", "Tutorials/TOWING_TEXT");
     AddLevelFurnisher(FurnishProgress);
 }
 

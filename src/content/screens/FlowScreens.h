@@ -12,7 +12,7 @@ inline const AssetReference kLicensePopup{"UI_LicenseCanvas"};
 inline const AssetReference kNotEnoughMoneyPopup{"screens/not-enough-money"};
 inline const AssetReference kFirstFishTutorial{"tutorials/first-fish"};
 inline const AssetReference kChestsTutorial{"tutorials/chests"};
-inline const AssetReference kTowingTutorial{"tutorials/towing"};
+inline const AssetReference kTowingFailTutorial{"tutorials/towing"};
 
 // The local keys of every tutorial: a player who has seen them all has them all set.
 std::vector<std::string> TutorialKeys();

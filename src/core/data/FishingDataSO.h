@@ -51,7 +51,7 @@ public:
 class FishTowingData {
 public:
     Vec3 fishWorldPosition{0};
-    float maxFishDistance = 0;  // at the start of the tow
+    float maxFishDistance = 0;  // at the start of the tow: a hooked fish is always this far off
     float stopWhenDistanceToPlayer = 3;
     float showHangingWhenDistanceToPlayer = 1;
     float showInHandsWhenDistanceToPlayer = 0;
@@ -66,7 +66,8 @@ public:
     static RodActionType GetRodActionType(float fishWeight, float rodMaxKg);
 };
 BOOST_DESCRIBE_STRUCT(FishTowingData, (),
-                      (stopWhenDistanceToPlayer, showHangingWhenDistanceToPlayer, showInHandsWhenDistanceToPlayer))
+                      (maxFishDistance, stopWhenDistanceToPlayer, showHangingWhenDistanceToPlayer,
+                       showInHandsWhenDistanceToPlayer))
 
 class IntFloatInspectorSerializedDictionary : public InspectorSerializedDictionary<std::int32_t, float> {};
 class IntVector2InspectorSerializedDictionary : public InspectorSerializedDictionary<std::int32_t, Vec2> {};

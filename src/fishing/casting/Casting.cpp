@@ -62,7 +62,7 @@ Routine Casting::SecondPress() {
     const EquipmentBonuses* bonuses = RodBonuses(*fishingDataSO, *fishingEquipmentSO);
     const BonusData* bonus = bonuses ? bonuses->GetBonusData() : nullptr;
     if (hit && bonus) {
-        if (bonusValue) bonusValue->SetText(fmt::format("+{}%", static_cast<int>(bonus->bonusValue * 100)));
+        if (bonusValue) bonusValue->SetText(fmt::to_string(static_cast<int>(bonus->bonusValue * 100)));
         if (bonusIconImage && bonus->equipmentBonusSO) bonusIconImage->SetSprite(bonus->equipmentBonusSO->bonusIcon);
         SetActive(BonusField, true);
     } else if (!hit) {

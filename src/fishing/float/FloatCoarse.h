@@ -39,7 +39,7 @@ public:
     Ref<FloatModelPosition> floatModelPosition;
     SoundEvent lureStartMoveSoundEvent = "fishing/nibble";
     SoundEvent lureHookedSoundEvent = "fishing/strike";
-    SoundEvent backOverwaterSoundEvent = "fishing/miss";
+    SoundEvent backOverwaterSoundEvent = "fishing/float-land";
     AssetReference hookTutorial;
     AssetReference towingTutorial;
     Vec3 appliedForce{0};

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "common/Log.h"
 #include "fishing/float/FloatCoarse.h"
 #include "platform/assets/AssetCatalog.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "world/WaterSurface.h"
 
 namespace sw {
 namespace {
-
-constexpr std::uint32_t kWaterMask = 1u << 4;
 
 template <class T>
 bool Contains(const std::vector<T>& values, T value) {
@@ -48,6 +47,11 @@ void FloatEquipmentManager::OnEquipmentChanged(FishingEquipmentPartSO* part, Par
 
 Task<> FloatEquipmentManager::Spawn(AssetReference key) {
     const std::uint64_t spawn = ++spawns;
+    // A float whose model is not in the game yet fishes without one; the line keeps its last point.
+    if (!AssetCatalog::IsRegistered(key)) {
+        Log::Warning("The float model {} is not known: the float has no model", key.key);
+        co_return;
+    }
     Ref<Object> made = co_await Assets().Instantiate(key, assetParentTransform.Get());
     if (spawn != spawns) {
         Assets().ReleaseInstance(*made);
@@ -261,9 +265,10 @@ void FloatParticles::SpawnLater(AssetReference effect, float seconds) {
 }
 
 Vec3 FloatParticles::EffectPoint() const {
-    const Vec3 start = (middlePoint ? middlePoint->GetPosition() : GetObject().GetPosition()) + Vec3{0, 3, 0};
-    const auto hit = Physics().Raycast(start, -kUp, PhysicsWorld::kUnlimited, kWaterMask);
-    return hit ? hit->point + Vec3{0, 0.01f, 0} : start;
+    const Vec3 middle = middlePoint ? middlePoint->GetPosition() : GetObject().GetPosition();
+    // Just above the water's surface, where it is under the float now; with no water, above the float.
+    if (const WaterSurface* water = WaterSurface::Find()) return water->SurfacePoint(middle) + Vec3{0, 0.01f, 0};
+    return middle + Vec3{0, 3, 0};
 }
 
 void FloatParticles::Spawn(const AssetReference& effect) {

@@ -186,7 +186,7 @@ public:
     float wavesInterval = 0.8f;
 
     void OnFloatStateChanged(FloatState state);
-    // Where an effect goes: on the water below the float's middle.
+    // Where an effect goes: on the water's surface under the float's middle.
     Vec3 EffectPoint() const;
 
 protected:

@@ -78,6 +78,8 @@ AdMediation& AdMediation::Current() {
     return *running.back();
 }
 
+bool AdMediation::Running() { return !running.empty(); }
+
 void AdMediation::Later(double seconds, std::function<void()> call) {
     engine.GetScheduler().Call(lifetime.GetGuard(), TimeKind::Real, seconds, 0, std::move(call));
 }

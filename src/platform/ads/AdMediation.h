@@ -81,6 +81,8 @@ public:
     AdMediation& operator=(const AdMediation&) = delete;
 
     static AdMediation& Current();
+    static bool Running();
+    const AdUnits& GetAdUnits() const { return units; }
 
     // Start. The key must be set before Initialize, which raises OnSdkInitialized at the next frame.
     void SetSdkKey(std::string key) { sdkKey = std::move(key); }

@@ -19,6 +19,8 @@ StringTables::~StringTables() {
     if (current == this) current = previous;
 }
 
+bool StringTables::Running() { return current != nullptr; }
+
 StringTables& StringTables::Current() {
     if (!current) throw std::logic_error("No string tables are loaded");
     return *current;
@@ -26,6 +28,8 @@ StringTables& StringTables::Current() {
 
 void StringTables::Load() {
     if (!std::filesystem::is_directory(folder)) return;
+    texts.clear();
+    reported.clear();
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.is_regular_file() && entry.path().extension() == ".yaml") files.push_back(entry.path());
@@ -48,6 +52,7 @@ void StringTables::Load() {
             }
         });
     }
+    OnTextsChanged.Raise();
 }
 
 bool StringTables::Has(const LocalizedText& key) const { return texts.contains(key.key); }

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "common/AssetKey.h"
+#include "platform/async/Event.h"
 #include "platform/async/Task.h"
 
 namespace sw {
@@ -30,9 +31,12 @@ public:
     StringTables& operator=(const StringTables&) = delete;
 
     static StringTables& Current();
+    static bool Running();
 
-    // Reads every table. Throws DataError, naming the file and line, for a broken one.
+    // Reads every table afresh, then tells the texts' users. Throws DataError, naming the file and line, for a broken
+    // one.
     void Load();
+    Event<> OnTextsChanged;
     bool Has(const LocalizedText& key) const;
 
     // The text of a key, with its variables filled by position ({0}, {1}) or by name.

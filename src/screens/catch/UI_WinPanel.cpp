@@ -1,14 +1,17 @@
 #include "screens/catch/UI_WinPanel.h"
 
-#include <map>
+#include <cctype>
 
 #include "common/Log.h"
 #include "core/data/CompetitionsDataSO.h"
+#include "core/data/EquipmentEconomy.h"
 #include "core/data/FishSO.h"
 #include "core/data/FishingDataSO.h"
+#include "core/data/FishingEquipmentSO.h"
 #include "core/data/PlayerSO.h"
 #include "core/persistence/PlayerCloudRecords.h"
 #include "economy/PlayerBalancesManager.h"
+#include "economy/chests/ChestCloudManager.h"
 #include "economy/chests/ChestOpenManager.h"
 #include "economy/levels/ProgressionEvents.h"
 #include "economy/licences/LicensesManager.h"
@@ -20,15 +23,10 @@
 #include "platform/strings/StringTables.h"
 #include "platform/ui/Kit.h"
 #include "screens/catch/WinFishMovement.h"
+#include "services/AdsSettings.h"
 #include "ui/framework/AnimationGroups.h"
 
 namespace sw {
-
-PersonalRecordData UI_WinPanel::GetFishPersonalData(const FishSO& fish) {
-    const auto records = Saves().GetRecord<std::map<std::int32_t, PersonalRecordData>>(USER_FISH_RECORDS_SAVE_KEY);
-    const auto found = records.find(fish.id);
-    return found == records.end() ? PersonalRecordData{} : found->second;
-}
 
 void UI_WinPanel::OnCreate() {
     if (!chestOpenManager) {
@@ -114,7 +112,16 @@ Task<> UI_WinPanel::InitializeData() {
     MockExpGainedEventRaiser::SetExp(MockExpGainedEventRaiser::GetExp() + total);
 
     // The panel's texts; the grants above are done even if the panel has gone by now.
-    fishName->SetText(ui::Translate(fish->fishName));
+    UpdateFishName();
+    if (StringTables::Running()) Listen(StringTables::Current().OnTextsChanged, [this] { UpdateFishName(); });
+    if (fishKindBg) {
+        fishKindBg->SetSprite(fishKindBgSpriteData.GetSpriteForFishType(fish->type));
+        fishKindBg->color = kWhite;
+    }
+    if (fishKind)
+        fishKind->SetText(ui::Translate(
+            LocalizedText("Catch/RARITY_" + std::string(boost::describe::enum_to_string(fish->type, "Common")))));
+    fishKindTextGradient.LoadTextGradient(fish->type);
     fishWeight->SetText(data.fishWeightData.GetFishWeight());
     fishExp->SetText(fmt::to_string(experience));
     fishGold->SetText(fmt::to_string(gold));
@@ -124,29 +131,58 @@ Task<> UI_WinPanel::InitializeData() {
     if (newRecordInfo) newRecordInfo->SetActive(isNewRecord);
     if (newKindInfo) newKindInfo->SetActive(isNewKind);
     if (fishNewKindExp) fishNewKindExp->SetText(fmt::format("+{}", newKindExp));
+    ShowBonusSources();
 }
 
-void UI_WinPanel::SetChestText(const LocalizedText& key) {
-    if (chestText) chestText->SetText(ui::Translate(key));
+void UI_WinPanel::UpdateFishName() {
+    if (!fishName) return;
+    std::string name = ui::Translate(fishingData->fish->fishName);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    fishName->SetText(name);
+}
+
+void UI_WinPanel::ShowBonusSources() {
+    const FishingEquipmentSO* equipment = playerData->fishingEquipmentSO.Get();
+    if (!equipment) return;
+    const FishingDataSO& data = *fishingData;
+    if (weightBonuses) weightBonuses->Initialize(equipment->GetBonusValueSources(BonusType::Weight, data), false);
+    if (goldBonuses) goldBonuses->Initialize(equipment->GetBonusValueSources(BonusType::Gold, data), false);
+    if (expBonuses)
+        expBonuses->Initialize(equipment->GetBonusValueSources(BonusType::Exp, data), PlayerStatus::IsVip());
+}
+
+void UI_WinPanel::SetChestText(const LocalizedText& key, Color color) {
+    if (!chestText) return;
+    chestText->SetText(ui::Translate(key));
+    chestText->color = color;
 }
 
 void UI_WinPanel::ShowOpenChestLook() {
-    SetChestText(openChestText);
+    SetChestText(openChestText, noAutoChestTextColor);
+    if (chestAdRewardGO) chestAdRewardGO->SetActive(false);
     if (chestButton) chestButton->SetInteractable(true);
 }
 
 Task<> UI_WinPanel::OpenChestArea() {
-    const int chestId = static_cast<int>(fishingData->fish->type);
+    const FishType type = fishingData->fish->type;
+    const int chestId = static_cast<int>(type);
+    if (uI_WinPanelChest) uI_WinPanelChest->chestFishType = type;
     chestStateData = co_await chestOpenManager->GetChestStatus(chestId);
+    if (uI_WinPanelChest) uI_WinPanelChest->ProcessChestStateData(chestStateData);
     if (LicensesManager::instance) licenseData = LicensesManager::instance->license;
     if (chestStateData.chestState == static_cast<int>(ChestState::ReadyToOpen)) co_return ShowOpenChestLook();
     if (licenseData.autoChest) {
-        SetChestText(autoChestText);
+        if (chestAdRewardGO) chestAdRewardGO->SetActive(false);
+        SetChestText(autoChestText, autoChestTextColor);
         if (chestButton) chestButton->SetInteractable(false);
         fishUpdateData = co_await chestOpenManager->AddFishToChest(chestId);
+        if (uI_WinPanelChest) uI_WinPanelChest->ProcessFishUpdateData(fishUpdateData.chestFishes);
         if (fishUpdateData.canOpen) ShowOpenChestLook();
     } else {
-        SetChestText(noAutoChestText);
+        // The mark stays only when the coming save brings an ad.
+        if (chestAdRewardGO && !ShouldShowAdOnSaveToChest(Saves().GetInt(SAVED_TO_CHEST_COUNTER_KEY), showAdInterval))
+            chestAdRewardGO->SetActive(false);
+        SetChestText(noAutoChestText, noAutoChestTextColor);
     }
 }
 
@@ -163,25 +199,61 @@ void UI_WinPanel::OnCollectFishButton() {
     Forget(CollectFish());
 }
 
+namespace {
+// The save that waits for an interstitial to close. It is the game's, not the panel's: the panel may be gone by then.
+Subscription pendingSaveAfterAd;
+}  // namespace
+
+void UI_WinPanel::SaveAfterAd(int chestId) {
+    pendingSaveAfterAd = Ads().interstitial.OnHidden.Subscribe([chestId](const std::string&, const AdInfo&) {
+        pendingSaveAfterAd = {};
+        Forget([](int id) -> Task<> { co_await ChestCloudManager::CallAddFishEndpoint(id); }(chestId));
+    });
+    Ads().interstitial.Show(AdsSettings::GetInterstitialAdId());
+}
+
 Task<> UI_WinPanel::CollectFish() {
     // The fish goes to its chest before anything touches the panel, so that it is saved even if the panel has gone.
     const int chestId = static_cast<int>(fishingData->fish->type);
-    if (!licenseData.autoChest) {
-        Saves().SetInt(SAVED_TO_CHEST_COUNTER_KEY, Saves().GetInt(SAVED_TO_CHEST_COUNTER_KEY) + 1);
-        fishUpdateData = co_await chestOpenManager->AddFishToChest(chestId);
+    bool canShowGameplayAd = true;
+    const bool alreadyFull =
+        fishUpdateData.canOpen || chestStateData.chestState == static_cast<int>(ChestState::ReadyToOpen);
+    if (!licenseData.autoChest && !alreadyFull) {
+        const int counter = Saves().GetInt(SAVED_TO_CHEST_COUNTER_KEY) + 1;
+        Saves().SetInt(SAVED_TO_CHEST_COUNTER_KEY, counter);
+        if (counter % showAdInterval != 0) {
+            fishUpdateData = co_await chestOpenManager->AddFishToChest(chestId);
+        } else {
+            canShowGameplayAd = false;
+            if (AdsSettings::InterstitialReady()) {
+                SaveAfterAd(chestId);
+            } else {
+                fishUpdateData = co_await chestOpenManager->AddFishToChest(chestId);
+            }
+        }
     }
-    if (newLevel) MockLevelGainedEventRaiser::SetLevel(*newLevel);
-    Close(chestCloseDelay, !newLevel);
+    if (fishUpdateData.canOpen || alreadyFull)
+        co_await UI_ChestReceived::OpenChestReceivedPopup(chestId, *chestOpenManager);
+    if (newLevel) {
+        MockLevelGainedEventRaiser::SetLevel(*newLevel);
+        canShowGameplayAd = false;
+    }
+    Close(chestCloseDelay, canShowGameplayAd);
+}
+
+void UI_WinPanel::UpdateKeyAndShowGameplayAds(bool canShowAd) {
+    const int counter = Saves().GetInt(FISH_CAUGHT_ADS_KEY);
+    if (counter < gameplayAdInterval) return Saves().SetInt(FISH_CAUGHT_ADS_KEY, counter + 1);
+    if (!canShowAd || !AdsSettings::InterstitialReady()) return;
+    Ads().interstitial.Show(AdsSettings::GetInterstitialAdId());
+    Saves().SetInt(FISH_CAUGHT_ADS_KEY, 0);
 }
 
 void UI_WinPanel::Close(float delay, bool canShowAd) {
     fishingData->fishingStateData.SetFishingState(FishingState::Idle);
     if (startAnimations) startAnimations->TurnOff(false);
     Engine::Current().Destroy(GetObject(), delay);
-    // The closes are counted for the gameplay interstitial, which is withheld after a level gained.
-    const int counter = Saves().GetInt(FISH_CAUGHT_ADS_KEY);
-    if (counter < gameplayAdInterval) Saves().SetInt(FISH_CAUGHT_ADS_KEY, counter + 1);
-    (void)canShowAd;
+    UpdateKeyAndShowGameplayAds(canShowAd);
 }
 
 }  // namespace sw

@@ -2,11 +2,13 @@
 
 #include <optional>
 
+#include "fishing/records/CatchRecords.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
 #include "protocol/CloudCodeRecords.h"
+#include "screens/catch/CatchPanelParts.h"
 
 namespace sw {
 
@@ -15,13 +17,6 @@ class FishingDataSO;
 class FishSO;
 class PlayerSO;
 class UI_AnimationsGroupManager;
-
-// What the player has landed of a species, as kept under "UserRecords": how many, and the heaviest in kilograms.
-struct PersonalRecordData {
-    std::int32_t Count = 0;
-    float HighestWeight = 0;
-};
-BOOST_DESCRIBE_STRUCT(PersonalRecordData, (), (Count, HighestWeight))
 
 // The catch panel after a landed fish. At its first frame it raises the weight by the equipment's bonus, sends the
 // competition score, computes the catch's experience, gold and ranking points once, announces the fish once, grants
@@ -45,6 +40,17 @@ public:
     Ref<Button> chestButton;
     Ref<Button> continueButton;
     Ref<UI_AnimationsGroupManager> startAnimations;
+    Ref<Image> fishKindBg;
+    FishKindBgSpriteData fishKindBgSpriteData;
+    Ref<Text> fishKind;  // the rarity's name, in its gradient
+    FishKindTextGradient fishKindTextGradient;
+    Ref<UI_WinPanelItemBonuses> weightBonuses;
+    Ref<UI_WinPanelItemBonuses> goldBonuses;
+    Ref<UI_WinPanelItemBonuses> expBonuses;
+    Ref<UI_WinPanelChest> uI_WinPanelChest;
+    Ref<Object> chestAdRewardGO;  // the mark that the next save brings an ad
+    Color noAutoChestTextColor = kWhite;
+    Color autoChestTextColor = kWhite;
     float inHandsDelay = 0.5f;  // seconds before the fish is put in the angler's hands
     // Data and services.
     FishingDataSO* fishingData = nullptr;
@@ -57,13 +63,18 @@ public:
     float closeDelay = 2;       // seconds from the continue button to the panel's end
     float chestCloseDelay = 5;  // from the chest button
 
-    static constexpr const char* USER_FISH_RECORDS_SAVE_KEY = "UserRecords";
     static constexpr const char* SAVED_TO_CHEST_COUNTER_KEY = "SavedToChestCounter";
     static constexpr const char* FISH_CAUGHT_ADS_KEY = "FishCaughtAdsKey";
-    int gameplayAdInterval = 10;
+    int showAdInterval = 2;       // an interstitial before every n-th save to the chest
+    int gameplayAdInterval = 10;  // closes counted before a gameplay interstitial is due
 
-    // The species' record before this catch; an empty one for a species never landed.
-    static PersonalRecordData GetFishPersonalData(const FishSO& fish);
+    // The species' record before this catch, from the catch records; an empty one for a species never landed.
+    static PersonalRecordData GetFishPersonalData(const FishSO& fish) {
+        return PersonalRecordsController::GetFishPersonalData(fish);
+    }
+    static bool ShouldShowAdOnSaveToChest(int savedCount, int interval) { return (savedCount + 1) % interval == 0; }
+    void UpdateFishName();
+    void UpdateKeyAndShowGameplayAds(bool canShowAd);
 
     Task<> InitializeData();
     void OnContinueButton();
@@ -86,7 +97,9 @@ private:
     Task<> CollectFish();
     void ShowOpenChestLook();
     void Close(float delay, bool canShowAd);
-    void SetChestText(const LocalizedText& key);
+    void SetChestText(const LocalizedText& key, Color color);
+    void ShowBonusSources();
+    void SaveAfterAd(int chestId);
     void ShowFishInHands();
 
     ChestStateData chestStateData;

@@ -1,0 +1,170 @@
+#include "app/drive/FishingBot.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/drive/Driver.h"
+#include "core/data/FishingDataSO.h"
+#include "platform/data/DataLibrary.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Interface.h"
+#include "platform/ui/RectTransform.h"
+#include "services/AnalyticsController.h"
+
+namespace sw {
+
+// Hears how each attempt ended, as the game tells analytics.
+class FishingEndRecorder : public IAnalyticsListener {
+public:
+    struct End {
+        std::string result;
+        int fishId = 0;
+        float weightKg = 0;
+    };
+    std::optional<End> last;
+
+    void OnFishingStart(int, std::string, int, float) override {}
+    void OnFishingEnd(int, std::string fishingResult, std::string, int fishId, float fishWeight) override {
+        last = End{std::move(fishingResult), fishId, fishWeight};
+    }
+    void OnFastTapResult(int, int) override {}
+    void OnPlayerLevelUp(int) override {}
+    void OnLicenseBought(std::string, bool) override {}
+};
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kFinger = 7;      // a finger of its own, apart from any a test holds down
+constexpr int kSideFinger = 8;  // the hand that holds a side while the other reels
+constexpr int kReelFinger = 9;
+
+FishingState CurrentState() { return Data().Get<FishingDataSO>("fishing-data").fishingStateData.GetFishingState(); }
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end &&
+           (text.size() == end.size() || text[text.size() - end.size() - 1] == '/');
+}
+
+Vec2 Centre(const Rect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
+
+}  // namespace
+
+FishingBot::FishingBot(Driver& driver) : driver(driver), recorder(std::make_shared<FishingEndRecorder>()) {
+    AnalyticsController::GetListener().AddListener(recorder);
+}
+
+FishingBot::~FishingBot() {
+    auto& listeners = AnalyticsController::GetListener().analyticsListeners;
+    std::erase(listeners, std::static_pointer_cast<IAnalyticsListener>(recorder));
+}
+
+std::optional<Rect> FishingBot::Control(const std::string& pathEnd) const {
+    for (const Interface::ElementInfo& element : driver.GetRuntime().GetInterface().DescribeVisible()) {
+        if (element.tappable && EndsWith(element.path, pathEnd)) return element.rect;
+    }
+    return std::nullopt;
+}
+
+std::optional<Rect> FishingBot::Placed(const std::string& root, const std::string& path) const {
+    const Object* screen = driver.GetRuntime().GetEngine().Find(root);
+    const Object* element = screen ? screen->FindChild(path) : nullptr;
+    const RectTransform* rect = element ? element->GetComponent<RectTransform>() : nullptr;
+    if (!rect || !element->ActiveInHierarchy()) return std::nullopt;
+    return rect->GetScreenRect();
+}
+
+void FishingBot::Tap(const Rect& at) {
+    Input().TouchDown(kFinger, Centre(at));
+    driver.Step(kFrame);
+    Input().TouchUp(kFinger);
+    driver.Step(kFrame);
+}
+
+void FishingBot::StepUntil(const std::function<bool()>& done, double seconds, const std::string& what) {
+    for (double waited = 0; !done(); waited += kFrame) {
+        if (waited > seconds) throw std::runtime_error("The attempt did not go on: waited in vain for " + what);
+        driver.Step(kFrame);
+    }
+}
+
+nlohmann::ordered_json FishingBot::Play(FishingMethod method) {
+    if (method != FishingMethod::Coarse) throw std::runtime_error("The bot fishes with a float only");
+    if (CurrentState() != FishingState::Idle || !Control("CastButton")) {
+        throw std::runtime_error("The angler is not standing idle before castable water");
+    }
+    recorder->last.reset();
+    Cast();
+
+    // The float lies on the water until a fish takes it and the strike slider shows, or the fish gets away.
+    std::optional<Rect> slider;
+    StepUntil([&] { return recorder->last || (slider = Control("HookSwipe")); }, 120, "a bite");
+    if (slider) Strike(*slider);
+
+    StepUntil([&] { return recorder->last || CurrentState() == FishingState::Towing; }, 10, "the hook to hold");
+    if (!recorder->last) Tow();
+
+    const FishingEndRecorder::End& end = *recorder->last;
+    if (end.result == "SUCCESS")
+        StepUntil([&] { return Control("ContinueButton").has_value(); }, 20, "the catch panel");
+    return {{"result", end.result}, {"fishId", end.fishId}, {"weightKg", end.weightKg}};
+}
+
+void FishingBot::Cast() {
+    Tap(*Control("CastButton"));
+    // A rod with a bonus opens the skill bar first: the second press casts.
+    if (CurrentState() == FishingState::CastingCheck) {
+        driver.Step(0.6);
+        if (const std::optional<Rect> button = Control("CastButton")) Tap(*button);
+    }
+    StepUntil([] { return CurrentState() != FishingState::Idle && CurrentState() != FishingState::CastingCheck; }, 5,
+              "the cast");
+}
+
+void FishingBot::Strike(const Rect& slider) {
+    // A quick slide from the handle at the bottom to the top, well inside the half second it allows.
+    const float x = slider.x + slider.width / 2;
+    Input().TouchDown(kFinger, {x, slider.y + slider.height - slider.width / 2});
+    for (int i = 1; i <= 4; ++i) {
+        driver.Step(kFrame);
+        Input().TouchMove(kFinger, {x, slider.y + slider.height * (1 - i / 4.f)});
+    }
+    driver.Step(kFrame);
+    Input().TouchUp(kFinger);
+}
+
+void FishingBot::Tow() {
+    const std::string hud = "UI_Towing";
+    std::optional<Rect> left, right;
+    StepUntil([&] { return recorder->last || ((left = Control("LeftButton")) && (right = Control("RightButton"))); }, 5,
+              "the towing controls");
+    if (const std::optional<Rect> reel = Control("ReelButton")) Input().TouchDown(kReelFinger, Centre(*reel));
+
+    // Works the side opposite to where the marker has drifted from the middle of the gauge, and lets go near it. A
+    // press while the fish turns does not count, so the side is pressed again every few frames, as a player taps.
+    int held = 0;  // -1 left, 1 right
+    int heldFrames = 0;
+    const auto hold = [&](int side) {
+        if (side == held && (side == 0 || ++heldFrames < 8)) return;
+        if (held != 0) Input().TouchUp(kSideFinger);
+        if (side != 0) Input().TouchDown(kSideFinger, Centre(side < 0 ? *left : *right));
+        held = side;
+        heldFrames = 0;
+    };
+    for (double waited = 0; !recorder->last; waited += kFrame) {
+        if (waited > 300) throw std::runtime_error("The tow did not end in five minutes");
+        const std::optional<Rect> track = Placed(hud, "Gauge/Track");
+        const std::optional<Rect> marker = Placed(hud, "Gauge/Track/Marker");
+        if (track && marker) {
+            const float drift = (Centre(*marker).x - Centre(*track).x) / track->width;
+            hold(drift > 0.04f ? -1 : drift < -0.04f ? 1 : 0);
+        }
+        driver.Step(kFrame);
+        if (CurrentState() != FishingState::Towing && CurrentState() != FishingState::FastTap && !recorder->last) {
+            StepUntil([&] { return recorder->last.has_value(); }, 5, "the end of the tow");
+        }
+    }
+    hold(0);
+    Input().TouchUp(kReelFinger);
+}
+
+}  // namespace sw

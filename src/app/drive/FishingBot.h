@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/data/FishingTypes.h"
+#include "platform/math/Rect.h"
+
+namespace sw {
+
+class Driver;
+class FishingEndRecorder;
+
+// Plays one fishing attempt as an attentive player would, by touches alone and from what the screen shows: it casts,
+// waits for the bite, slides to strike, keeps the towed fish in the green by holding the side against its pull, and
+// stops at the catch panel or at the loss. It answers with the attempt's end as analytics heard it.
+class FishingBot {
+public:
+    explicit FishingBot(Driver& driver);
+    ~FishingBot();
+
+    // One attempt from an idle angler who can cast: "result" ("SUCCESS", "FLOAT_FAIL", "TOWING_FAIL", ...), "fishId",
+    // "weightKg". Throws when the angler cannot cast or the attempt does not end in time.
+    nlohmann::ordered_json Play(FishingMethod method);
+
+private:
+    // A control on screen, by the end of its path, when it is shown and can be tapped.
+    std::optional<Rect> Control(const std::string& pathEnd) const;
+    // Where an element of an open screen lies, shown or not, by its object's path; empty when it does not exist.
+    std::optional<Rect> Placed(const std::string& root, const std::string& path) const;
+    void Tap(const Rect& at);
+    void StepUntil(const std::function<bool()>& done, double seconds, const std::string& what);
+
+    void Cast();
+    void Strike(const Rect& slider);
+    void Tow();
+
+    Driver& driver;
+    std::shared_ptr<FishingEndRecorder> recorder;
+};
+
+}  // namespace sw
