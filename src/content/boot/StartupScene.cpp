@@ -16,6 +16,7 @@
 #include "screens/consent/PlayerConsentPopup.h"
 #include "screens/loading/LoadingScreenController.h"
 #include "screens/noconnection/NoInternetPopupScript.h"
+#include "services/AnalyticsController.h"
 #include "services/FriendsManager.h"
 #include "services/RemoteConfigManager.h"
 #include "ui/Theme.h"
@@ -102,6 +103,7 @@ void EnsureManagers(DataLibrary& data) {
     auto& config = managers.AddComponent<RemoteConfigManager>();
     config.competitionsData = data.Get<CompetitionsDataSO>("competitions-data");
     managers.AddComponent<FriendsManager>();
+    managers.AddComponent<AnalyticsSdkController>();  // analytics starts once the player has consented
 
     ScenesData& flow = ScenesData::Instance();
     flow.transitionScene = data.Get<GameSceneSO>("scenes/transition");
