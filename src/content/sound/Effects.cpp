@@ -204,6 +204,19 @@ AudioClip Reel(std::uint64_t seed) {
     return FinishLoop(out, 0.4f);
 }
 
+// One notch of the reel's handle under the thumb: a soft, dry click with a little wooden knock beneath it.
+AudioClip TowPress(std::uint64_t seed) {
+    Noise noise(seed);
+    Buffer out(Frames(0.09));
+    OnePole soft(1800);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = Seconds(i);
+        const auto knock = static_cast<float>(std::sin(2 * std::numbers::pi * 310 * t) * Strike(t, 0.002, 0.018));
+        out[i] = 0.8f * knock + 0.45f * soft.Low(noise.White()) * Strike(t, 0.0008, 0.004);
+    }
+    return Finish(out, 0.22f);
+}
+
 AudioClip LineTension(std::uint64_t seed) {
     Noise noise(seed);
     const std::size_t frames = Frames(1);
