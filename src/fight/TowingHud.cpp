@@ -224,7 +224,8 @@ void TowingDirectionArrowUIHelper::OnUpdate() {
     lastBlink += Time().deltaTime;
     if (ShouldShow()) {
         if (lastBlink >= blinkSpeed && lastPressed >= minDelayAfterInput) BlinkImage();
-    } else if (isVisible) {
+    } else if (isVisible || (helperImage && helperImage->IsEnabled())) {
+        // The image's own flag is the hint's visibility: whatever turned it on, it goes while the hint is not due.
         HideHelper();
     }
 }
