@@ -122,7 +122,7 @@ void TowingFishPunchReactor::OnEnable() {
 
 // --- Time and distance ---
 
-void TowingTimeLeftSlider::OnPhysicsStep() {
+void TowingTimeLeftSlider::Fill() {
     const TowingMechanic& tow = Tow();
     for (Ref<Image>& fill : fills) {
         if (fill) fill->SetFillAmount(tow.GetMaxTime() > 0 ? tow.GetTimeLeft() / tow.GetMaxTime() : 0);
@@ -198,8 +198,12 @@ void TowingTimeLeftSliderColors::LerpOldToInvisible() {
 
 void TowingFishDistanceIndicator::OnPhysicsStep() {
     const float progress = Tow().GetFishPullProgress();
-    if (move)
-        move->SetAnchoredPosition({Lerp(zeroProgressPosX, oneProgressPosX, progress), move->GetAnchoredPosition().y});
+    if (move) {
+        Vec2 at = move->GetAnchoredPosition();
+        if (modifyXPos) at.x = GetPositionBasedOnProgress(zeroProgressPosX, oneProgressPosX, progress);
+        if (modifyYPos) at.y = GetPositionBasedOnProgress(zeroProgressPosY, oneProgressPosY, progress);
+        move->SetAnchoredPosition(at);
+    }
     if (staminaFill) staminaFill->SetFillAmount(1 - progress);
 }
 
@@ -220,7 +224,8 @@ void TowingDirectionArrowUIHelper::OnUpdate() {
     lastBlink += Time().deltaTime;
     if (ShouldShow()) {
         if (lastBlink >= blinkSpeed && lastPressed >= minDelayAfterInput) BlinkImage();
-    } else if (isVisible) {
+    } else if (isVisible || (helperImage && helperImage->IsEnabled())) {
+        // The image's own flag is the hint's visibility: whatever turned it on, it goes while the hint is not due.
         HideHelper();
     }
 }

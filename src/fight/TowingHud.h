@@ -126,7 +126,12 @@ public:
     std::vector<Ref<Image>> fills;  // filled images that draw the bar
 
 protected:
-    void OnPhysicsStep() override;
+    // Filled from the first frame, before any physics step has run: a full bar would overrun the background.
+    void OnStart() override { Fill(); }
+    void OnPhysicsStep() override { Fill(); }
+
+private:
+    void Fill();
 };
 
 // The time bar's background, as long as the time this player can have.
@@ -185,8 +190,16 @@ class TowingFishDistanceIndicator : public TowingWidget {
 public:
     Ref<RectTransform> move;
     Ref<Image> staminaFill;  // filled by the distance left
+    bool modifyXPos = true;
     float zeroProgressPosX = 0;
     float oneProgressPosX = 0;
+    bool modifyYPos = false;
+    float zeroProgressPosY = 0;
+    float oneProgressPosY = 0;
+
+    static float GetPositionBasedOnProgress(float zero, float one, float progress) {
+        return FishPositionSlider::GetPositionBasedOnProgress(zero, one, progress);
+    }
 
 protected:
     void OnPhysicsStep() override;

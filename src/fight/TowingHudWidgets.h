@@ -269,6 +269,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // The tow's restart came before the HUD was made: the first frame sets the width too.
+    void OnStart() override { SetWidth(); }
 };
 
 // Colours the band's edge on the fish's side while a penalty stands, until the fish is back in the calm middle.

@@ -1,91 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "../core/GameDataFixture.h"
-#include "common/Paths.h"
-#include "core/data/FishSO.h"
-#include "core/data/FishingDataSO.h"
-#include "core/data/FishingEquipmentSO.h"
-#include "core/data/GameData.h"
+#include "TowingFixture.h"
 #include "core/data/MapSO.h"
-#include "core/data/PlayerSO.h"
-#include "fight/TowingMechanic.h"
-#include "fight/TowingTuning.h"
 #include "fishing/input/PlayerInput.h"
-#include "platform/data/DataLibrary.h"
-#include "services/AnalyticsController.h"
 
 namespace sw {
 namespace {
-
-// Keeps the fishing results that the tow reports.
-struct ResultsListener : IAnalyticsListener {
-    std::vector<std::string> results;
-    void OnFishingStart(int, std::string, int, float) override {}
-    void OnFishingEnd(int, std::string result, std::string, int, float) override { results.push_back(result); }
-    void OnFastTapResult(int, int) override {}
-    void OnPlayerLevelUp(int) override {}
-    void OnLicenseBought(std::string, bool) override {}
-};
-
-// A tow of a real species from the shipped data, on a towing object of its own, with the player at level 1.
-struct TowingTest : GameDataFixture {
-    DataLibrary library{AssetsDirectory() / "data"};
-    std::shared_ptr<FakeRecords> records = std::make_shared<FakeRecords>();
-    std::shared_ptr<ResultsListener> analytics = std::make_shared<ResultsListener>();
-    FishingDataSO* hub = nullptr;
-    FishingEquipmentSO* equipment = nullptr;
-    TowingFishDependentDataSetSO* tuning = nullptr;
-    std::vector<bool> ends;
-    int resets = 0;
-    std::vector<float> penalties;
-    Subscription endListener, resetListener, penaltyListener;
-
-    void SetUp() override {
-        GameData::Load(library);
-        library.Get<PlayerSO>("player").SetPlayerRecords(records);
-        AnalyticsController::GetListener().AddListener(analytics);
-        hub = &library.Get<FishingDataSO>("fishing-data");
-        equipment = library.Get<PlayerSO>("player").fishingEquipmentSO.Get();
-        tuning = &library.Get<TowingFishDependentDataSetSO>("fight/towing-fish");
-        equipment->SetFishingRod(library.GetAll<FishingRodSO>().front(), FishingMethod::Coarse);
-        Hook("fish/arctic-char", 2, 3);
-        hub->fishTowingData.maxFishDistance = hub->fishTowingData.stopWhenDistanceToPlayer + 6;
-        endListener = TowingMechanic::OnTowingEnd.Subscribe(Guard::Always(), [this](bool won) { ends.push_back(won); });
-        resetListener = TowingMechanic::DebugReset.Subscribe(Guard::Always(), [this] { ++resets; });
-        penaltyListener = TowingMechanic::OnOutsideOfAcceptableRangePenalty.Subscribe(
-            Guard::Always(), [this](float at) { penalties.push_back(at); });
-    }
-    // A hooked fish of a species, weight and weight threshold.
-    void Hook(const std::string& key, float weightKg, int thresholdId) {
-        hub->fish = DataRef<FishSO>(library.Get<FishSO>(key));
-        hub->fishWeightData.fishWeightKg = weightKg;
-        hub->fishWeightData.pickedFishThresholdId = thresholdId;
-        hub->fishingStateData.SetFishingState(FishingState::Towing);
-    }
-    TowingMechanic& Tow() {
-        Object& object = engine.CreateObject("TowingMechanic");
-        auto& tow = object.AddComponent<TowingMechanic>();
-        tow.fishingDataSO = hub;
-        tow.fishingEquipment = equipment;
-        tow.fishDependentDataSetSO = tuning;
-        tow.towingPlayerDependentDataSetSO = &library.Get<TowingPlayerDependentDataSetSO>("fight/towing-player");
-        tow.fishWeightRangesSO = &library.Get<FishWeightRangesSO>("fish-weight-ranges");
-        tow.sinAmplitudeRange = {0, 0};  // a steady pull
-        return tow;
-    }
-    // Physics steps of 0.02 s.
-    void Steps(int count) {
-        for (int i = 0; i < count; ++i) engine.Frame(0.02);
-    }
-    // Steps until the fish pulls to that side with its turn done.
-    bool UntilPulling(TowingMechanic& tow, MoveSide side) {
-        for (int i = 0; i < 2000; ++i) {
-            if (tow.GetMoveSide() == side && !tow.IsChangingSides()) return true;
-            Steps(1);
-        }
-        return false;
-    }
-};
 
 TEST_F(TowingTest, AFishPulledInBeforeTheTimeRunsOutIsLandedOnceAndTheTowNeverStartsAgain) {
     tuning->weightRangeTowingFishSpeed.Clear();  // no swings: the tow is pull against time

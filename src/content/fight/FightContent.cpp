@@ -529,7 +529,12 @@ Object& BuildCatchPanel(Object* parent) {
                               [](UI_WinPanelChest& chest) { chest.chestsData = &Data().Get<ChestsDataSO>("chests"); })
                           .Bind(panel.uI_WinPanelChest)
                           .Add(ui::Icon("ChestImage", "chests/common/closed", {88, 88}).Preferred(88, 88),
-                               ui::Literal("Fishes", "", theme.heading).Preferred(200, 64)),
+                               ui::Literal("Fishes", "", theme.heading).Preferred(200, 64))
+                          .Finally([](Object& object) {
+                              auto& chest = *object.GetComponent<UI_WinPanelChest>();
+                              chest.chestImage = object.FindChild("ChestImage")->GetComponent<Image>();
+                              chest.fishesText = object.FindChild("Fishes")->GetComponent<Text>();
+                          }),
                       ui::Button("ChestButton", "Catch/SAVE_TO_CHEST", theme.secondary)
                           .Preferred(-1, 104)
                           .Bind(panel.chestButton)

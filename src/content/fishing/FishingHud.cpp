@@ -245,7 +245,7 @@ Object& BuildFishingNotification(Object* parent) {
                          .With<UI_AlphaShowHide>()
                          .Add(ui::Panel("Banner", {c.panel, c.ink, 44, 3, c.panelBorder})
                                   .Anchor(Anchor::kTop, Anchor::kTop)
-                                  .At(0, -150)
+                                  .At(0, -370)
                                   .Size(820, 132)
                                   .Row(24, 24, Anchor::kCenter)
                                   .PassTouches()

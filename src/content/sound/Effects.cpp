@@ -79,6 +79,28 @@ Buffer Phrase(double seconds, std::initializer_list<Note> notes, Instrument inst
     return out;
 }
 
+// A short tick: a sine body struck and let ring a moment, and a breath of soft noise at its edge.
+struct TickShape {
+    double seconds;
+    double bodyHz, bodyAttack, bodyDecay;
+    float bodyGain;
+    float noiseHz, noiseGain;
+    double noiseAttack, noiseDecay;
+};
+
+Buffer Tick(Noise& noise, const TickShape& shape) {
+    Buffer out(Frames(shape.seconds));
+    OnePole soft(shape.noiseHz);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = Seconds(i);
+        const auto body = static_cast<float>(std::sin(2 * std::numbers::pi * shape.bodyHz * t) *
+                                             Strike(t, shape.bodyAttack, shape.bodyDecay));
+        out[i] = shape.bodyGain * body + shape.noiseGain * soft.Low(noise.White()) *
+                                             static_cast<float>(Strike(t, shape.noiseAttack, shape.noiseDecay));
+    }
+    return out;
+}
+
 AudioClip Finish(Buffer buffer, float peak) {
     FadeEnds(buffer, 0.004);
     Normalise(buffer, peak);
@@ -204,6 +226,12 @@ AudioClip Reel(std::uint64_t seed) {
     return FinishLoop(out, 0.4f);
 }
 
+// One notch of the reel's handle under the thumb: a soft, dry click with a little wooden knock beneath it.
+AudioClip TowPress(std::uint64_t seed) {
+    Noise noise(seed);
+    return Finish(Tick(noise, {0.09, 310, 0.002, 0.018, 0.8f, 1800, 0.45f, 0.0008, 0.004}), 0.22f);
+}
+
 AudioClip LineTension(std::uint64_t seed) {
     Noise noise(seed);
     const std::size_t frames = Frames(1);
@@ -282,14 +310,7 @@ AudioClip LevelUp(std::uint64_t seed) {
 
 AudioClip Click(std::uint64_t seed) {
     Noise noise(seed);
-    Buffer out(Frames(0.07));
-    OnePole soft(2500);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = Seconds(i);
-        const auto body = static_cast<float>(std::sin(2 * std::numbers::pi * 620 * t) * Strike(t, 0.0015, 0.012));
-        out[i] = body + 0.35f * soft.Low(noise.White()) * Strike(t, 0.0005, 0.002);
-    }
-    return Finish(out, 0.32f);
+    return Finish(Tick(noise, {0.07, 620, 0.0015, 0.012, 1, 2500, 0.35f, 0.0005, 0.002}), 0.32f);
 }
 
 AudioClip PopupOpen(std::uint64_t) {

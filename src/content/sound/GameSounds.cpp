@@ -35,6 +35,7 @@ const std::vector<SoundRecipe>& SoundRecipes() {
         // The reel's clicks come faster and the line's whine climbs as the fight's intensity rises.
         {"fight/reel", Loop(0.15f, 2.4f), Reel},
         {"fight/line-tension", Loop(0.2f, 1.9f), LineTension},
+        {"fight/tow-press", Effect(0.06f), TowPress},
         {"fight/fish-splash", Effect(0.08f), FishSplash},
         {"fight/line-snap", Effect(), LineSnap},
         {"fight/fish-landed", Effect(), FishLanded},

@@ -55,6 +55,7 @@ AudioClip HookSet(std::uint64_t seed);
 AudioClip Miss(std::uint64_t seed);
 AudioClip Reel(std::uint64_t seed);
 AudioClip LineTension(std::uint64_t seed);
+AudioClip TowPress(std::uint64_t seed);
 AudioClip FishSplash(std::uint64_t seed);
 AudioClip LineSnap(std::uint64_t seed);
 AudioClip FishLanded(std::uint64_t seed);

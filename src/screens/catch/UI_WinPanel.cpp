@@ -242,6 +242,8 @@ Task<> UI_WinPanel::CollectFish() {
 }
 
 void UI_WinPanel::UpdateKeyAndShowGameplayAds(bool canShowAd) {
+    // A paid licence plays without gameplay ads, so its closes are not counted toward one.
+    if (licenseData.licenseType != static_cast<int>(LicenseType::STANDARD)) return;
     const int counter = Saves().GetInt(FISH_CAUGHT_ADS_KEY);
     if (counter < gameplayAdInterval) return Saves().SetInt(FISH_CAUGHT_ADS_KEY, counter + 1);
     if (!canShowAd || !AdsSettings::InterstitialReady()) return;

@@ -43,6 +43,7 @@ constexpr Expected kSounds[] = {
     {"fishing/miss", 0.5, 2, false},
     {"fight/reel", 0.5, 3, true},
     {"fight/line-tension", 0.5, 3, true},
+    {"fight/tow-press", 0.03, 0.2, false},
     {"fight/fish-splash", 0.8, 2.5, false},
     {"fight/line-snap", 0.3, 1.5, false},
     {"fight/fish-landed", 1, 3, false},

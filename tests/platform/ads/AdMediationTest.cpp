@@ -117,6 +117,22 @@ TEST_F(AdStandIn, EveryShowEndsHiddenWhateverBecomesOfIt) {
     EXPECT_TRUE(ads.interstitial.IsReady("inter-unit")) << "the refused ad is still there to show";
 }
 
+// The game asks the mediation for its units, and whether one runs at all before it asks for an ad.
+TEST(AdMediation, TellsWhetherOneRunsAndGivesItsUnits) {
+    Engine engine;
+    EXPECT_FALSE(AdMediation::Running());
+    {
+        AdMediation outer{engine, {"inter-a", "rewarded-a"}};
+        {
+            AdMediation inner{engine, {"inter-b", "rewarded-b"}};
+            EXPECT_TRUE(AdMediation::Running());
+            EXPECT_EQ(Ads().GetAdUnits().interstitial, "inter-b") << "the latest one is current";
+        }
+        EXPECT_EQ(Ads().GetAdUnits().rewarded, "rewarded-a");
+    }
+    EXPECT_FALSE(AdMediation::Running());
+}
+
 TEST_F(AdStandIn, DoesNotStartWithoutItsKey) {
     ExpectError("without its key");
     ads.Initialize();

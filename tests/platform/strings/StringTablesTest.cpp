@@ -41,6 +41,27 @@ TEST(StringTables, AMissingKeyShowsAsItselfAndIsLoggedOnce) {
     EXPECT_FALSE(tables.Has("PLAY")) << "keys name their table";
 }
 
+// Loading again reads the tables afresh: a key gone from the files goes, a changed text changes, and the texts' users
+// hear of it each time.
+TEST(StringTables, ALoadReplacesEveryTextAndTellsTheirUsers) {
+    TemporaryDirectory folder;
+    EXPECT_FALSE(StringTables::Running());
+    std::ofstream(folder.Path() / "UI.yaml") << "PLAY: Play\nQUIT: Quit\n";
+    StringTables tables(folder.Path());
+    EXPECT_TRUE(StringTables::Running());
+    int told = 0;
+    Subscription listening = tables.OnTextsChanged.Subscribe([&] { ++told; });
+    tables.Load();
+    EXPECT_EQ(told, 1);
+    std::ofstream(folder.Path() / "UI.yaml") << "PLAY: Fish!\n";
+    tables.Load();
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(tables.Get("UI/PLAY"), "Fish!");
+    EXPECT_FALSE(tables.Has("UI/QUIT"));
+    ExpectError("UI/QUIT");
+    EXPECT_EQ(tables.Get("UI/QUIT"), "UI/QUIT");
+}
+
 TEST(StringTables, ABrokenTableNamesFileAndLine) {
     TemporaryDirectory folder;
     std::ofstream(folder.Path() / "UI.yaml") << "PLAY: Play\nQUIT:\n  - a list\n";
