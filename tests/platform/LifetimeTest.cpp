@@ -2,6 +2,7 @@
 
 #include "platform/async/Task.h"
 #include "platform/scene/Engine.h"
+#include "support/ExpectedErrors.h"
 
 namespace sw {
 namespace {
@@ -117,6 +118,27 @@ TEST_F(Hooks, ATaskOutlivesItsComponentAndEndsQuietlyAtAnEmptyRef) {
     EXPECT_EQ(seen, 7);
     EXPECT_TRUE(task.Failed());
     EXPECT_EQ(errors, 0);
+}
+
+TEST_F(Hooks, ARefNeverSetIsAFaultThatIsLoggedNotAQuietEnd) {
+    Object& object = engine.CreateObject("waiter");
+    auto& waiter = object.AddComponent<Waiter>();
+    int seen = 0;
+    waiter.seen = &seen;
+    TaskSource<int> source;
+    source.SetResult(3);
+    waiter.answer = source.GetTask();
+    ExpectError("A reference that was never set was used");
+    Forget(waiter.Wait());
+    EXPECT_EQ(seen, 3);
+
+    // A Ref taken from another that has lost its target is an empty one still, not one never set.
+    Object& label = engine.CreateObject("label");
+    const Ref<Object> kept = label;
+    engine.Destroy(label);
+    Frames();
+    const Ref<const Object> copy = kept;
+    EXPECT_THROW(copy->GetName(), EmptyRefError);
 }
 
 TEST_F(Hooks, AnUnloadedSceneTakesItsObjectsTimersAndRoutines) {

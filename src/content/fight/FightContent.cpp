@@ -292,7 +292,6 @@ Object& BuildTowingHud(Object* parent) {
         bands.botSliderImage = image("TimeFillBottom");
         bands.timeSliderColors = {
             {colors.positive, {0.5f, 1.f}}, {colors.amber, {0.25f, 0.5f}}, {colors.negative, {0, 0.25f}}};
-        bands.ResetSliderColor();
         image("TimeFill")->type = image("TimeFillBottom")->type = Image::Type::Filled;
         find("TimeBar")->AddComponent<TowingDistanceBonusPop>().bonusPop = kDistanceBonusPop;
         // Distance.

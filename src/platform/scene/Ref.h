@@ -6,7 +6,8 @@
 
 namespace sw {
 
-// Thrown by the use of an empty Ref. A task that meets it ends quietly: its screen or object has gone.
+// Thrown by the use of a Ref whose target has been destroyed. A task that meets it ends quietly: its screen or object
+// has gone. A Ref that was never set is a fault of wiring, and its use throws a plain logic_error, which is logged.
 class EmptyRefError : public std::logic_error {
 public:
     EmptyRefError() : std::logic_error("An empty reference was used: its object has been destroyed") {}
@@ -47,7 +48,7 @@ private:
 };
 
 // A weak handle to an object or component. It reads as empty once its target is destroyed, and using it then throws
-// EmptyRefError. It never keeps its target alive.
+// EmptyRefError; using one that was never set throws std::logic_error. It never keeps its target alive.
 template <class T>
 class Ref {
 public:
@@ -57,7 +58,7 @@ public:
     Ref(T* target) : target(target), guard(target ? target->GetGuard() : Guard{}) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : target(other.Get()), guard(target ? target->GetGuard() : Guard{}) {}
+    Ref(const Ref<U>& other) : target(other.target), guard(other.guard) {}
 
     // The target, or null once it is gone.
     T* Get() const { return guard.Alive() ? target : nullptr; }
@@ -69,8 +70,12 @@ public:
     bool operator==(const T* other) const { return Get() == other; }
 
 private:
+    template <class>
+    friend class Ref;
+
     T* Checked() const {
         T* live = Get();
+        if (!live && !target) throw std::logic_error("A reference that was never set was used");
         if (!live) throw EmptyRefError();
         return live;
     }
