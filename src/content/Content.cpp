@@ -4,6 +4,7 @@
 #include "content/fight/FightContent.h"
 #include "content/fishing/FishingContent.h"
 #include "content/level/LevelBuilder.h"
+#include "content/menu/MenuContent.h"
 #include "content/models/Models.h"
 #include "content/screens/FlowScreens.h"
 #include "content/showcase/EngineShowcase.h"
@@ -25,6 +26,7 @@ void RegisterAll() {
     RegisterFishingContent();
     RegisterFightContent();
     RegisterFlowScreens();
+    RegisterMenuContent();
 }
 
 AssetReferenceScene FirstScene() { return kStartupScene; }

@@ -1,0 +1,516 @@
+#include "content/menu/MenuContent.h"
+
+#include "boot/ScenesManager.h"
+#include "content/boot/StartupScene.h"
+#include "content/screens/Descendants.h"
+#include "core/data/CompetitionsDataSO.h"
+#include "core/data/FishingDataSO.h"
+#include "core/data/MapSO.h"
+#include "core/data/PlayerSO.h"
+#include "economy/PlayerBalancesManager.h"
+#include "platform/assets/AssetCatalog.h"
+#include "platform/data/DataLibrary.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Kit.h"
+#include "screens/fishinfo/FishInfo.h"
+#include "screens/licence/UI_License.h"
+#include "screens/menu/UI_MainMenu.h"
+#include "screens/settings/Settings.h"
+#include "ui/Theme.h"
+#include "ui/framework/PropertyTweens.h"
+
+namespace sw::content {
+namespace {
+
+// --- Tabs ---
+
+Object& TabButton(Object* parent) {
+    const Theme& theme = GetTheme();
+    Object& made = ui::Panel("Tab", theme.card)
+                       .Size(300, 104)
+                       .With<Button>()
+                       .Add(ui::Icon("Icon", "", {64, 64}).Anchor(Anchor::kLeft, Anchor::kLeft).At(24, 0),
+                            ui::Literal("Label", "", theme.heading).Fill(100, 0, 16, 0))
+                       .With<NavigationTabButton>()
+                       .Build(parent);
+    auto& button = *made.GetComponent<NavigationTabButton>();
+    button.tabIcon = FindIn<Image>(made, "Icon");
+    button.tabText = FindIn<Text>(made, "Label");
+    button.setIconManualSize = true;
+    button.activeTextSize = 40;
+    button.inActiveTextSize = 32;
+    button.barImage = made.GetComponent<Image>();
+    return made;
+}
+
+std::shared_ptr<NavigationTabSO> Tab(AssetReference page, Sprite icon, LocalizedText label) {
+    auto tab = std::make_shared<NavigationTabSO>();
+    tab->tabAsset = std::move(page);
+    tab->tabIcon = std::move(icon);
+    tab->tabText = std::move(label);
+    tab->barButton = TabButton;
+    tab->baseWidth = 140;
+    tab->widthPerTextChar = 20;
+    tab->textFromIconOffset = 12;
+    return tab;
+}
+
+NavigationTabGroupSO Group(std::vector<std::shared_ptr<NavigationTabSO>> tabs, UI_PlayerPanel::PlayerPanelState state) {
+    return {std::move(tabs), state};
+}
+
+Object& NavigationBarTemplate(Object* parent) {
+    const Theme& theme = GetTheme();
+    Object& bar = ui::Screen("NavigationBar", 100)
+                      .With<CanvasGroup>()
+                      .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
+                          fade.showOnStart = true;
+                          fade.destroyOnHide = true;
+                      })
+                      .Add(ui::Panel("Backdrop", {theme.colors.ink, theme.colors.panel}).Fill(),
+                           ui::Panel("Strip", {theme.colors.panel, theme.colors.ink})
+                               .Stretch({0, 1}, {1, 1})
+                               .Pivot({0.5f, 1})
+                               .Height(136)
+                               .Clip()
+                               .Add(ui::Group("Content")
+                                        .Stretch({0, 0}, {0, 1})
+                                        .Pivot({0, 0.5f})
+                                        .Row(12, 16, Anchor::kLeft)
+                                        .Add(ui::Group("Overlay").Preferred(0, 10))),
+                           ui::IconButton("Close", "screens/close", theme.round)
+                               .Anchor(Anchor::kTopRight, Anchor::kTopRight)
+                               .At(-16, -12))
+                      .With<NavigationBarTabManager>()
+                      .With<NavigationBar>()
+                      .Build(parent);
+    auto& navigation = *bar.GetComponent<NavigationBar>();
+    navigation.content = FindIn<RectTransform>(bar, "Content");
+    navigation.contentLayoutGroup = FindIn<LinearLayout>(bar, "Content");
+    navigation.overlayRect = FindIn<RectTransform>(bar, "Overlay");
+    navigation.playerPanelStateOverlayWidthDictionary = {{UI_PlayerPanel::PlayerPanelState::FULL, 0}};
+    navigation.Listen(FindIn<Button>(bar, "Close")->onClick, [&navigation] { navigation.OnBackAction(); });
+    return bar;
+}
+
+// A page: a canvas of its own below the tab strip.
+ui::Element Page(std::string name) {
+    return ui::Screen(std::move(name), 101).Add(ui::Group("Body").Fill(48, 40, 48, 170));
+}
+
+// --- Settings ---
+
+ui::Element Choice(std::string name, LocalizedText label) {
+    const Theme& theme = GetTheme();
+    return ui::Button(std::move(name), std::move(label), theme.secondary).Preferred(220, 96).With<CanvasGroup>();
+}
+
+ui::Element SettingRow(std::string name, LocalizedText label, std::vector<ui::Element> choices) {
+    const Theme& theme = GetTheme();
+    return ui::Panel(std::move(name), theme.card)
+        .Preferred(-1, 120)
+        .Row(16, 12, Anchor::kLeft)
+        .Add(ui::Label("Label", std::move(label), theme.heading).Preferred(520, 90))
+        .AddAll(std::move(choices));
+}
+
+void WireGroup(Object& row, SettingsGroupController& controller, const std::vector<int>& values) {
+    int i = 0;
+    for (const auto& child : row.GetChildren()) {
+        if (!child->GetComponent<Button>()) continue;
+        auto& button = child->AddComponent<SettingsGroupButton>();
+        button.button = child->GetComponent<Button>();
+        button.canvasGroup = child->GetComponent<CanvasGroup>();
+        button.argumentValue = values[static_cast<std::size_t>(i++)];
+        controller.groupButtons.emplace_back(button);
+    }
+}
+
+void WireYesNo(Object& row, SettingsYesNoController& controller) {
+    const Theme& theme = GetTheme();
+    int i = 0;
+    for (const auto& child : row.GetChildren()) {
+        if (!child->GetComponent<Button>()) continue;
+        auto& button = child->AddComponent<SettingsYesNoButton>();
+        button.button = child->GetComponent<Button>();
+        button.buttonImage = child->GetComponent<Image>();
+        button.buttonText = child->GetComponentInChildren<Text>();
+        button.activeColor = theme.colors.amber;
+        button.inActiveColor = theme.colors.panelLight;
+        button.activeTextColor = theme.colors.textOnAmber;
+        button.inActiveTextColor = theme.colors.text;
+        (i++ == 0 ? controller.yesButton : controller.noButton) = button;
+    }
+}
+
+Object& SettingsPage(Object* parent) {
+    const Theme& theme = GetTheme();
+    auto yesNo = [](std::string name, LocalizedText label, const char* yes, const char* no) {
+        return SettingRow(std::move(name), std::move(label), {Choice("Yes", yes), Choice("No", no)});
+    };
+    Object& page = Page("SettingsPage").Build(parent);
+    Object& body = *page.FindChild("Body");
+    ui::Group("Rows")
+        .Fill()
+        .Column(14, 0, Anchor::kTop)
+        .Expand()
+        .Add(yesNo("Sound", "Menu/SOUND", "Menu/ON", "Menu/OFF"), yesNo("Music", "Menu/MUSIC", "Menu/ON", "Menu/OFF"),
+             yesNo("Vibrations", "Menu/VIBRATIONS", "Menu/ON", "Menu/OFF"),
+             yesNo("WeightUnit", "Menu/WEIGHT_UNIT", "Menu/KG", "Menu/LBS"),
+             SettingRow("Quality", "Menu/QUALITY",
+                        {Choice("Q0", "Menu/QUALITY_0"), Choice("Q1", "Menu/QUALITY_1"), Choice("Q2", "Menu/QUALITY_2"),
+                         Choice("Q3", "Menu/QUALITY_3")}),
+             SettingRow("FrameRate", "Menu/FRAME_RATE", {Choice("F30", "Menu/FPS_30"), Choice("F60", "Menu/FPS_60")}),
+             ui::Group("Links")
+                 .Preferred(-1, 110)
+                 .Row(24, 0, Anchor::kCenter)
+                 .Add(ui::Button("Rules", "Menu/TERMS", theme.secondary).Preferred(420, 104),
+                      ui::Button("Privacy", "Menu/PRIVACY", theme.secondary).Preferred(420, 104)))
+        .Build(&body);
+    auto& settings = page.AddComponent<SettingsMainController>();
+    auto yesNoController = [&page](const char* name) {
+        Object& row = *page.FindDescendant(name);
+        auto& controller = row.AddComponent<SettingsYesNoController>();
+        WireYesNo(row, controller);
+        return Ref<SettingsYesNoController>(controller);
+    };
+    settings.soundUIController = yesNoController("Sound");
+    settings.musicUIController = yesNoController("Music");
+    settings.vibrationsUIController = yesNoController("Vibrations");
+    settings.weightUnitController = yesNoController("WeightUnit");
+    Object& quality = *page.FindDescendant("Quality");
+    auto& qualityRow = quality.AddComponent<SettingsGroupController>();
+    WireGroup(quality, qualityRow, {0, 1, 2, 3});
+    settings.graphicsQualityController = qualityRow;
+    Object& frameRate = *page.FindDescendant("FrameRate");
+    auto& frameRateRow = frameRate.AddComponent<SettingsGroupController>();
+    WireGroup(frameRate, frameRateRow, {30, 60});
+    settings.fpsLimitController = frameRateRow;
+    settings.Listen(FindIn<Button>(page, "Rules")->onClick, [&settings] { settings.RulesButtonEventHandler(); });
+    settings.Listen(FindIn<Button>(page, "Privacy")->onClick,
+                    [&settings] { Forget(settings.PrivacyPolicyButtonEventHandler()); });
+    return page;
+}
+
+// --- Fish of the map ---
+
+ui::Element ConditionTile(std::string name) {
+    const Theme& theme = GetTheme();
+    return ui::Panel(std::move(name), theme.card)
+        .Preferred(300, 200)
+        .With<UI_FishCatchCondition>()
+        .Add(ui::Group("Uncovered")
+                 .Fill()
+                 .Column(8, 16, Anchor::kTop)
+                 .Add(ui::Icon("Icon", "", {96, 96}).Preferred(96, 96),
+                      ui::Literal("Name", "", theme.body).Preferred(270, 50).Align(HorizontalAlignment::Center)),
+             ui::Group("Covered").Fill().Add(
+                 ui::Literal("Unknown", "?", theme.title).Fill().Align(HorizontalAlignment::Center)));
+}
+
+Object& MapFishPage(Object* parent) {
+    const Theme& theme = GetTheme();
+    Object& page = Page("MapFishPage").Build(parent);
+    Object& body = *page.FindChild("Body");
+    ui::Panel("Card", theme.popup)
+        .Fill()
+        .Add(
+            ui::Panel("IconBg", theme.card)
+                .Anchor({0, 0.5f}, {0, 0.5f})
+                .At(40, 20)
+                .Size(640, 520)
+                .Add(ui::Icon("Fish", "", {600, 400}).Anchor(Anchor::kCenter),
+                     ui::Label("Uncaught", "Menu/NOT_CAUGHT", theme.caption)
+                         .Anchor({0.5f, 0}, {0.5f, 0})
+                         .At(0, 20)
+                         .Size(560, 50)
+                         .Align(HorizontalAlignment::Center)),
+            ui::Group("Info")
+                .Stretch({0, 0}, {1, 1})
+                .Fill(720, 120, 40, 30)
+                .Column(12, 0, Anchor::kTop)
+                .Expand()
+                .Add(ui::Literal("Name", "", theme.title).Preferred(-1, 80),
+                     ui::Literal("Kind", "", theme.heading).Preferred(-1, 56),
+                     ui::Literal("Description", "", theme.body).Preferred(-1, 170),
+                     ui::Group("Weight").Preferred(-1, 56).Add(
+                         ui::Literal("Range", "", theme.heading).Fill().Active(true)),
+                     ui::Group("Conditions")
+                         .Preferred(-1, 210)
+                         .Row(20, 0, Anchor::kLeft)
+                         .Add(ConditionTile("Time"), ConditionTile("Depth"), ConditionTile("Method"))),
+            ui::Group("Pager")
+                .Stretch({0, 0}, {1, 0})
+                .Pivot({0.5f, 0})
+                .Height(110)
+                .Add(
+                    ui::IconButton("Prev", "menu/prev", theme.round).Anchor(Anchor::kLeft, Anchor::kLeft).At(40, 0),
+                    ui::Group("Dots").Anchor(Anchor::kCenter).Size(900, 40).Row(14, 0, Anchor::kCenter),
+                    ui::IconButton("Next", "menu/next", theme.round).Anchor(Anchor::kRight, Anchor::kRight).At(-40, 0)))
+        .Build(&body);
+    auto& info = page.AddComponent<UI_FishInfoPage>();
+    info.fishNameText = FindIn<Text>(page, "Name");
+    info.fishDescriptionText = FindIn<Text>(page, "Description");
+    info.fishWeightRangeText = FindIn<Text>(page, "Range");
+    info.fishWeightUncovered = *page.FindDescendant("Range");
+    info.fishUncaught = *page.FindDescendant("Uncaught");
+    info.fishIcon = FindIn<Image>(page, "Fish");
+    const auto tile = [&page](const char* name) {
+        Object& made = *page.FindDescendant(name);
+        auto& condition = *made.GetComponent<UI_FishCatchCondition>();
+        condition.unCoveredPanel = *made.FindChild("Uncovered");
+        condition.coveredPanel = *made.FindChild("Covered");
+        condition.conditionText = FindIn<Text>(made, "Name");
+        condition.conditionIcon = FindIn<Image>(made, "Icon");
+        return Ref<UI_FishCatchCondition>(condition);
+    };
+    info.timeOfDayCondition = tile("Time");
+    info.waterDepthCondition = tile("Depth");
+    info.fishingMethodCondition = tile("Method");
+    info.timeOfDayConditionData.singlesData = {{TimeOfDay::Day, {"menu/day", "Menu/DAY"}},
+                                               {TimeOfDay::Night, {"menu/night", "Menu/NIGHT"}}};
+    info.waterDepthConditionData.singlesData = {{WaterDepth::Shallow, {"menu/shallow", "Menu/SHALLOW"}},
+                                                {WaterDepth::Deep, {"menu/deep", "Menu/DEEP"}}};
+    info.fishingMethodConditionData.singlesData = {{FishingMethod::Coarse, {"menu/coarse", "Menu/COARSE"}},
+                                                   {FishingMethod::Spin, {"menu/spinning", "Menu/SPINNING"}}};
+    auto& kind = page.FindDescendant("Kind")->AddComponent<FishKindLocalizedStringText>();
+    kind.fishKindLocalizedStringData = {{FishType::Common, "Menu/COMMON"},
+                                        {FishType::Rare, "Menu/RARE"},
+                                        {FishType::Epic, "Menu/EPIC"},
+                                        {FishType::Legendary, "Menu/LEGENDARY"}};
+    kind.capitalizeLetters = true;
+    info.fishKindLocalizedStringText = kind;
+    auto& list = page.AddComponent<UI_FishListHandler>();
+    list.prevButton = FindIn<Button>(page, "Prev");
+    list.nextButton = FindIn<Button>(page, "Next");
+    list.pointersParent = FindIn<RectTransform>(page, "Dots");
+    list.fishInfoPageController = info;
+    const auto dot = [](bool active) {
+        return [active](Object* at) -> Object& {
+            const Theme& look = GetTheme();
+            return ui::Panel("Dot", {active ? look.colors.amber : look.colors.panelBorder, std::nullopt, 14})
+                .Preferred(28, 28)
+                .Build(at);
+        };
+    };
+    list.activePointer = dot(true);
+    list.inactivePointer = dot(false);
+    auto& mapFish = page.AddComponent<UI_MapFishInfo>();
+    mapFish.fishingDataSO = &Data().Get<FishingDataSO>("fishing-data");
+    mapFish.fishListHandler = list;
+    return page;
+}
+
+// --- The menu scene ---
+
+ui::Element MenuButton(std::string name, Sprite icon, LocalizedText label) {
+    const Theme& theme = GetTheme();
+    return ui::Panel(std::move(name), theme.card)
+        .Preferred(200, 170)
+        .With<Button>()
+        .Column(6, 14, Anchor::kTop)
+        .Add(ui::Icon("Icon", std::move(icon), {84, 84}).Preferred(84, 84),
+             ui::Label("Label", std::move(label), theme.caption).Preferred(190, 40).Align(HorizontalAlignment::Center),
+             ui::Panel("Badge", {theme.colors.negative, std::nullopt, 18})
+                 .IgnoreLayout()
+                 .Anchor(Anchor::kTopRight, Anchor::kTopRight)
+                 .At(-8, -8)
+                 .Size(36, 36)
+                 .Active(false));
+}
+
+void BuildMenu(Scene&) {
+    const Theme& theme = GetTheme();
+    DataLibrary& data = Data();
+    auto& fishing = data.Get<FishingDataSO>("fishing-data");
+    const auto settingsTab = Tab(kSettingsPage, "menu/settings", "Menu/SETTINGS");
+    const auto fishTab = Tab(kMapFishPage, "menu/fish", "Menu/FISH");
+    Object& screen =
+        ui::Screen("MainMenu", 0)
+            .Add(ui::Group("Background").Fill().Picture("", kWhite, false),
+                 ui::Group("Legendary").Anchor({0.5f, 0.55f}).Size(520, 300).Picture("", kWhite.WithAlpha(0.9f)),
+                 ui::Panel("MapTab", theme.popup)
+                     .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
+                     .At(40, -40)
+                     .Size(600, 220)
+                     .Column(8, 20, Anchor::kTop)
+                     .Expand()
+                     .Add(ui::Literal("MapName", "", theme.title).Preferred(-1, 70),
+                          ui::Literal("Country", "", theme.caption).Preferred(-1, 40),
+                          ui::Group("Controls")
+                              .Preferred(-1, 96)
+                              .Row(16, 0, Anchor::kLeft)
+                              .Add(ui::IconButton("DayNight", "menu/day", theme.round),
+                                   ui::IconButton("Night", "menu/night", theme.round).Active(false),
+                                   ui::IconButton("MapInfo", "menu/fish", theme.round))),
+                 ui::Group("Buttons")
+                     .Anchor({0.5f, 0}, {0.5f, 0})
+                     .At(0, 36)
+                     .Size(1500, 170)
+                     .Row(16, 0, Anchor::kCenter)
+                     .Add(MenuButton("Shop", "menu/shop", "Menu/SHOP"),
+                          MenuButton("Equipment", "menu/equipment", "Menu/EQUIPMENT"),
+                          MenuButton("Chests", "menu/chests", "Menu/CHESTS"),
+                          MenuButton("Quests", "menu/quests", "Menu/QUESTS"),
+                          MenuButton("Seasons", "menu/seasons", "Menu/SEASONS"),
+                          MenuButton("Friends", "menu/friends", "Menu/FRIENDS"),
+                          MenuButton("WorldMap", "menu/world-map", "Menu/WORLD_MAP")),
+                 ui::IconButton("Options", "menu/settings", theme.round)
+                     .Anchor(Anchor::kTopRight, Anchor::kTopRight)
+                     .At(-36, -36),
+                 ui::Group("LoadMap")
+                     .Anchor(Anchor::kRight, Anchor::kRight)
+                     .At(-60, -40)
+                     .Size(460, 240)
+                     .Add(ui::Button("Play", "Menu/PLAY", theme.primary).Fill(0, 80, 0, 0),
+                          ui::Group("LicenceActive")
+                              .Stretch({0, 0}, {1, 0})
+                              .Pivot({0.5f, 0})
+                              .Height(70)
+                              .Row(12, 0, Anchor::kCenter)
+                              .Add(ui::Icon("Clock", "screens/clock", {48, 48}).Preferred(48, 48),
+                                   ui::Literal("Minutes", "", theme.heading).Preferred(110, 60),
+                                   ui::Literal("Kind", "", theme.body).Preferred(240, 60).With<UI_LicensePanel>())))
+            .With<UI_MainMenu>()
+            .With<UI_QuestsNotificationActivator>()
+            .With<UI_ChestsNotificationActivator>()
+            .With<UI_FriendsNotificationActivator>()
+            .Build();
+    Object* panelRoot =
+        &ui::Screen("PlayerPanelCanvas", 50)
+             .Add(ui::Group("PlayerPanel")
+                      .Anchor(Anchor::kTopRight, Anchor::kTopRight)
+                      .At(-125, -24)
+                      .Size(1000, 110)
+                      .Add(ui::Panel("Player", theme.popup)
+                               .Anchor(Anchor::kLeft, Anchor::kLeft)
+                               .Size(520, 104)
+                               .With<Button>()
+                               .With<CanvasGroup>()
+                               .With<UI_CanvasGroupShowHide>()
+                               .Add(ui::Panel("Level", {theme.colors.amber, theme.colors.amberDark, 40})
+                                        .Anchor(Anchor::kLeft, Anchor::kLeft)
+                                        .At(12, 0)
+                                        .Size(80, 80)
+                                        .Add(ui::Literal("Number", "1", theme.heading)
+                                                 .Fill()
+                                                 .Align(HorizontalAlignment::Center)),
+                                    ui::Literal("Name", "", theme.body).Fill(110, 40, 20, 8),
+                                    ui::Panel("Progress", {theme.colors.ink, std::nullopt, 10})
+                                        .Stretch({0, 0}, {1, 0})
+                                        .Fill(110, 16, 24, 72)
+                                        .With<Slider>()
+                                        .Add(ui::Panel("Fill", {theme.colors.positive, std::nullopt, 10})
+                                                 .Stretch({0, 0}, {0, 1})
+                                                 .Pivot({0, 0.5f}))),
+                           ui::Panel("Currency", theme.popup)
+                               .Anchor(Anchor::kRight, Anchor::kRight)
+                               .Size(440, 104)
+                               .With<Button>()
+                               .With<CanvasGroup>()
+                               .With<UI_CanvasGroupShowHide>()
+                               .Row(12, 16, Anchor::kLeft)
+                               .Add(ui::Icon("GoldIcon", "icons/currencies/gold", {56, 56}).Preferred(56, 56),
+                                    ui::Literal("Gold", "0", theme.heading).Preferred(150, 60),
+                                    ui::Icon("PearlIcon", "icons/currencies/pearls", {56, 56}).Preferred(56, 56),
+                                    ui::Literal("Pearls", "0", theme.heading).Preferred(110, 60))))
+             .Build();
+    Object& panelObject = *panelRoot->FindDescendant("PlayerPanel");
+    for (const char* name : {"Gold", "Pearls"}) {
+        auto& view = panelObject.FindDescendant(name)->AddComponent<CurrencyItemView>();
+        view.currencyId =
+            std::string(name) == "Gold" ? PlayerBalancesManager::kCurrency : PlayerBalancesManager::kPremiumCurrency;
+        view.balanceText = panelObject.FindDescendant(name)->GetComponent<Text>();
+    }
+    auto settingsGroup =
+        std::make_shared<NavigationTabGroupSO>(Group({settingsTab}, UI_PlayerPanel::PlayerPanelState::OFF));
+    auto& panel = panelObject.AddComponent<UI_PlayerPanel>();
+    panel.panelState = UI_PlayerPanel::PlayerPanelState::MAIN_MENU;
+    panel.player = &data.Get<PlayerSO>("player");
+    panel.playerNameText = FindIn<Text>(panelObject, "Name");
+    panel.playerLevelText = FindIn<Text>(panelObject, "Number");
+    panel.nextLevelProgressSlider = FindIn<Slider>(panelObject, "Progress");
+    if (panel.nextLevelProgressSlider)
+        panel.nextLevelProgressSlider->fillRect = FindIn<RectTransform>(panelObject, "Fill");
+    panel.playerDataPanelAnimations = FindIn<UI_DefaultAnimations>(panelObject, "Player");
+    panel.currencyPanelAnimations = FindIn<UI_DefaultAnimations>(panelObject, "Currency");
+
+    auto& menu = *screen.GetComponent<UI_MainMenu>();
+    menu.fishingDataSO = &fishing;
+    menu.playerSO = &data.Get<PlayerSO>("player");
+    menu.worldMapSO = &data.Get<WorldMapSO>("world-map");
+    menu.competitionsData = &data.Get<CompetitionsDataSO>("competitions-data");
+    menu.bgImage = FindIn<Image>(screen, "Background");
+    menu.legendaryFishImage = FindIn<Image>(screen, "Legendary");
+    menu.settingsTabGroupData = Group({settingsTab}, UI_PlayerPanel::PlayerPanelState::OFF);
+    const auto mapInfo = Group({fishTab}, UI_PlayerPanel::PlayerPanelState::OFF);
+    Object& loadMap = *screen.FindDescendant("LoadMap");
+    auto& button = loadMap.AddComponent<UI_MenuLoadMapButton>();
+    button.loadMapButton = FindIn<Button>(loadMap, "Play");
+    button.licenseTimeLeft = FindIn<Text>(loadMap, "Minutes");
+    button.licenseActivePanel = *loadMap.FindDescendant("LicenceActive");
+    button.licensePanel = FindIn<UI_LicensePanel>(loadMap, "Kind");
+    if (button.licensePanel) button.licensePanel->licenseTypeText = FindIn<Text>(loadMap, "Kind");
+    menu.menuLoadMapButton = button;
+    const auto badge = [&screen](const char* name) {
+        return Ref<Object>(*screen.FindDescendant(name)->FindChild("Badge"));
+    };
+    menu.staticNotificationObject = badge("WorldMap");
+    menu.primaryHighlightableImage = FindIn<Image>(screen, "WorldMap");
+    screen.GetComponent<UI_QuestsNotificationActivator>()->staticNotificationObject = badge("Quests");
+    screen.GetComponent<UI_ChestsNotificationActivator>()->staticNotificationObject = badge("Chests");
+    screen.GetComponent<UI_FriendsNotificationActivator>()->staticNotificationObject = badge("Friends");
+    const auto bind = [&screen, &menu](const char* name, Task<> (UI_MainMenu::*handler)()) {
+        menu.Listen(FindIn<Button>(screen, name)->onClick, [&menu, handler] { Forget((menu.*handler)()); });
+    };
+    bind("Shop", &UI_MainMenu::OnShopButton);
+    bind("Equipment", &UI_MainMenu::OnEquipmentButton);
+    bind("Chests", &UI_MainMenu::OnChestsButton);
+    bind("Quests", &UI_MainMenu::OnQuestsButton);
+    bind("Seasons", &UI_MainMenu::OnLeaderboardsButton);
+    bind("Friends", &UI_MainMenu::OnFriendsButton);
+    bind("WorldMap", &UI_MainMenu::OnWorldMapButton);
+    bind("Options", &UI_MainMenu::OnOptionsButton);
+    bind("Play", &UI_MainMenu::OnMapLoadButton);
+
+    Object& mapTabObject = *screen.FindDescendant("MapTab");
+    auto& days = mapTabObject.AddComponent<IOnOffMultipleHandler>();
+    for (const char* name : {"DayNight", "Night"}) {
+        auto& shown = mapTabObject.FindDescendant(name)->AddComponent<UI_AlphaShowHide>();
+        shown.deactivateOnHide = true;
+        shown.activateOnShow = true;
+    }
+    auto& dayShown = *mapTabObject.FindDescendant("DayNight")->GetComponent<UI_AlphaShowHide>();
+    auto& nightShown = *mapTabObject.FindDescendant("Night")->GetComponent<UI_AlphaShowHide>();
+    (void)nightShown;
+    days.panels = {&dayShown};
+    days.owners = {Ref<Component>(dayShown)};
+    auto& mapTab = mapTabObject.AddComponent<UI_MapControlTab>();
+    mapTab.fishingDataSO = &fishing;
+    mapTab.mapNameText = FindIn<Text>(mapTabObject, "MapName");
+    mapTab.mapCountryText = FindIn<Text>(mapTabObject, "Country");
+    mapTab.onOffMultipleHandler = days;
+    mapTab.mapInfoTabGroupData = mapInfo;
+    for (const char* name : {"DayNight", "Night"}) {
+        mapTab.Listen(FindIn<Button>(mapTabObject, name)->onClick, [&mapTab] { mapTab.OnDayNightChangeButton(); });
+    }
+    mapTab.Listen(FindIn<Button>(mapTabObject, "MapInfo")->onClick, [&mapTab] { Forget(mapTab.OnMapInfoButton()); });
+    auto& pulse = FindIn<RectTransform>(screen, "Play")->GetObject().AddComponent<UI_Rect_PunchScale>();
+    pulse.AddStep(Vec3{0.06f}, 0.5f, 0.4f).vibrato = 4;
+    pulse.Listen(pulse.OnStartEvent, [&pulse] { pulse.CallAnimation(0); });
+    auto& sound = screen.AddComponent<SoundVolumeManager>();
+    (void)sound;
+    (void)settingsGroup;
+    PlaySceneMusic("music/menu");
+}
+
+}  // namespace
+
+void RegisterMenuContent() {
+    AssetCatalog::RegisterTemplate(kNavigationBar, NavigationBarTemplate);
+    AssetCatalog::RegisterTemplate(kSettingsPage, SettingsPage);
+    AssetCatalog::RegisterTemplate(kMapFishPage, MapFishPage);
+    SceneManager::Register(kMenuScene, BuildMenu);
+}
+
+}  // namespace sw::content

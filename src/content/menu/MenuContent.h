@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/AssetKey.h"
+
+namespace sw::content {
+
+inline const AssetReference kNavigationBar{"MenuNavigationBarTabs"};
+inline const AssetReference kSettingsPage{"menu/settings-page"};
+inline const AssetReference kMapFishPage{"menu/map-fish-page"};
+
+// The main menu's scene, its tab bar and the pages it opens.
+void RegisterMenuContent();
+
+}  // namespace sw::content
