@@ -3,6 +3,7 @@
 #include "content/boot/StartupScene.h"
 #include "content/fight/FightContent.h"
 #include "content/fishing/FishingContent.h"
+#include "content/hud/HudContent.h"
 #include "content/level/LevelBuilder.h"
 #include "content/models/Models.h"
 #include "content/screens/FlowScreens.h"
@@ -25,6 +26,7 @@ void RegisterAll() {
     RegisterFishingContent();
     RegisterFightContent();
     RegisterFlowScreens();
+    RegisterHudContent();
 }
 
 AssetReferenceScene FirstScene() { return kStartupScene; }
