@@ -3,6 +3,7 @@
 #include "content/boot/StartupScene.h"
 #include "content/fight/FightContent.h"
 #include "content/fishing/FishingContent.h"
+#include "content/hud/HudContent.h"
 #include "content/level/LevelBuilder.h"
 #include "content/menu/MenuContent.h"
 #include "content/models/Models.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
     RegisterFishingContent();
     RegisterFightContent();
     RegisterFlowScreens();
+    RegisterHudContent();
     RegisterMenuContent();
 }
 

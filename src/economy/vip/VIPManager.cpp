@@ -28,7 +28,9 @@ void VIPManager::OnVipPointsUpdated() {
 
 Task<bool> VIPManager::RefreshVipStatus() {
     const VipStatus status = co_await Cloud().GetVipStatus();
+    const bool changed = status.isVip != isVip;
     isVip = status.isVip;
+    if (changed) OnVipStatusChanged.Raise();
     co_return isVip;
 }
 

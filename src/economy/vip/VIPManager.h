@@ -15,6 +15,7 @@ class VIPManager : public Singleton<VIPManager> {
 public:
     PlayerSO* player = nullptr;          // set by the start-up
     Event<> OnVipPointsUpdatedDelegate;  // after the points grew and were saved
+    Event<> OnVipStatusChanged;          // when a read finds the status other than it was
 
     Task<int> GetVipLevel() const;
     int MaxVipLevel() const;

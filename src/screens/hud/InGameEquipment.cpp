@@ -1,0 +1,420 @@
+#include "screens/hud/InGameEquipment.h"
+
+#include <algorithm>
+
+#include "core/data/GameFishingEquipmentSO.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/storage/LocalSave.h"
+#include "platform/ui/Kit.h"
+#include "screens/hud/HudNavigation.h"
+
+namespace sw {
+
+// --- EquipmentFixWarning ---
+
+void EquipmentFixWarning::SetState(bool isAlmostUsed, bool isUsed) {
+    if (!isAlmostUsed && !isUsed) {
+        if (defaultAnimations) defaultAnimations->TurnOff(false);
+        IsAlmostUsed = false;
+        IsUsed = false;
+        return;
+    }
+    if (defaultAnimations) defaultAnimations->TurnOn(false);
+    if (isUsed) {
+        if (onOffChangeImageSpriteBehaviour) onOffChangeImageSpriteBehaviour->TurnOff(true);
+        IsUsed = true;
+        if (AudioSystem::Running()) Audio().Play(equipmentUsedSoundEvent);
+        IsAlmostUsed = false;
+    } else {
+        if (onOffChangeImageSpriteBehaviour) onOffChangeImageSpriteBehaviour->TurnOn(true);
+        IsAlmostUsed = true;
+        IsUsed = false;
+    }
+}
+
+// --- UI_EquipmentItemPanel ---
+
+void UI_EquipmentItemPanel::Initialize(UI_PickEquipment& pick, FishingEquipmentSO& equipment,
+                                       FishingEquipmentPartSO& part, bool isActiveItem) {
+    pickEquipment = pick;
+    fishingEquipmentSO = &equipment;
+    fishingEquipmentPartSO = &part;
+    stateChanged = equipment.OnEquipmentStateChanged.Subscribe(
+        GetGuard(), [this](FishingEquipmentPartSO* changed, PartType, const std::vector<FishingMethod>&) {
+            if (changed == fishingEquipmentPartSO) ShowWear();
+        });
+    if (itemName) itemName->SetText(ui::Translate(part.partName));
+    if (itemDescription) itemDescription->SetText(ui::Translate(part.partDescription));
+    if (itemImage) itemImage->SetSprite(part.partIcon);
+    ShowWear();
+    ChangeActivityState(isActiveItem);
+}
+
+void UI_EquipmentItemPanel::ShowWear() {
+    auto* durable = dynamic_cast<FishingEquipmentDurablePartSO*>(fishingEquipmentPartSO);
+    auto* countable = dynamic_cast<FishingEquipmentCountablePartSO*>(fishingEquipmentPartSO);
+    if (durabilitySlider) {
+        durabilitySlider->GetObject().SetActive(durable != nullptr);
+        if (durable) durabilitySlider->SetSlider(durable->GetCurrentDurabilityPercentage(), durable->isIndestructible);
+    }
+    if (quantityText) {
+        quantityText->GetObject().SetActive(countable != nullptr);
+        if (countable) quantityText->SetText(countable->isInfinite ? "\u221E" : fmt::to_string(countable->quantity));
+    }
+}
+
+void UI_EquipmentItemPanel::ChangeActivityState(bool isActive) {
+    if (itemBgImage) itemBgImage->color = isActive ? itemActiveBgColor : itemInactiveBgColor;
+    if (activeMark) activeMark->SetActive(isActive);
+}
+
+void UI_EquipmentItemPanel::OnItemPick() {
+    PlayInterfaceClick();
+    if (pickEquipment && fishingEquipmentPartSO) pickEquipment->OnItemPick(*fishingEquipmentPartSO);
+}
+
+// --- UI_PickEquipment ---
+
+void UI_PickEquipment::OnEnable() {
+    if (panelAnimations) ListenWhileEnabled(panelAnimations->onHideCompleted, [this] { DestroyItemPanels(); });
+    if (fishingEquipmentSO)
+        ListenWhileEnabled(fishingEquipmentSO->OnEquipmentPartAdded,
+                           [this](FishingEquipmentPartSO*, PartType type, const std::vector<FishingMethod>& methods) {
+                               if (type != partType || std::ranges::find(methods, fishingMethod) == methods.end())
+                                   return;
+                               DestroyItemPanels();
+                               SpawnItemPanels(fishingEquipmentSO->GetActiveItem(partType, fishingMethod));
+                           });
+}
+
+void UI_PickEquipment::OpenPanel(PartType type, FishingMethod method) {
+    if (panelAnimations) panelAnimations->TurnOn(false);
+    partType = type;
+    fishingMethod = method;
+    DestroyItemPanels();
+    if (!fishingEquipmentSO) return;
+    const bool hasActive = type != PartType::Lure;
+    SpawnItemPanels(hasActive ? fishingEquipmentSO->GetActiveItem(type, method) : nullptr);
+    if (title) {
+        const auto found = partTypeLocalizedStrings.find(type);
+        if (found != partTypeLocalizedStrings.end()) title->SetText(ui::Translate(found->second));
+    }
+}
+
+void UI_PickEquipment::SpawnItemPanels(FishingEquipmentPartSO* activeItem) {
+    if (!contentPanel) return;
+    Object& parent = contentPanel->GetObject();
+    // Lures and boats have rows elsewhere: only the shop row is listed for them.
+    if (makeRow && gameFishingEquipmentSO && partType != PartType::Lure && partType != PartType::Boat) {
+        const std::vector<int> keys = gameFishingEquipmentSO->GetAllItemsSortedKeysListByType(partType);
+        for (FishingEquipmentPartSO* part : fishingEquipmentSO->GetOwnedParts(partType, fishingMethod, keys)) {
+            UI_EquipmentItemPanel& row = makeRow(parent);
+            if (std::ranges::find(kindsWithPictures, partType) == kindsWithPictures.end()) row.itemImage = {};
+            row.Initialize(*this, *fishingEquipmentSO, *part, activeItem && part == activeItem);
+            equipmentItemPanels.push_back(row);
+        }
+    }
+    if (makeShopRow) {
+        Button& shop = makeShopRow(parent);
+        buyNewPanel = shop.GetObject();
+        Listen(shop.onClick, [this] { OnShopButton(); });
+    }
+}
+
+void UI_PickEquipment::DestroyItemPanels() {
+    Engine& engine = Engine::Current();
+    for (const Ref<UI_EquipmentItemPanel>& row : equipmentItemPanels)
+        if (row) engine.Destroy(row->GetObject());
+    equipmentItemPanels.clear();
+    if (buyNewPanel) engine.Destroy(*buyNewPanel);
+    buyNewPanel = {};
+}
+
+void UI_PickEquipment::OnItemPick(FishingEquipmentPartSO& part) {
+    if (!fishingEquipmentSO) return;
+    FishingEquipmentSO& equipment = *fishingEquipmentSO;
+    switch (partType) {
+        case PartType::Rod: equipment.SetFishingRod(dynamic_cast<FishingRodSO*>(&part), fishingMethod); break;
+        case PartType::Line: equipment.SetFishingLine(dynamic_cast<FishingLineSO*>(&part)); break;
+        case PartType::Reel: equipment.SetFishingReel(dynamic_cast<FishingReelSO*>(&part)); break;
+        case PartType::Hook: equipment.SetFishingHook(dynamic_cast<FishingHookSO*>(&part), fishingMethod); break;
+        case PartType::Bait: equipment.SetFishingBait(dynamic_cast<BaitSO*>(&part), fishingMethod); break;
+        case PartType::Float: equipment.SetFishingFloat(dynamic_cast<FishingFloatSO*>(&part), fishingMethod); break;
+        case PartType::Boat: equipment.SetFishingBoat(dynamic_cast<BoatSO*>(&part)); break;
+        default: break;
+    }
+    for (const Ref<UI_EquipmentItemPanel>& row : equipmentItemPanels)
+        if (row) row->ChangeActivityState(row->fishingEquipmentPartSO == &part);
+}
+
+int UI_PickEquipment::GetShopTab(PartType type) {
+    switch (type) {
+        case PartType::Rod: return 4;
+        case PartType::Line: return 6;
+        case PartType::Reel: return 5;
+        case PartType::Hook: return 7;
+        case PartType::Bait: return 2;
+        case PartType::Float: return 8;
+        default: return 0;
+    }
+}
+
+void UI_PickEquipment::OnShopButton() {
+    PlayInterfaceClick();
+    Forget(OpenTabGroup(shopTabGroupData, GetShopTab(partType)));
+}
+
+// --- UI_InGameEquipmentMethodPanel ---
+
+void UI_InGameEquipmentMethodPanel::TurnOn(bool instant) {
+    for (const Ref<UI_DefaultAnimations>& panel : panels)
+        if (panel) panel->TurnOn(instant);
+}
+
+void UI_InGameEquipmentMethodPanel::TurnOff(bool instant) {
+    for (const Ref<UI_DefaultAnimations>& panel : panels)
+        if (panel) panel->TurnOff(instant);
+}
+
+// --- UI_InGameEquipment ---
+
+FishingMethod UI_InGameEquipment::ActiveFishingMethod() const {
+    return fishingDataSO ? fishingDataSO->fishingGeneralData.GetFishingMethod() : FishingMethod::Coarse;
+}
+
+void UI_InGameEquipment::OnStart() { ActivateNewMethod(ActiveFishingMethod(), false, true); }
+
+void UI_InGameEquipment::OnEnable() {
+    const auto check = [this](FishingEquipmentPartSO*, PartType, const std::vector<FishingMethod>&) {
+        CheckForWarning();
+    };
+    if (fishingEquipmentSO) {
+        ListenWhileEnabled(fishingEquipmentSO->OnEquipmentChanged, check);
+        ListenWhileEnabled(fishingEquipmentSO->OnEquipmentStateChanged, check);
+    }
+    if (fishingDataSO) {
+        ListenWhileEnabled(fishingDataSO->fishingStateData.castFailedEquipmentNeedFix,
+                           [this](bool showInfo) { ShowPanel(showInfo); });
+        ListenWhileEnabled(fishingDataSO->fishingStateData.fishingCompleted,
+                           [this](bool success) { HandleFishingEnd(success); });
+    }
+}
+
+void UI_InGameEquipment::ActivateNewMethod(FishingMethod fishingMethod, bool activateGlobally,
+                                           bool changeStateInstant) {
+    PlayInterfaceClick();
+    if (activateGlobally && fishingDataSO) fishingDataSO->fishingGeneralData.SetFishingMethod(fishingMethod);
+    for (const auto& [method, panel] : methodPanels) {
+        if (!panel) continue;
+        if (method == fishingMethod)
+            panel->TurnOn(changeStateInstant);
+        else
+            panel->TurnOff(changeStateInstant);
+    }
+    CheckForWarning();
+}
+
+void UI_InGameEquipment::ChangeMainPanelVisibility() {
+    PlayInterfaceClick();
+    LocalSave& saves = Saves();
+    if (equipmentFixWarning && equipmentFixWarning->IsAlmostUsed && saves.GetBool(kWarningKey) &&
+        !saves.GetBool(kWarningShownKey)) {
+        saves.SetBool(kWarningShownKey, true);
+        equipmentFixWarning->SetState(false, equipmentFixWarning->IsUsed);
+    }
+    if (inGamePanel) inGamePanel->ChangeState(false);
+    if (equipmentFixInfoBoxAnim) equipmentFixInfoBoxAnim->TurnOff(false);
+}
+
+void UI_InGameEquipment::ShowPanel(bool showEquipmentFixInfo) {
+    if (showEquipmentFixInfo && equipmentFixInfoBoxAnim) equipmentFixInfoBoxAnim->TurnOn(false);
+    if (inGamePanel) inGamePanel->TurnOn(false);
+}
+
+void UI_InGameEquipment::HandleFishingEnd(bool) {
+    if (fishingEquipmentSO && fishingEquipmentSO->IsAnyEquipmentUsed(ActiveFishingMethod()) && inGamePanel)
+        inGamePanel->TurnOn(false);
+}
+
+void UI_InGameEquipment::OpenPickEquipmentPanel(PartType partType, FishingMethod fishingMethod) {
+    if (pickEquipmentUI) pickEquipmentUI->OpenPanel(partType, fishingMethod);
+}
+
+void UI_InGameEquipment::CheckForWarning() {
+    if (!fishingEquipmentSO) return;
+    const FishingMethod method = ActiveFishingMethod();
+    const bool almost = fishingEquipmentSO->IsAnyEquipmentAlmostUsed(method);
+    const bool used = fishingEquipmentSO->IsAnyEquipmentUsed(method);
+    LocalSave& saves = Saves();
+    if (!used && equipmentFixInfoBoxAnim) equipmentFixInfoBoxAnim->TurnOff(false);
+    if (almost && !used) {
+        if (!saves.GetBool(kWarningKey)) saves.SetBool(kWarningShownKey, false);
+        saves.SetBool(kWarningKey, true);
+        if (equipmentFixWarning) equipmentFixWarning->SetState(!saves.GetBool(kWarningShownKey), false);
+    } else if (almost && used) {
+        if (equipmentFixWarning) equipmentFixWarning->SetState(!saves.GetBool(kWarningShownKey), true);
+    } else {
+        saves.SetBool(kWarningKey, false);
+        if (equipmentFixWarning) equipmentFixWarning->SetState(false, used);
+    }
+}
+
+void UI_PickFishingMethod::ActivateMethod() {
+    if (uI_InGameEquipment) uI_InGameEquipment->ActivateNewMethod(fishingMethod, true, false);
+}
+
+// --- EquipmentPartBg ---
+
+void EquipmentPartBg::SetState(bool consumed) {
+    if (consumed == state) return;
+    state = consumed;
+    if (consumed) {
+        showCompleted = onShowCompleted.Subscribe(GetGuard(), [this] { Hide(); });
+        hideCompleted = onHideCompleted.Subscribe(GetGuard(), [this] { Show(); });
+        Show();
+    } else {
+        showCompleted = {};
+        hideCompleted = {};
+        Hide();
+    }
+}
+
+// --- EquipmentPartButton ---
+
+FishingEquipmentPartSO* EquipmentPartButton::GetPart() const {
+    return equipmentSO ? equipmentSO->GetActiveItem(partType, fishingMethod) : nullptr;
+}
+
+Sprite EquipmentPartButton::GetEquipmentSprite() const {
+    FishingEquipmentPartSO* part = GetPart();
+    return part ? part->partIcon : Sprite{};
+}
+
+void EquipmentPartButton::ShowIcon() {
+    if (!partImage) return;
+    const Sprite icon = GetEquipmentSprite();
+    partImage->SetSprite(icon);
+    partImage->SetEnabled(static_cast<bool>(icon));
+}
+
+void EquipmentPartButton::OnCreate() {
+    ShowIcon();
+    button = GetComponent<Button>();
+    if (button) Listen(button->onClick, [this] { OnButtonClick(); });
+}
+
+void EquipmentPartButton::OnStart() { UpdateEquipmentPart(GetPart(), partType, {fishingMethod}); }
+
+void EquipmentPartButton::OnEnable() {
+    if (!equipmentSO) return;
+    ListenWhileEnabled(equipmentSO->OnEquipmentChanged,
+                       [this](FishingEquipmentPartSO* part, PartType type, const std::vector<FishingMethod>& methods) {
+                           UpdateEquipmentPart(part, type, methods);
+                       });
+    ListenWhileEnabled(equipmentSO->OnEquipmentStateChanged,
+                       [this](FishingEquipmentPartSO* part, PartType type, const std::vector<FishingMethod>& methods) {
+                           UpdateEquipmentState(part, type, methods);
+                       });
+}
+
+bool EquipmentPartButton::Concerns(PartType type, const std::vector<FishingMethod>& methods) const {
+    return type == partType && std::ranges::find(methods, fishingMethod) != methods.end();
+}
+
+void EquipmentPartButton::UpdateEquipmentPart(FishingEquipmentPartSO* changedPart, PartType type,
+                                              const std::vector<FishingMethod>& methods) {
+    if (!Concerns(type, methods)) return;
+    ShowIcon();
+    HandleBgAnimations(changedPart && changedPart->IsCompletelyConsumed());
+}
+
+void EquipmentPartButton::UpdateEquipmentState(FishingEquipmentPartSO* changedPart, PartType type,
+                                               const std::vector<FishingMethod>& methods) {
+    if (!Concerns(type, methods)) return;
+    HandleBgAnimations(changedPart && changedPart->IsCompletelyConsumed());
+}
+
+void EquipmentPartButton::HandleBgAnimations(bool isConsumed) {
+    if (equipmentBg) equipmentBg->SetState(isConsumed);
+}
+
+void EquipmentPartButton::OnButtonClick() {
+    PlayInterfaceClick();
+    if (inGameEquipment) inGameEquipment->OpenPickEquipmentPanel(partType, fishingMethod);
+}
+
+// --- EquipmentDurablePartButton ---
+
+FishingEquipmentDurablePartSO* EquipmentDurablePartButton::GetDurablePart() const {
+    return dynamic_cast<FishingEquipmentDurablePartSO*>(GetPart());
+}
+
+float EquipmentDurablePartButton::GetDurabilityPercentage() const {
+    FishingEquipmentDurablePartSO* part = GetDurablePart();
+    return part ? part->GetCurrentDurabilityPercentage() : 0.f;
+}
+
+bool EquipmentDurablePartButton::IsIndestructible() const {
+    FishingEquipmentDurablePartSO* part = GetDurablePart();
+    return part && part->isIndestructible;
+}
+
+void EquipmentDurablePartButton::SetDurability(float durabilityPercentage, bool isIndestructible) {
+    if (uIDurabilitySlider) uIDurabilitySlider->SetSlider(durabilityPercentage, isIndestructible);
+}
+
+void EquipmentDurablePartButton::OnCreate() {
+    EquipmentPartButton::OnCreate();
+    SetDurability(GetDurabilityPercentage(), IsIndestructible());
+}
+
+void EquipmentDurablePartButton::UpdateEquipmentPart(FishingEquipmentPartSO* changedPart, PartType type,
+                                                     const std::vector<FishingMethod>& methods) {
+    EquipmentPartButton::UpdateEquipmentPart(changedPart, type, methods);
+    if (Concerns(type, methods)) SetDurability(GetDurabilityPercentage(), IsIndestructible());
+}
+
+void EquipmentDurablePartButton::UpdateEquipmentState(FishingEquipmentPartSO* changedPart, PartType type,
+                                                      const std::vector<FishingMethod>& methods) {
+    EquipmentPartButton::UpdateEquipmentState(changedPart, type, methods);
+    if (Concerns(type, methods)) SetDurability(GetDurabilityPercentage(), IsIndestructible());
+}
+
+// --- BaitPartButton ---
+
+BaitSO* BaitPartButton::GetBait() const { return equipmentSO ? equipmentSO->GetFishingBait(fishingMethod) : nullptr; }
+
+Sprite BaitPartButton::GetEquipmentSprite() const {
+    BaitSO* bait = GetBait();
+    return bait ? bait->partIcon : Sprite{};
+}
+
+void BaitPartButton::SetPartQuantity() {
+    BaitSO* bait = GetBait();
+    // A method without bait shows neither a count nor the infinity sign.
+    if (baitInfinityImage) baitInfinityImage->SetActive(bait && bait->isInfinite);
+    if (baitQuantityText) {
+        baitQuantityText->GetObject().SetActive(bait && !bait->isInfinite);
+        if (bait && !bait->isInfinite) baitQuantityText->SetText(fmt::to_string(bait->quantity));
+    }
+}
+
+void BaitPartButton::OnCreate() {
+    EquipmentPartButton::OnCreate();
+    SetPartQuantity();
+}
+
+void BaitPartButton::UpdateEquipmentPart(FishingEquipmentPartSO* changedPart, PartType type,
+                                         const std::vector<FishingMethod>& methods) {
+    EquipmentPartButton::UpdateEquipmentPart(changedPart, type, methods);
+    if (Concerns(type, methods)) SetPartQuantity();
+}
+
+void BaitPartButton::UpdateEquipmentState(FishingEquipmentPartSO* changedPart, PartType type,
+                                          const std::vector<FishingMethod>& methods) {
+    EquipmentPartButton::UpdateEquipmentState(changedPart, type, methods);
+    if (Concerns(type, methods)) SetPartQuantity();
+}
+
+}  // namespace sw
