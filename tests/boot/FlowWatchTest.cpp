@@ -30,6 +30,7 @@ TEST_F(GameSession, NetworkErrorsShowOnePopupOnceStartedAndItsRestoredAnswer) {
 }
 
 TEST_F(VeteranSession, OnlyALongPauseRestartsTheGameFromItsStart) {
+    Run("travel 1 day");
     const Ref<Object> level(*Engine::Current().Find("ROOT"));
     Run("pause");
     Run("clock 900");
@@ -41,7 +42,7 @@ TEST_F(VeteranSession, OnlyALongPauseRestartsTheGameFromItsStart) {
     Run("resume");
     Run("step 0.1");
     EXPECT_FALSE(level) << "everything went";
-    EXPECT_EQ(Run("settle")["scene"], "levels/forest-lake/day") << "started again, as the same player";
+    EXPECT_EQ(Run("settle")["scene"], "menu/main") << "started again, as the same player";
     EXPECT_GE(State()["level"].get<int>(), 20);
     EXPECT_EQ(State()["errors"], 0);
 }

@@ -59,8 +59,7 @@ TEST_F(GameSession, RefusingConsentQuitsAndAsksAgainNextTime) {
 
 TEST_F(VeteranSession, AVeteranIsATopLevelRichPlayerIdleAtOnce) {
     const auto state = State();
-    EXPECT_EQ(state["scene"], "levels/forest-lake/day");
-    EXPECT_EQ(state["fishingState"], "Idle");
+    EXPECT_EQ(state["scene"], "menu/main") << "a returning player starts in the menu";
     EXPECT_GE(state["level"].get<int>(), 20);
     EXPECT_GE(state["gold"].get<int>(), 250'000);
     EXPECT_GE(state["premium"].get<int>(), 5'000);
@@ -68,11 +67,12 @@ TEST_F(VeteranSession, AVeteranIsATopLevelRichPlayerIdleAtOnce) {
     EXPECT_EQ(State()["errors"], 0);
 }
 
-TEST_F(VeteranSession, TravelLoadsTheLevelAndTheMenuWaitsForItsScene) {
-    EXPECT_EQ(Run("travel 1 day")["scene"], "levels/forest-lake/day");
+TEST_F(VeteranSession, TravelLoadsALevelAndMenuGoesBack) {
+    EXPECT_EQ(Run("travel 1 night")["scene"], "levels/forest-lake/night");
+    EXPECT_EQ(State()["fishingState"], "Idle");
     EXPECT_FALSE(driver->Execute("travel 9 day")["ok"].get<bool>());
-    const auto menu = driver->Execute("menu");
-    EXPECT_FALSE(menu["ok"].get<bool>()) << "no menu is registered yet";
+    EXPECT_EQ(Run("menu")["scene"], "menu/main");
+    EXPECT_EQ(State()["errors"], 0);
 }
 
 }  // namespace
