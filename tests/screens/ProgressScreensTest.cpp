@@ -136,7 +136,7 @@ TEST_F(OnTheShore, LicenceOffersShowTimeExtraAndFreePrices) {
     view.standardKnown = false;
     view.Initialize({}, {.durationTimeSec = 60}, false);
     EXPECT_FALSE(view.standardPriceFreeText->ActiveSelf()) << "terms not fetched are not free";
-    EXPECT_EQ(view.standardPriceText->GetText(), "-");
+    EXPECT_FALSE(view.standardPriceText->GetObject().ActiveSelf());
     EXPECT_EQ(view.timeValueText->GetText(), "-");
     EXPECT_EQ(State()["errors"], 0);
 }

@@ -81,11 +81,9 @@ void UI_LicenseView::SetFreeLicenseData(Image* currencyIcon, Text* priceText, Ob
 }
 
 void UI_LicenseView::SetUnknownPriceData(Image* currencyIcon, Text* priceText, Object* freeText) {
+    // Neither a price nor free: the offer's button says only what it does.
     if (currencyIcon) currencyIcon->GetObject().SetActive(false);
-    if (priceText) {
-        priceText->SetText("-");
-        priceText->GetObject().SetActive(true);
-    }
+    if (priceText) priceText->GetObject().SetActive(false);
     if (freeText) freeText->SetActive(false);
 }
 
