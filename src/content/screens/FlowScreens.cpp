@@ -194,7 +194,7 @@ Object& LicensePopup(Object* parent) {
                                        .Preferred(1200, 110)
                                        .Row(24, 0, Anchor::kCenter)
                                        .Add(ui::Icon("Icon", "screens/licence", {110, 110}).Preferred(110, 110),
-                                            ui::Label("Title", "Licence/TITLE", theme.title).Preferred(560, 100)),
+                                            ui::Label("Title", "Licence/TITLE", theme.title).Preferred(440, 100)),
                                    ui::Literal("Info", "", theme.body)
                                        .Preferred(1200, 90)
                                        .Align(HorizontalAlignment::Center),
