@@ -8,6 +8,7 @@
 #include "economy/levels/LevelingController.h"
 #include "economy/levels/ProgressionEvents.h"
 #include "economy/levels/Tutorials.h"
+#include "economy/licences/LicensesManager.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/storage/LocalSave.h"
@@ -132,6 +133,34 @@ TEST_F(OnTheShore, LicenceOffersShowTimeExtraAndFreePrices) {
     EXPECT_NE(view.timeValueText->GetText().find("90"), std::string::npos);
     EXPECT_NE(view.timeValueText->GetText().find("<gradient="), std::string::npos) << "VIP time in gold";
     EXPECT_TRUE(popup.closeButton->ActiveSelf()) << "opened with its close button";
+    view.standardKnown = false;
+    view.Initialize({}, {.durationTimeSec = 60}, false);
+    EXPECT_FALSE(view.standardPriceFreeText->ActiveSelf()) << "terms not fetched are not free";
+    EXPECT_FALSE(view.standardPriceText->GetObject().ActiveSelf());
+    EXPECT_EQ(view.timeValueText->GetText(), "-");
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+TEST_F(OnTheShore, InLevelLicencePopupNeverStacks) {
+    const auto popups = [] { return Engine::Current().FindObjectsOfType<UI_License>().size(); };
+    Run("clock 90000");  // the free licence of the first start runs out
+    Run("step 3");
+    ASSERT_EQ(popups(), 1u);
+    EXPECT_FALSE(Element("LicensePopup/Frame/CloseButton").is_object()) << "no way out but a licence";
+    // A failed purchase reports the licence inactive again while its popup stays.
+    LicensesManager::OnLicenseStateChanged.Raise(LicensesManager::instance->license);
+    Run("step 1");
+    EXPECT_EQ(popups(), 1u);
+    // The premium licence costs more pearls than a new player has: refused, and the event comes before the close.
+    Tap("Premium/BuyPremium");
+    Run("step 2");
+    EXPECT_EQ(popups(), 1u);
+    EXPECT_TRUE(HasLiveTemplate(content::kNotEnoughMoneyPopup.key));
+    Tap("NotEnoughMoneyPopup/Card/Actions/CloseButton");
+    Run("step 1");
+    Tap("Standard/TakeStandard");
+    Run("step 2");
+    EXPECT_EQ(popups(), 0u);
     EXPECT_EQ(State()["errors"], 0);
 }
 

@@ -132,7 +132,7 @@ ui::Element ConsentPopup(const Theme& theme) {
                           .Preferred(-1, 110)
                           .Row(28, 0, Anchor::kCenter)
                           .Add(ui::Icon("Icon", "screens/consent", {100, 100}).Preferred(100, 100),
-                               ui::Label("Title", "Boot/CONSENT_TITLE", theme.title).Preferred(700, 100)),
+                               ui::Label("Title", "Boot/CONSENT_TITLE", theme.title).Preferred(480, 100)),
                       std::move(text),
                       ui::Group("Actions")
                           .Preferred(-1, theme.primary.size.y)

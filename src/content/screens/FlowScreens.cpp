@@ -145,8 +145,10 @@ ui::Element LicenseOffer(std::string name, const LocalizedText& title, bool prem
              ui::Group("VipExtra")
                  .Preferred(-1, 50)
                  .Row(12, 0, Anchor::kCenter)
-                 .Add(ui::Label("VipLabel", "Licence/VIP_EXTRA", theme.caption).Preferred(160, 44),
-                      ui::Literal("VipValue", "0", theme.caption).Preferred(80, 44),
+                 .Add(ui::Label("VipLabel", "Licence/VIP_EXTRA", theme.caption)
+                          .Preferred(160, 44)
+                          .Align(HorizontalAlignment::Right),
+                      ui::Literal("VipValue", "0", theme.caption).Preferred(80, 44).Align(HorizontalAlignment::Center),
                       ui::Label("VipMinutes", "Licence/MINUTES", theme.caption).Preferred(70, 44)),
              premium ? ui::Label("AutoChest", "Licence/AUTO_CHEST", theme.caption).Preferred(-1, 80)
                      : ui::Group("AutoChest").Preferred(-1, 80),
@@ -154,7 +156,10 @@ ui::Element LicenseOffer(std::string name, const LocalizedText& title, bool prem
                  .Preferred(-1, 112)
                  .Row(16, 0, Anchor::kCenter)
                  .With<Button>()
-                 .Add(ui::Label("Take", "Licence/TAKE", theme.primary.label).Preferred(130, 80).PassTouches(),
+                 .Add(ui::Label("Take", "Licence/TAKE", theme.primary.label)
+                          .Preferred(130, 80)
+                          .Align(HorizontalAlignment::Right)
+                          .PassTouches(),
                       ui::Icon("PriceIcon", "icons/currencies/gold", {56, 56}).Preferred(56, 56).PassTouches(),
                       ui::Literal("Price", "", price).Preferred(120, 80).PassTouches(),
                       ui::Label("Free", "Licence/FREE", price).Preferred(120, 80).PassTouches()));
@@ -189,7 +194,7 @@ Object& LicensePopup(Object* parent) {
                                        .Preferred(1200, 110)
                                        .Row(24, 0, Anchor::kCenter)
                                        .Add(ui::Icon("Icon", "screens/licence", {110, 110}).Preferred(110, 110),
-                                            ui::Label("Title", "Licence/TITLE", theme.title).Preferred(560, 100)),
+                                            ui::Label("Title", "Licence/TITLE", theme.title).Preferred(440, 100)),
                                    ui::Literal("Info", "", theme.body)
                                        .Preferred(1200, 90)
                                        .Align(HorizontalAlignment::Center),

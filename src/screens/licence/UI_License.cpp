@@ -4,7 +4,9 @@
 #include "core/data/GameFishingEquipmentSO.h"
 #include "economy/PlayerBalancesManager.h"
 #include "economy/licences/LicensesManager.h"
+#include "platform/async/Scheduler.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/cloud/CloudServices.h"
 #include "platform/ui/Kit.h"
 #include "services/AnalyticsController.h"
 #include "services/RemoteConfigManager.h"
@@ -24,26 +26,33 @@ void UI_LicenseView::Initialize(LicenseData standardTerms, LicenseData vipTerms,
     SetVipData(isVip);
 }
 
+std::string UI_LicenseView::MinutesText(const LicenseData& terms, bool known) {
+    return known ? fmt::to_string(Minutes(terms.durationTimeSec)) : "-";
+}
+
 void UI_LicenseView::SetTimeValues(bool isVip) {
     if (isVip) {
-        timeValueText->SetText(fmt::format("<gradient={}>{}</gradient>", timeGradient, Minutes(vip.durationTimeSec)));
+        timeValueText->SetText(fmt::format("<gradient={}>{}</gradient>", timeGradient, MinutesText(vip, vipKnown)));
     } else {
-        timeValueText->SetText(fmt::to_string(Minutes(standard.durationTimeSec)));
+        timeValueText->SetText(MinutesText(standard, standardKnown));
         if (vipAdditionalValueText) {
-            vipAdditionalValueText->SetText(
-                fmt::to_string(Minutes(std::max(vip.durationTimeSec - standard.durationTimeSec, 0))));
+            const LicenseData extra{.durationTimeSec = std::max(vip.durationTimeSec - standard.durationTimeSec, 0)};
+            vipAdditionalValueText->SetText(MinutesText(extra, standardKnown && vipKnown));
         }
     }
 }
 
 void UI_LicenseView::SetPriceValues(bool isVip) {
+    const auto price = [this](const LicenseData& terms, bool known, Image* icon, Text* text, Object* free) {
+        known ? SetLicensePriceData(terms, icon, text, free) : SetUnknownPriceData(icon, text, free);
+    };
     if (isVip) {
-        SetLicensePriceData(vip, standardPriceCurrencyIcon.Get(), standardPriceText.Get(), standardPriceFreeText.Get());
+        price(vip, vipKnown, standardPriceCurrencyIcon.Get(), standardPriceText.Get(), standardPriceFreeText.Get());
         return;
     }
-    SetLicensePriceData(standard, standardPriceCurrencyIcon.Get(), standardPriceText.Get(),
-                        standardPriceFreeText.Get());
-    SetLicensePriceData(vip, vipPriceCurrencyIcon.Get(), vipPriceText.Get(), vipPriceFreeText.Get());
+    price(standard, standardKnown, standardPriceCurrencyIcon.Get(), standardPriceText.Get(),
+          standardPriceFreeText.Get());
+    price(vip, vipKnown, vipPriceCurrencyIcon.Get(), vipPriceText.Get(), vipPriceFreeText.Get());
 }
 
 void UI_LicenseView::SetLicensePriceData(const LicenseData& license, Image* currencyIcon, Text* priceText,
@@ -71,6 +80,13 @@ void UI_LicenseView::SetFreeLicenseData(Image* currencyIcon, Text* priceText, Ob
     if (freeText) freeText->SetActive(true);
 }
 
+void UI_LicenseView::SetUnknownPriceData(Image* currencyIcon, Text* priceText, Object* freeText) {
+    // Neither a price nor free: the offer's button says only what it does.
+    if (currencyIcon) currencyIcon->GetObject().SetActive(false);
+    if (priceText) priceText->GetObject().SetActive(false);
+    if (freeText) freeText->SetActive(false);
+}
+
 void UI_LicenseView::SetVipData(bool isVip) {
     for (const Ref<Object>& object : vipOffObjects) {
         if (object) object->SetActive(!isVip);
@@ -80,24 +96,43 @@ void UI_LicenseView::SetVipData(bool isVip) {
     }
 }
 
+UI_License* UI_License::FindOpen() {
+    for (UI_License* popup : Engine::Current().FindObjectsOfType<UI_License>()) {
+        if (!popup->IsDestroyed() && popup->defaultAnimations && popup->defaultAnimations->IsShown) return popup;
+    }
+    return nullptr;
+}
+
+void UI_License::Apply(std::function<void()> onBought, bool showCloseButton, bool closeAfterBuying,
+                       bool shownOnExpired) {
+    if (onBought) onLicenseBought.push_back(std::move(onBought));
+    closeOnBought = closeAfterBuying;
+    if (closeButton) closeButton->SetActive(showCloseButton);
+    licenseInfoText->SetText(ui::Translate(shownOnExpired ? licenseExpiredLocalizedString : buyLicenseLocalizedString));
+}
+
 Task<bool> UI_License::ShowLicense(std::function<void()> onLicenseBought, bool showCloseButton, bool closeOnBought,
                                    bool shownOnExpired) {
+    // A second popup would stack over the first: a popup without a close button could then never all be closed.
+    if (opening > 0) co_await WaitUntil([] { return opening == 0; });
+    if (UI_License* open = FindOpen()) {
+        open->askedAgain = true;
+        open->Apply(std::move(onLicenseBought), showCloseButton, closeOnBought, shownOnExpired);
+        co_return true;
+    }
     Ref<Object> made;
+    ++opening;
     try {
         made = co_await AssetCatalog::Current().Instantiate(TemplateKey);
-    } catch (const AssetError& error) {
+    } catch (const std::exception& error) {
         Log::Exception(error);
-        co_return false;
     }
+    --opening;
     UI_License* found = made ? made->GetComponent<UI_License>() : nullptr;
     if (!found) co_return false;
     UI_License& popup = *found;
     popup.handle = made;
-    if (onLicenseBought) popup.onLicenseBought.push_back(std::move(onLicenseBought));
-    popup.closeOnBought = closeOnBought;
-    if (popup.closeButton) popup.closeButton->SetActive(showCloseButton);
-    popup.licenseInfoText->SetText(
-        ui::Translate(shownOnExpired ? popup.licenseExpiredLocalizedString : popup.buyLicenseLocalizedString));
+    popup.Apply(std::move(onLicenseBought), showCloseButton, closeOnBought, shownOnExpired);
     co_return true;
 }
 
@@ -119,6 +154,11 @@ Task<> UI_License::LoadNotEnoughMoney() {
 
 void UI_License::OnStart() {
     const RemoteConfigManager* config = RemoteConfigManager::instance.Get();
+    // Terms are known when the last fetch read them and the configuration holds them.
+    const auto known = [config](const char* key) {
+        return config && config->settings.licenses.contains(key) && CloudServices::Exists() &&
+               Cloud().remoteConfig.HasKey(key);
+    };
     if (config) {
         standardLicense = config->GetLicenseData(RemoteConfigManager::LICENSE_STANDARD);
         standardVipLicense = config->GetLicenseData(RemoteConfigManager::LICENSE_STANDARD_VIP);
@@ -126,6 +166,10 @@ void UI_License::OnStart() {
         premiumVipLicense = config->GetLicenseData(RemoteConfigManager::LICENSE_PREMIUM_VIP);
     }
     const bool vip = PlayerStatus::IsVip();
+    standardLicenseView->standardKnown = known(RemoteConfigManager::LICENSE_STANDARD);
+    standardLicenseView->vipKnown = known(RemoteConfigManager::LICENSE_STANDARD_VIP);
+    premiumLicenseView->standardKnown = known(RemoteConfigManager::LICENSE_PREMIUM);
+    premiumLicenseView->vipKnown = known(RemoteConfigManager::LICENSE_PREMIUM_VIP);
     standardLicenseView->Initialize(standardLicense, standardVipLicense, vip);
     premiumLicenseView->Initialize(premiumLicense, premiumVipLicense, vip);
 }
@@ -143,6 +187,7 @@ Task<> UI_License::BuyLicenseInternal(Ref<UI_LicenseView> licenseView) {
     const auto keep = KeepAlive();
     const LicenseType type = licenseView->licenseType;
     const bool vip = PlayerStatus::IsVip();
+    askedAgain = false;
     const LicenseUniversalStateData state = co_await LicensesManager::instance->AddLicenseUniversal(type, vip);
     if (LicenseTimes::GetSecondsToLicenseEnd(state.expireTime) <= 0) {
         if (state.connectionError) {
@@ -150,7 +195,8 @@ Task<> UI_License::BuyLicenseInternal(Ref<UI_LicenseView> licenseView) {
             co_return;
         }
         ShowNotEnoughMoneyPopup();
-        if (defaultAnimations) defaultAnimations->OnBackAction();
+        // The refusal's licence change asked for this popup again, as a new one would have stayed.
+        if (defaultAnimations && !askedAgain) defaultAnimations->OnBackAction();
         co_return;
     }
     AnalyticsController::OnLicenseBought(type == LicenseType::PREMIUM ? "PREMIUM" : "STANDARD", vip);

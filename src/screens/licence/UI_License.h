@@ -21,6 +21,9 @@ public:
     LicenseType licenseType = LicenseType::STANDARD;
     LicenseData standard;
     LicenseData vip;
+    // Terms that could not be fetched show no time and no price: the backend may charge for them.
+    bool standardKnown = true;
+    bool vipKnown = true;
     Ref<Text> timeValueText;
     Ref<Text> vipAdditionalValueText;
     Ref<Text> standardPriceText;
@@ -42,10 +45,15 @@ public:
     void SetFreeLicenseData(Image* currencyIcon, Text* priceText, Object* freeText);
     // Seconds as whole minutes, rounded up.
     static int Minutes(std::int32_t seconds);
+
+private:
+    void SetUnknownPriceData(Image* currencyIcon, Text* priceText, Object* freeText);
+    static std::string MinutesText(const LicenseData& terms, bool known);
 };
 
 // The popup that sells the fishing licence, standard and premium. From the menu it has a close button and stays open
-// after a purchase; in a level, when the licence ran out, it has none and closes once bought.
+// after a purchase; in a level, when the licence ran out, it has none and closes once bought. One shows at a time: a
+// request to show it while it is open joins the open one.
 class UI_License : public Component {
 public:
     static constexpr const char* TemplateKey = "UI_LicenseCanvas";
@@ -77,6 +85,12 @@ protected:
 
 private:
     Task<> LoadNotEnoughMoney();
+    // The popup on screen and not closing, if any.
+    static UI_License* FindOpen();
+    void Apply(std::function<void()> onLicenseBought, bool showCloseButton, bool closeOnBought, bool shownOnExpired);
+
+    static inline int opening = 0;  // shows waiting for their popup to be made
+    bool askedAgain = false;        // asked to show again while a purchase ran
 };
 
 // The badge of the active licence's kind: white with the premium gradient, or plain in the standard colour.

@@ -11,6 +11,7 @@ void NoInternetPopupScript::OkButtonEventHandler() {
 }
 
 void NoInternetPopupScript::RetryButtonEventHandler() {
+    if (AudioSystem::Running()) Audio().PlayClick();
     const std::vector<GameInitializator*> found = Engine::Current().FindObjectsOfType<GameInitializator>();
     if (!found.empty()) found.front()->InitializeGameUnawaitable();
     Engine::Current().Destroy(GetObject());
