@@ -164,19 +164,18 @@ protected:
 private:
     using Pose = std::pair<Vec3, Quat>;
 
-    // A hand under one end of the held fish, palm up, the fingers round its body; at rest on the rod otherwise.
+    // A hand under one end of the held fish; at rest on the rod otherwise.
     void Place(Object& hand, const Pose& rest, const Object* held, float side) const {
         hand.SetLocalPosition(rest.first);
         hand.SetLocalRotation(rest.second);
         if (holding <= 0 || !held || held->GetChildren().empty()) return;
         const Object& fish = *held->GetChildren().front();
         const auto* shown = fish.GetComponent<CatchPresentation>();
-        const float reach = fish.GetLossyScale().x * (shown ? shown->length : 0.4f) * 0.3f;
+        const float reach = fish.GetLossyScale().x * (shown ? shown->length : 0.4f) * 0.32f;
         const Vec3 at = fish.GetPosition() + fish.Right() * (reach * side) - fish.Up() * 0.035f;
-        const Quat grip = fish.GetRotation() * FromEuler({0, 0, side * 90}) * FromEuler({-70, 0, 0});
         const float w = holding * holding * (3 - 2 * holding);
+        // The hand keeps its turn, so the forearm still reaches back out of the view.
         hand.SetPosition(glm::mix(hand.GetPosition(), at, w));
-        hand.SetRotation(glm::slerp(hand.GetRotation(), grip, w));
     }
 
     Pose restRight, restLeft;

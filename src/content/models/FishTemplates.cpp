@@ -60,6 +60,12 @@ Object& BuildTemplate(const FishProfile& profile, FishPose pose, const AssetRefe
         presentation->fishingDataSO = FishingData();
         presentation->length = builder.GetLength();
         presentation->onLine = pose == FishPose::Hanging;
+        if (!presentation->onLine) {
+            // Lower in the view, where the hands come up to it, and a little smaller than a fish on the line.
+            presentation->viewShare = 0.38f;
+            presentation->below = 0.3f;
+            presentation->across = 0.45f;
+        }
         root->AddComponent<WinPanelFishScale>().fishingDataSO = presentation->fishingDataSO;
         under = &presented;
     }
@@ -76,6 +82,7 @@ Object& BuildTemplate(const FishProfile& profile, FishPose pose, const AssetRefe
     fish.SetName(profile.name);
     if (presentation && pose == FishPose::Hanging) presentation->jaw = Ref<Object>(*fish.FindDescendant("Jaw"));
     if (!root) root = &fish;
+    root->SetName(profile.name);
     root->AddComponent<FishSOProperty>().fishData = SpeciesOf(key);
     root->AddComponent<FishJaw>();
     switch (pose) {
