@@ -56,7 +56,7 @@ std::shared_ptr<AnimationClip> PivotClip(std::string name, float seconds, bool l
 
 std::shared_ptr<AnimatorController> MakeArmsController() {
     auto controller = std::make_shared<AnimatorController>();
-    controller->AddBool("idle", true).AddBool("isWin").AddBool("fishHold").AddBool("isCasting");
+    controller->AddBool("idle", true).AddBool("isWin").AddBool("fishHold").AddBool("isCasting").AddBool("isWinPanel");
     controller->AddTrigger("cast").AddFloat("rodX").AddFloat("rodY");
     const auto wave = [](float phase) { return std::sin(2 * kPi * phase); };
     controller->AddState(
