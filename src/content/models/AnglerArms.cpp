@@ -263,7 +263,7 @@ Object& BuildAnglerArms(Object* parent) {
     hiding.renderersToDisable = {Ref<Component>(blank), Ref<Component>(reelBody)};
     // The fish taken in the hands, and the pose that lifts a hanging one into view or holds this one.
     Object& fishHold = engine.CreateObject("FishHold", &root);
-    fishHold.SetLocalPosition({-0.2f, 0.1f, 0.35f});
+    fishHold.SetLocalPosition({-0.2f, -0.7f, 0.3f});  // below the view: the fish is lifted from there, and put back
     auto& inHands = root.AddComponent<WinPanelInHandsFishSpawner>();
     inHands.fishingDataSO = fishingData;
     inHands.parent = fishHold;

@@ -9,8 +9,6 @@
 
 namespace sw {
 
-void CatchPresentation::OnStart() { started = Time().time; }
-
 std::pair<Vec3, Quat> CatchPresentation::HeldPose(const Camera& camera) const {
     const Object& view = camera.GetObject();
     const float halfTan = std::tan(glm::radians(camera.fieldOfView) / 2);
@@ -36,12 +34,15 @@ void CatchPresentation::OnLateUpdate() {
     const Object* root = GetObject().GetParent();
     if (!camera || !root) return;
     const auto [held, facing] = HeldPose(*camera);
-    const float t = std::clamp(static_cast<float>((Time().time - started) / std::max(riseSeconds, 1e-3f)), 0.f, 1.f);
-    const float weight = t * t * (3 - 2 * t);
+    // Up while its catch is shown, and back down to the root's place once it is put away.
+    const FishingState shownIn = onLine ? FishingState::WinPanel : FishingState::WinPanelHoldInHands;
+    const bool shown = !fishingDataSO || fishingDataSO->fishingStateData.GetFishingState() == shownIn;
+    const float step = Time().deltaTime / std::max(riseSeconds, 1e-3f);
+    rise = std::clamp(rise + (shown ? step : -step), 0.f, 1.f);
+    const float weight = rise * rise * (3 - 2 * rise);
     GetObject().SetPosition(glm::mix(root->GetPosition(), held, weight));
     GetObject().SetRotation(glm::slerp(root->GetRotation(), facing, weight));
-    if (onLine && jaw && fishingDataSO && fishingDataSO->fishingStateData.GetFishingState() == FishingState::WinPanel)
-        fishingDataSO->rodData.SetLineEndPosition(jaw->GetPosition());
+    if (onLine && jaw && fishingDataSO && shown) fishingDataSO->rodData.SetLineEndPosition(jaw->GetPosition());
 }
 
 }  // namespace sw
