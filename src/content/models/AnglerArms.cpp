@@ -6,6 +6,8 @@
 #include "core/data/FishingDataSO.h"
 #include "core/data/FishingEquipmentSO.h"
 #include "core/data/PlayerSO.h"
+#include "fishing/models/CatchPresentation.h"
+#include "fishing/models/FishModels.h"
 #include "fishing/models/RodVisuals.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetCatalog.h"
@@ -47,14 +49,14 @@ std::shared_ptr<AnimationClip> PivotClip(std::string name, float seconds, bool l
                                          const std::function<Vec3(float)>& turn,
                                          const std::function<Vec3(float)>& move) {
     auto clip = std::make_shared<AnimationClip>(std::move(name), seconds, looping);
-    clip->Rotation("Pivot").Sample(30, [=](float time) { return turn(time / seconds); });
-    clip->Position("Pivot").Sample(30, [=](float time) { return move(time / seconds); });
+    clip->Rotation("Lift/Pivot").Sample(30, [=](float time) { return turn(time / seconds); });
+    clip->Position("Lift/Pivot").Sample(30, [=](float time) { return move(time / seconds); });
     return clip;
 }
 
 std::shared_ptr<AnimatorController> MakeArmsController() {
     auto controller = std::make_shared<AnimatorController>();
-    controller->AddBool("idle", true).AddBool("isWin").AddBool("fishHold").AddBool("isCasting");
+    controller->AddBool("idle", true).AddBool("isWin").AddBool("fishHold").AddBool("isCasting").AddBool("isWinPanel");
     controller->AddTrigger("cast").AddFloat("rodX").AddFloat("rodY");
     const auto wave = [](float phase) { return std::sin(2 * kPi * phase); };
     controller->AddState(
@@ -125,6 +127,61 @@ Ref<RodBendingData> MakeBendSetUp(Object& rod, const std::vector<Ref<Object>>& b
     return Ref<RodBendingData>(setUp);
 }
 
+// The arms' pose in the catch view. The animator rests while the rod bends to a landed fish, so the pose is eased in
+// on its own object: the rod lifted and swung aside from a hanging fish, or the hands round a fish held in them.
+class CatchPose : public Component {
+public:
+    FishingDataSO* fishingDataSO = nullptr;
+    Ref<Object> lift;  // above the animated pivot
+    Ref<Object> rightHand, leftHand;
+    Ref<WinPanelInHandsFishSpawner> inHands;
+    float easeSeconds = 0.6f;
+    Vec3 liftAngles{-22, 20, 0};  // degrees, with a fish on the line
+    Vec3 liftOffset{0.1f, 0.08f, -0.06f};
+
+protected:
+    void OnCreate() override {
+        restRight = {rightHand->GetLocalPosition(), rightHand->GetLocalRotation()};
+        restLeft = {leftHand->GetLocalPosition(), leftHand->GetLocalRotation()};
+    }
+    void OnLateUpdate() override {
+        const FishingState state =
+            fishingDataSO ? fishingDataSO->fishingStateData.GetFishingState() : FishingState::Idle;
+        const float step = Time().deltaTime / easeSeconds;
+        const auto ease = [step](float& weight, bool on) {
+            weight = std::clamp(weight + (on ? step : -step), 0.f, 1.f);
+        };
+        ease(lifted, state == FishingState::WinPanel);
+        const Object* held = inHands ? inHands->GetSpawned() : nullptr;
+        ease(holding, held && state == FishingState::WinPanelHoldInHands);
+        const float w = lifted * lifted * (3 - 2 * lifted);
+        lift->SetLocalPosition(liftOffset * w);
+        lift->SetLocalRotation(glm::slerp(kNoRotation, FromEuler(liftAngles), w));
+        Place(*rightHand, restRight, held, 1);
+        Place(*leftHand, restLeft, held, -1);
+    }
+
+private:
+    using Pose = std::pair<Vec3, Quat>;
+
+    // A hand under one end of the held fish; at rest on the rod otherwise.
+    void Place(Object& hand, const Pose& rest, const Object* held, float side) const {
+        hand.SetLocalPosition(rest.first);
+        hand.SetLocalRotation(rest.second);
+        if (holding <= 0 || !held || held->GetChildren().empty()) return;
+        const Object& fish = *held->GetChildren().front();
+        const auto* shown = fish.GetComponent<CatchPresentation>();
+        const float reach = fish.GetLossyScale().x * (shown ? shown->length : 0.4f) * 0.32f;
+        const Vec3 at = fish.GetPosition() + fish.Right() * (reach * side) - fish.Up() * 0.035f;
+        const float w = holding * holding * (3 - 2 * holding);
+        // The hand keeps its turn, so the forearm still reaches back out of the view.
+        hand.SetPosition(glm::mix(hand.GetPosition(), at, w));
+    }
+
+    Pose restRight, restLeft;
+    float lifted = 0, holding = 0;
+};
+
 template <class T>
 T* FindData(std::string_view key) {
     try {
@@ -141,7 +198,8 @@ Object& BuildAnglerArms(Object* parent) {
     Object& root = engine.CreateObject("AnglerArms", parent);
     // Dressed while inactive, so that its components wake with their fields set, in a template or not.
     root.SetActive(false);
-    Object& pivot = engine.CreateObject("Pivot", &root);
+    Object& lift = engine.CreateObject("Lift", &root);
+    Object& pivot = engine.CreateObject("Pivot", &lift);
 
     // The rod rises forward from the right hand, held at the reel seat.
     Object& rod = engine.CreateObject("Rod", &pivot);
@@ -203,6 +261,18 @@ Object& BuildAnglerArms(Object* parent) {
     auto& hiding = root.AddComponent<PlayerRodDisableForWinPanelHands>();
     hiding.fishingDataSO = fishingData;
     hiding.renderersToDisable = {Ref<Component>(blank), Ref<Component>(reelBody)};
+    // The fish taken in the hands, and the pose that lifts a hanging one into view or holds this one.
+    Object& fishHold = engine.CreateObject("FishHold", &root);
+    fishHold.SetLocalPosition({-0.2f, -0.7f, 0.3f});  // below the view: the fish is lifted from there, and put back
+    auto& inHands = root.AddComponent<WinPanelInHandsFishSpawner>();
+    inHands.fishingDataSO = fishingData;
+    inHands.parent = fishHold;
+    auto& catchPose = root.AddComponent<CatchPose>();
+    catchPose.fishingDataSO = fishingData;
+    catchPose.lift = lift;
+    catchPose.rightHand = *pivot.FindChild("RightHand");
+    catchPose.leftHand = *pivot.FindChild("LeftHand");
+    catchPose.inHands = inHands;
     if (fishingData && equipment) {
         auto& rodLook = rod.AddComponent<PlayerEquipmentMaterialUpdaterSkinnedMeshRenderer>();
         rodLook.partType = PartType::Rod;

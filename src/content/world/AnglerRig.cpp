@@ -65,6 +65,24 @@ private:
     SoundHandle loop;
 };
 
+// Opens the catch view while a landed fish is shown, and leaves it for the view it came from afterwards.
+class CatchViewSwitch : public Component {
+public:
+    FishingDataSO* fishingDataSO = nullptr;
+    Ref<CameraManager> views;
+
+protected:
+    void OnEnable() override {
+        if (!fishingDataSO || !views) return;
+        ListenWhileEnabled(
+            fishingDataSO->fishingStateData.fishingStateDelegate, [this](FishingState, FishingState now) {
+                const bool catchShown = now == FishingState::WinPanel || now == FishingState::WinPanelHoldInHands;
+                const bool inView = views->GetCurrentState() == CameraManager::CameraState::Win;
+                if (catchShown != inView) views->UIOnOffButton();
+            });
+    }
+};
+
 // A slow bob of the head while walking, and stillness while standing.
 std::shared_ptr<AnimatorController> HeadBob() {
     auto stand = std::make_shared<AnimationClip>("Stand", 1.f);
@@ -218,6 +236,9 @@ AnglerRig BuildAnglerRig(Object& root, const MapSO& map, Vec3 position, Quat rot
     views.Hands = rodHand;
     views.PlayerCapsule = player;
     views.GetObject().AddComponent<AmbienceLoop>().key = ambience;
+    auto& catchView = views.GetObject().AddComponent<CatchViewSwitch>();
+    catchView.fishingDataSO = hub;
+    catchView.views = views;
     return rig;
 }
 

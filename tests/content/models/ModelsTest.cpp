@@ -12,10 +12,12 @@
 #include "core/data/FishSO.h"
 #include "core/data/FishingDataSO.h"
 #include "core/data/FishingEquipmentSO.h"
+#include "fishing/models/CatchPresentation.h"
 #include "fishing/models/FishModels.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/data/DataLibrary.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderers.h"
 #include "platform/render/SpriteLibrary.h"
@@ -132,6 +134,9 @@ TEST_F(Models, TheArmsCarryTheirAnimatorAndTheRodLooksAsTheEquippedRodSays) {
         EXPECT_EQ(animator->GetController()->GetParameters()[index].type, ParameterType::Bool);
     }
     ASSERT_NE(arms.FindDescendant("RodEnd"), nullptr);
+    auto* inHands = arms.GetComponent<WinPanelInHandsFishSpawner>();
+    ASSERT_NE(inHands, nullptr) << "the fish taken in the hands comes between them";
+    EXPECT_EQ(inHands->parent.Get(), arms.FindChild("FishHold"));
     animator->SetBool("idle", false);
     animator->SetBool("isCasting", true);
     Step(0.3);
@@ -178,6 +183,40 @@ TEST_F(Models, TheFishInTheHandsComesAMomentAfterTheHandsTakeItAndGoesAfterTheyL
     scaled.AddComponent<WinPanelFishScale>().fishingDataSO = &hub;
     scaled.SetActive(true);
     EXPECT_EQ(scaled.GetLocalScale(), Vec3{0.8f});
+}
+
+TEST_F(Models, TheLandedFishRisesCloseIntoTheRightOfTheViewWithTheLineAtItsJaw) {
+    Step(0.1);
+    auto& hub = Data().Get<FishingDataSO>("fishing-data");
+    FishSO& perch = Data().Get<FishSO>("fish/perch");
+    hub.fish = DataRef<FishSO>(perch);
+    hub.fishWeightData.pickedFishThresholdId = 1;  // shown at 0.8
+    hub.fishingStateData.SetFishingState(FishingState::WinPanel);
+    const Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const Object& view = camera->GetObject();
+    // The rod's end far out and low, as where the fish comes out of the water.
+    Object& rodEnd = Engine::Current().CreateObject("RodEnd");
+    rodEnd.SetPosition(view.GetPosition() + view.Forward() * 6.f - kUp * 2.f);
+    Task<Ref<Object>> made = Assets().Instantiate(perch.winPanelHangingAsset, &rodEnd);
+    Step(0.05);
+    Object& fish = *made.Result();
+    EXPECT_EQ(fish.GetLocalScale(), Vec3{0.8f}) << "at its display scale";
+    const Object& presented = *fish.FindChild("Presented");
+    EXPECT_LT(glm::length(presented.GetPosition() - rodEnd.GetPosition()), 0.5f) << "it starts where it comes from";
+    Step(1.5);
+    const Vec2 size{camera->GetPixelSize()};
+    const Vec3 jaw = camera->WorldToScreenPoint(presented.GetPosition());
+    const auto* shown = presented.GetComponent<CatchPresentation>();
+    const Vec3 tail = camera->WorldToScreenPoint(presented.GetPosition() - kUp * (shown->length * 0.8f));
+    EXPECT_GT(jaw.x, size.x / 3) << "clear of the panel's card on the left third";
+    EXPECT_LT(jaw.x, size.x * 0.9f);
+    EXPECT_GT(jaw.y, 0);
+    EXPECT_LT(tail.y, size.y) << "the whole fish in view";
+    EXPECT_GT(tail.y - jaw.y, size.y * 0.3f) << "large enough to admire";
+    EXPECT_LT(jaw.z, 2.f) << "close in front";
+    EXPECT_LT(glm::length(hub.rodData.GetLineEndPosition() - presented.FindDescendant("Jaw")->GetPosition()), 0.01f)
+        << "the line holds it by the jaw";
 }
 
 TEST(FishProfilesTest, EverySpeciesLooksItsOwn) {
