@@ -233,17 +233,19 @@ void BuildDepthPanel(LevelScene& level, FishingDataSO& hub) {
 void BuildFirstCastBlocker(LevelScene& level, FishingDataSO& hub) {
     const Theme& theme = GetTheme();
     // The dim lets looking round through; the bar and the drawers' column beneath it take no touch.
-    Object& blocker = ui::Panel("FirstCastBlocker", theme.scrim)
-                          .Fill()
-                          .PassTouches()
-                          .Add(ui::Panel("TopBar", {kClear}).Stretch({0, 1}, {1, 1}).Pivot({0.5f, 1}).Height(180),
-                               ui::Panel("Drawers", {kClear}).Stretch({0, 0}, {0, 1}).Pivot({0, 0.5f}).Width(180),
-                               ui::Panel("Hint", theme.popup)
-                                   .Anchor(Anchor::kBottomRight, Anchor::kBottomRight)
-                                   .At(-330, 120)
-                                   .Size(620, 110)
-                                   .Add(ui::Label("Text", "Hud/FIRST_CAST_HINT", theme.heading).Fill(24, 8, 24, 8)))
-                          .Build(&level.hud);
+    Object& blocker =
+        ui::Panel("FirstCastBlocker", theme.scrim)
+            .Fill()
+            .PassTouches()
+            .Add(ui::Panel("TopBar", {kClear}).Stretch({0, 1}, {1, 1}).Pivot({0.5f, 1}).Height(180),
+                 // Down to the lures' button, leaving the walk joystick below it free.
+                 ui::Panel("Drawers", {kClear}).Anchor(Anchor::kTopLeft, Anchor::kTopLeft).At(0, -180).Size(180, 460),
+                 ui::Panel("Hint", theme.popup)
+                     .Anchor(Anchor::kBottomRight, Anchor::kBottomRight)
+                     .At(-330, 120)
+                     .Size(620, 110)
+                     .Add(ui::Label("Text", "Hud/FIRST_CAST_HINT", theme.heading).Fill(24, 8, 24, 8)))
+            .Build(&level.hud);
     // The hint beats gently towards the cast control until the first cast.
     auto& beat = blocker.FindChild("Hint")->AddComponent<UI_Rect_PunchScale>();
     beat.AddStep(Vec3{0.05f}, 0.6f, 0.8f).vibrato = 3;
@@ -808,10 +810,11 @@ void FurnishHud(LevelScene& level) {
     BuildLureDrawer(level, hub, equipment);
     BuildPacksAdvert(level, hub);
     HideJoystickDuringAttempts(level, hub);
-    // The pick list goes over the drawers; the first-cast blocker over all but walking and casting.
+    // The pick list goes over the drawers, and the drawers over the walk joystick, which lies first; the first-cast
+    // blocker goes over all but casting, its dim letting walking through.
     pick.GetObject().SetAsLastSibling();
     if (Object* blocker = level.hud.FindChild("FirstCastBlocker")) blocker->SetAsLastSibling();
-    for (const char* cast : {"WalkJoystick", "CastControls", "CastResult"})
+    for (const char* cast : {"CastControls", "CastResult"})
         if (Object* found = level.hud.FindChild(cast)) found->SetAsLastSibling();
 }
 
