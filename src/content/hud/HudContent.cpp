@@ -332,7 +332,10 @@ template <class T>
 T& AddPartButton(Object& made, const PartSlot& slot, FishingMethod method, FishingEquipmentSO& equipment,
                  UI_InGameEquipment& drawer) {
     auto& button = made.AddComponent<T>();
-    if (HasPicture(slot.type)) button.partImage = FindIn<Image>(made, "Part");
+    if (HasPicture(slot.type))
+        button.partImage = FindIn<Image>(made, "Part");
+    else
+        made.FindChild("Part")->SetActive(false);  // the kind's icon shows instead of an empty picture
     button.equipmentSO = &equipment;
     button.partType = slot.type;
     button.fishingMethod = method;
