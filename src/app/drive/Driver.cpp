@@ -26,6 +26,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/LocalSave.h"
+#include "screens/hud/HudControls.h"
 #include "screens/levelup/UI_NewLevelPopup.h"
 #include "screens/loading/LoadingScreenController.h"
 
@@ -69,6 +70,7 @@ Driver::Driver(Options options)
         saves.SetBool(GameInitializator::PLAYER_CONSENT_KEY, true);
         saves.SetBool(GameInitializator::FIRST_LAUNCH_KEY, true);
         for (const std::string& key : content::TutorialKeys()) saves.SetBool(key, true);
+        saves.SetBool(UI_PlayerControl::CAST_KEY, true);
     }
     StartGame(*runtime, serverUrl, serverName, options.scene);
     if (veteran) MakeVeteran();
