@@ -89,8 +89,10 @@ void FishingBot::StepUntil(const std::function<bool()>& done, double seconds, co
 
 nlohmann::ordered_json FishingBot::Play(FishingMethod method) {
     if (method != FishingMethod::Coarse) throw std::runtime_error("The bot fishes with a float only");
-    if (CurrentState() != FishingState::Idle || !Control("CastButton")) {
-        throw std::runtime_error("The angler is not standing idle before castable water");
+    // A notice or an advert may lie over the cast button for a moment, as it does for a player.
+    for (double waited = 0; CurrentState() != FishingState::Idle || !Control("CastButton"); waited += kFrame) {
+        if (waited > 8) throw std::runtime_error("The angler is not standing idle before castable water");
+        driver.Step(kFrame);
     }
     recorder->last.reset();
     Cast();
