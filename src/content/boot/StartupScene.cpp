@@ -226,6 +226,12 @@ Object& ConnectionPopup(Object* parent, bool restored) {
 void RegisterStartup() {
     SceneManager::Register(kStartupScene, BuildStartup);
     SceneManager::Register(kTransitionScene, BuildTransition);
+    AssetCatalog::RegisterTemplate(kConsentPopup, [](Object* parent) -> Object& {
+        return ConsentPopup(GetTheme())
+            .Then([](Object& popup) { popup.AddComponent<Canvas>().sortOrder = 900; })
+            .Finally([](Object& popup) { popup.GetComponent<UI_CanvasGroupShowHide>()->destroyOnHide = true; })
+            .Build(parent);
+    });
     AssetCatalog::RegisterTemplate(kNoConnectionPopup,
                                    [](Object* parent) -> Object& { return ConnectionPopup(parent, false); });
     AssetCatalog::RegisterTemplate(kConnectionRestoredPopup,
