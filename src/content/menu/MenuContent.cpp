@@ -351,6 +351,26 @@ ui::Element DayNightSwitch() {
              ui::Icon("Moon", "menu/night", {60, 60}).Anchor(Anchor::kCenter).At(56, 0).PassTouches());
 }
 
+// A button to one of the maker's pages, with the coins that its first visit pays.
+ui::Element SocialButton(std::string name, Sprite icon) {
+    const Theme& theme = GetTheme();
+    ui::LabelStyle amount = theme.caption;
+    amount.color = theme.colors.textOnAmber;
+    amount.text.bold = true;
+    return ui::IconButton(std::move(name), std::move(icon), theme.round)
+        .Preferred(112, 112)
+        .Add(ui::Panel("Reward", {theme.colors.amber, theme.colors.amberDark, 20})
+                 .IgnoreLayout()
+                 .Anchor(Anchor::kBottomRight, Anchor::kBottomRight)
+                 .At(18, -14)
+                 .Size(72, 40)
+                 .PassTouches()
+                 .Add(ui::Label("Amount", "Menu/SOCIAL_REWARD", amount)
+                          .Fill()
+                          .Align(HorizontalAlignment::Center)
+                          .PassTouches()));
+}
+
 ui::Element MenuButton(std::string name, Sprite icon, LocalizedText label) {
     const Theme& theme = GetTheme();
     return ui::Panel(std::move(name), theme.card)
@@ -388,6 +408,23 @@ void BuildMenu(Scene&) {
                               .Preferred(-1, 112)
                               .Row(20, 0, Anchor::kLeft)
                               .Add(DayNightSwitch(), ui::IconButton("MapInfo", "menu/fish", theme.round))),
+                 ui::Group("Social")
+                     .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
+                     .At(40, -474)
+                     .Size(560, 170)
+                     .Add(ui::Group("SocialMedia")
+                              .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
+                              .Size(264, 112)
+                              .Row(20, 0, Anchor::kLeft)
+                              .Add(SocialButton("FirstSocial", "menu/community"),
+                                   SocialButton("SecondSocial", "menu/news")),
+                          ui::IconButton("RateUs", "menu/rate", theme.round)
+                              .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
+                              .At(284, 0),
+                          ui::Label("Thanks", "Menu/SOCIAL_THANKS", theme.caption)
+                              .Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft)
+                              .Size(560, 44)
+                              .Active(false)),
                  ui::Group("Legendary").Anchor({0.5f, 0.55f}).Size(440, 260).Picture("", kWhite.WithAlpha(0.9f)),
                  ui::Group("Buttons")
                      .Anchor({0.5f, 0}, {0.5f, 0})
@@ -534,6 +571,14 @@ void BuildMenu(Scene&) {
     bind("WorldMap", &UI_MainMenu::OnWorldMapButton);
     bind("Options", &UI_MainMenu::OnOptionsButton);
     bind("Play", &UI_MainMenu::OnMapLoadButton);
+    bind("FirstSocial", &UI_MainMenu::FacebookButtonEventHandler);
+    bind("SecondSocial", &UI_MainMenu::TwitterButtonEventHandler);
+    menu.Listen(FindIn<Button>(screen, "RateUs")->onClick, [&menu] { menu.RateUsButtonEventHandler(); });
+    menu.facebookButton = *screen.FindDescendant("FirstSocial");
+    menu.twitterButton = *screen.FindDescendant("SecondSocial");
+    menu.socialMediaPanel = *screen.FindDescendant("SocialMedia");
+    menu.socialMediaRewardPanel = *screen.FindDescendant("Thanks");
+    menu.rateUsPanel = *screen.FindDescendant("RateUs");
 
     Object& mapTabObject = *screen.FindDescendant("MapTab");
     auto& days = mapTabObject.AddComponent<IOnOffMultipleHandler>();
