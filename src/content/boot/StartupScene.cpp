@@ -7,6 +7,7 @@
 #include "content/screens/Descendants.h"
 #include "core/data/FishingDataSO.h"
 #include "core/data/MapSO.h"
+#include "core/util/QualityManager.h"
 #include "core/util/TextLinksController.h"
 #include "economy/EconomySetup.h"
 #include "platform/data/DataLibrary.h"
@@ -104,6 +105,7 @@ void EnsureManagers(DataLibrary& data) {
     config.competitionsData = data.Get<CompetitionsDataSO>("competitions-data");
     managers.AddComponent<FriendsManager>();
     managers.AddComponent<AnalyticsSdkController>();  // analytics starts once the player has consented
+    QualityManager::instance();                       // applies the kept graphics and frame-rate settings
 
     ScenesData& flow = ScenesData::Instance();
     flow.transitionScene = data.Get<GameSceneSO>("scenes/transition");

@@ -55,7 +55,7 @@ std::shared_ptr<NavigationTabSO> Tab(AssetReference page, Sprite icon, Localized
     tab->barButton = TabButton;
     tab->baseWidth = 140;
     tab->widthPerTextChar = 20;
-    tab->textFromIconOffset = 12;
+    tab->textFromIconOffset = 36;
     return tab;
 }
 
@@ -117,9 +117,9 @@ Object& NavigationBarTemplate(Object* parent) {
     return bar;
 }
 
-// A page: a canvas of its own below the tab strip.
+// A page: the bar's area below the tab strip.
 ui::Element Page(std::string name) {
-    return ui::Screen(std::move(name), 101).Add(ui::Group("Body").Fill(48, 40, 48, 170));
+    return ui::Group(std::move(name)).Fill().Add(ui::Group("Body").Fill(48, 40, 48, 170));
 }
 
 // --- Settings ---
