@@ -35,6 +35,7 @@ GameSession::GameSession(std::string account) : account(std::move(account)) {
 }
 
 void GameSession::Restart() {
+    if (driver) KeepGraphicsDriverLoaded();
     driver.reset();
     driver =
         std::make_unique<Driver>(Driver::Options{.runtime = {.windowSize = {1280, 720},
