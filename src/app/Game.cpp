@@ -10,6 +10,7 @@
 #include "platform/ads/AdMediation.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/window/Window.h"
+#include "screens/menu/UI_MainMenu.h"
 #include "services/ServerSettings.h"
 
 namespace sw {
@@ -20,6 +21,10 @@ AdUnits ReadAdUnits(const std::filesystem::path& assets) {
     AdUnits units{settings["ads"]["interstitialUnit"].as<std::string>(),
                   settings["ads"]["rewardedUnit"].as<std::string>()};
     AdsSettings::Configure(units.interstitial, units.rewarded, settings["ads"]["sdkKey"].as<std::string>());
+    const YAML::Node links = settings["links"];
+    MenuWebLinks::Configured() = {links["firstSocialPage"].as<std::string>(""),
+                                  links["secondSocialPage"].as<std::string>(""),
+                                  links["storePage"].as<std::string>("")};
     return units;
 }
 

@@ -29,15 +29,21 @@ void RegisterSmallFirstLevel() {
     });
 }
 
-GameSession::GameSession(std::string account) {
+GameSession::GameSession(std::string account) : account(std::move(account)) {
     RegisterSmallFirstLevel();
+    Restart();
+}
+
+void GameSession::Restart() {
+    if (driver) KeepGraphicsDriverLoaded();
+    driver.reset();
     driver =
         std::make_unique<Driver>(Driver::Options{.runtime = {.windowSize = {1280, 720},
                                                              .headless = true,
                                                              .dataDirectory = data.Path(),
                                                              .seed = 3,
                                                              .simulatedStart = FromUnixMilliseconds(1'798'761'600'000)},
-                                                 .account = std::move(account)});
+                                                 .account = account});
 }
 
 // The graphics driver loads parts of itself as the game runs; all of them are loaded by now.

@@ -20,12 +20,15 @@ struct GameSession : testing::Test {
     ~GameSession() override;
 
     nlohmann::ordered_json Run(const std::string& command);
+    // Quits the game and starts it again on the same data.
+    void Restart();
     nlohmann::ordered_json State() { return Run("state"); }
     // The visible element whose path ends so, or null.
     nlohmann::ordered_json Element(const std::string& pathEnd);
     void Tap(const std::string& pathEnd);
     bool HasLiveTemplate(const std::string& key);
 
+    std::string account;
     TemporaryDirectory data;
     std::unique_ptr<Driver> driver;
 };

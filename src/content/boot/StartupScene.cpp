@@ -7,6 +7,7 @@
 #include "content/screens/Descendants.h"
 #include "core/data/FishingDataSO.h"
 #include "core/data/MapSO.h"
+#include "core/util/QualityManager.h"
 #include "core/util/TextLinksController.h"
 #include "economy/EconomySetup.h"
 #include "platform/data/DataLibrary.h"
@@ -104,6 +105,7 @@ void EnsureManagers(DataLibrary& data) {
     config.competitionsData = data.Get<CompetitionsDataSO>("competitions-data");
     managers.AddComponent<FriendsManager>();
     managers.AddComponent<AnalyticsSdkController>();  // analytics starts once the player has consented
+    QualityManager::instance();                       // applies the kept graphics and frame-rate settings
 
     ScenesData& flow = ScenesData::Instance();
     flow.transitionScene = data.Get<GameSceneSO>("scenes/transition");
@@ -226,6 +228,12 @@ Object& ConnectionPopup(Object* parent, bool restored) {
 void RegisterStartup() {
     SceneManager::Register(kStartupScene, BuildStartup);
     SceneManager::Register(kTransitionScene, BuildTransition);
+    AssetCatalog::RegisterTemplate(kConsentPopup, [](Object* parent) -> Object& {
+        return ConsentPopup(GetTheme())
+            .Then([](Object& popup) { popup.AddComponent<Canvas>().sortOrder = 900; })
+            .Finally([](Object& popup) { popup.GetComponent<UI_CanvasGroupShowHide>()->destroyOnHide = true; })
+            .Build(parent);
+    });
     AssetCatalog::RegisterTemplate(kNoConnectionPopup,
                                    [](Object* parent) -> Object& { return ConnectionPopup(parent, false); });
     AssetCatalog::RegisterTemplate(kConnectionRestoredPopup,

@@ -10,6 +10,8 @@ inline const AssetReferenceScene kStartupScene{"boot/start-up"};
 inline const AssetReferenceScene kTransitionScene{"boot/transition"};
 // The main menu, once the game has one.
 inline const AssetReferenceScene kMenuScene{"menu/main"};
+// The consent popup on its own, as the settings open it again.
+inline const AssetReference kConsentPopup{"boot/consent-popup"};
 // The popups of a lost and a restored connection.
 inline const AssetReference kNoConnectionPopup{"screens/no-connection"};
 inline const AssetReference kConnectionRestoredPopup{"screens/connection-restored"};

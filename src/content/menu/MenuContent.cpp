@@ -1,5 +1,8 @@
 #include "content/menu/MenuContent.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "boot/ScenesManager.h"
 #include "content/boot/StartupScene.h"
 #include "content/screens/Descendants.h"
@@ -7,6 +10,7 @@
 #include "core/data/FishingDataSO.h"
 #include "core/data/MapSO.h"
 #include "core/data/PlayerSO.h"
+#include "core/util/TextLinksController.h"
 #include "economy/PlayerBalancesManager.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/data/DataLibrary.h"
@@ -51,12 +55,32 @@ std::shared_ptr<NavigationTabSO> Tab(AssetReference page, Sprite icon, Localized
     tab->barButton = TabButton;
     tab->baseWidth = 140;
     tab->widthPerTextChar = 20;
-    tab->textFromIconOffset = 12;
+    tab->textFromIconOffset = 36;
     return tab;
 }
 
 NavigationTabGroupSO Group(std::vector<std::shared_ptr<NavigationTabSO>> tabs, UI_PlayerPanel::PlayerPanelState state) {
     return {std::move(tabs), state};
+}
+
+// A menu area whose pages are made elsewhere: one tab per page, under the page key "menu/AREA/PAGE" and the label
+// "Menu/TAB_PAGE" (a single page is "menu/AREA" under the area's own label). A tab whose page is not registered stays
+// out of the bar, and an area with none opens nothing.
+NavigationTabGroupSO Area(const std::string& area, const char* icon, std::vector<std::string> pages,
+                          UI_PlayerPanel::PlayerPanelState state = UI_PlayerPanel::PlayerPanelState::FULL) {
+    std::vector<std::shared_ptr<NavigationTabSO>> tabs;
+    for (const std::string& page : pages) {
+        if (page.empty()) {
+            std::string label = area;
+            std::ranges::transform(label, label.begin(), [](char c) { return c == '-' ? '_' : std::toupper(c); });
+            tabs.push_back(Tab(AssetReference{"menu/" + area}, icon, "Menu/" + label));
+            continue;
+        }
+        std::string label = page;
+        std::ranges::transform(label, label.begin(), [](char c) { return std::toupper(c); });
+        tabs.push_back(Tab(AssetReference{"menu/" + area + "/" + page}, icon, "Menu/TAB_" + label));
+    }
+    return Group(std::move(tabs), state);
 }
 
 Object& NavigationBarTemplate(Object* parent) {
@@ -93,9 +117,9 @@ Object& NavigationBarTemplate(Object* parent) {
     return bar;
 }
 
-// A page: a canvas of its own below the tab strip.
+// A page: the bar's area below the tab strip.
 ui::Element Page(std::string name) {
-    return ui::Screen(std::move(name), 101).Add(ui::Group("Body").Fill(48, 40, 48, 170));
+    return ui::Group(std::move(name)).Fill().Add(ui::Group("Body").Fill(48, 40, 48, 170));
 }
 
 // --- Settings ---
@@ -186,6 +210,9 @@ Object& SettingsPage(Object* parent) {
     auto& frameRateRow = frameRate.AddComponent<SettingsGroupController>();
     WireGroup(frameRate, frameRateRow, {30, 60});
     settings.fpsLimitController = frameRateRow;
+    settings.playerConsentTemplate = kConsentPopup;
+    if (const auto* links = Data().Find<WebLinksSO>(TextLinksController::kWebLinksKey))
+        settings.termsOfServiceUrl = links->termsOfServiceUrl;
     settings.Listen(FindIn<Button>(page, "Rules")->onClick, [&settings] { settings.RulesButtonEventHandler(); });
     settings.Listen(FindIn<Button>(page, "Privacy")->onClick,
                     [&settings] { Forget(settings.PrivacyPolicyButtonEventHandler()); });
@@ -303,14 +330,55 @@ Object& MapFishPage(Object* parent) {
 
 // --- The menu scene ---
 
+// The day and night switch: a pill with the sun and the moon, and a knob that slides under the one in force (shown is
+// day).
+ui::Element DayNightSwitch() {
+    const Theme& theme = GetTheme();
+    return ui::Panel("DayNight", {theme.colors.ink, std::nullopt, 56, 3, theme.colors.panelBorder})
+        .Size(224, 112)
+        .Preferred(224, 112)
+        .With<Button>()
+        .Add(ui::Panel("Knob", {theme.colors.amber, theme.colors.amberDark, 46})
+                 .Anchor(Anchor::kCenter)
+                 .Size(92, 92)
+                 .PassTouches()
+                 .With<UI_MoveShowHide>([](UI_MoveShowHide& slide) {
+                     slide.targetPosition = {-56, 0};
+                     slide.hidePosition = {56, 0};
+                     slide.showTime = slide.hideTime = 0.25f;
+                 }),
+             ui::Icon("Sun", "menu/day", {64, 64}).Anchor(Anchor::kCenter).At(-56, 0).PassTouches(),
+             ui::Icon("Moon", "menu/night", {60, 60}).Anchor(Anchor::kCenter).At(56, 0).PassTouches());
+}
+
+// A button to one of the maker's pages, with the coins that its first visit pays.
+ui::Element SocialButton(std::string name, Sprite icon) {
+    const Theme& theme = GetTheme();
+    ui::LabelStyle amount = theme.caption;
+    amount.color = theme.colors.textOnAmber;
+    amount.text.bold = true;
+    return ui::IconButton(std::move(name), std::move(icon), theme.round)
+        .Preferred(112, 112)
+        .Add(ui::Panel("Reward", {theme.colors.amber, theme.colors.amberDark, 20})
+                 .IgnoreLayout()
+                 .Anchor(Anchor::kBottomRight, Anchor::kBottomRight)
+                 .At(18, -14)
+                 .Size(72, 40)
+                 .PassTouches()
+                 .Add(ui::Label("Amount", "Menu/SOCIAL_REWARD", amount)
+                          .Fill()
+                          .Align(HorizontalAlignment::Center)
+                          .PassTouches()));
+}
+
 ui::Element MenuButton(std::string name, Sprite icon, LocalizedText label) {
     const Theme& theme = GetTheme();
     return ui::Panel(std::move(name), theme.card)
-        .Preferred(200, 170)
+        .Preferred(182, 170)
         .With<Button>()
         .Column(6, 14, Anchor::kTop)
         .Add(ui::Icon("Icon", std::move(icon), {84, 84}).Preferred(84, 84),
-             ui::Label("Label", std::move(label), theme.caption).Preferred(190, 40).Align(HorizontalAlignment::Center),
+             ui::Label("Label", std::move(label), theme.caption).Preferred(172, 40).Align(HorizontalAlignment::Center),
              ui::Panel("Badge", {theme.colors.negative, std::nullopt, 18})
                  .IgnoreLayout()
                  .Anchor(Anchor::kTopRight, Anchor::kTopRight)
@@ -328,26 +396,41 @@ void BuildMenu(Scene&) {
     Object& screen =
         ui::Screen("MainMenu", 0)
             .Add(ui::Group("Background").Fill().Picture("", kWhite, false),
-                 ui::Group("Legendary").Anchor({0.5f, 0.55f}).Size(520, 300).Picture("", kWhite.WithAlpha(0.9f)),
                  ui::Panel("MapTab", theme.popup)
                      .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
-                     .At(40, -40)
-                     .Size(600, 220)
-                     .Column(8, 20, Anchor::kTop)
+                     .At(40, -160)
+                     .Size(560, 290)
+                     .Column(8, 22, Anchor::kTop)
                      .Expand()
                      .Add(ui::Literal("MapName", "", theme.title).Preferred(-1, 70),
                           ui::Literal("Country", "", theme.caption).Preferred(-1, 40),
                           ui::Group("Controls")
-                              .Preferred(-1, 96)
-                              .Row(16, 0, Anchor::kLeft)
-                              .Add(ui::IconButton("DayNight", "menu/day", theme.round),
-                                   ui::IconButton("Night", "menu/night", theme.round).Active(false),
-                                   ui::IconButton("MapInfo", "menu/fish", theme.round))),
+                              .Preferred(-1, 112)
+                              .Row(20, 0, Anchor::kLeft)
+                              .Add(DayNightSwitch(), ui::IconButton("MapInfo", "menu/fish", theme.round))),
+                 ui::Group("Social")
+                     .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
+                     .At(40, -474)
+                     .Size(560, 170)
+                     .Add(ui::Group("SocialMedia")
+                              .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
+                              .Size(264, 112)
+                              .Row(20, 0, Anchor::kLeft)
+                              .Add(SocialButton("FirstSocial", "menu/community"),
+                                   SocialButton("SecondSocial", "menu/news")),
+                          ui::IconButton("RateUs", "menu/rate", theme.round)
+                              .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
+                              .At(284, 0),
+                          ui::Label("Thanks", "Menu/SOCIAL_THANKS", theme.caption)
+                              .Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft)
+                              .Size(560, 44)
+                              .Active(false)),
+                 ui::Group("Legendary").Anchor({0.5f, 0.55f}).Size(440, 260).Picture("", kWhite.WithAlpha(0.9f)),
                  ui::Group("Buttons")
                      .Anchor({0.5f, 0}, {0.5f, 0})
                      .At(0, 36)
-                     .Size(1500, 170)
-                     .Row(16, 0, Anchor::kCenter)
+                     .Size(1360, 170)
+                     .Row(14, 0, Anchor::kCenter)
                      .Add(MenuButton("Shop", "menu/shop", "Menu/SHOP"),
                           MenuButton("Equipment", "menu/equipment", "Menu/EQUIPMENT"),
                           MenuButton("Chests", "menu/chests", "Menu/CHESTS"),
@@ -357,20 +440,24 @@ void BuildMenu(Scene&) {
                           MenuButton("WorldMap", "menu/world-map", "Menu/WORLD_MAP")),
                  ui::IconButton("Options", "menu/settings", theme.round)
                      .Anchor(Anchor::kTopRight, Anchor::kTopRight)
-                     .At(-36, -36),
+                     .At(-36, -24),
                  ui::Group("LoadMap")
                      .Anchor(Anchor::kRight, Anchor::kRight)
                      .At(-60, -40)
-                     .Size(460, 240)
-                     .Add(ui::Button("Play", "Menu/PLAY", theme.primary).Fill(0, 80, 0, 0),
-                          ui::Group("LicenceActive")
+                     .Size(420, 230)
+                     .Add(ui::Button("Play", "Menu/PLAY", theme.primary).Fill(0, 96, 0, 0),
+                          ui::Panel("LicenceActive", {theme.colors.ink.WithAlpha(0.75f), std::nullopt, 36})
                               .Stretch({0, 0}, {1, 0})
                               .Pivot({0.5f, 0})
-                              .Height(70)
-                              .Row(12, 0, Anchor::kCenter)
-                              .Add(ui::Icon("Clock", "screens/clock", {48, 48}).Preferred(48, 48),
-                                   ui::Literal("Minutes", "", theme.heading).Preferred(110, 60),
-                                   ui::Literal("Kind", "", theme.body).Preferred(240, 60).With<UI_LicensePanel>())))
+                              .Height(76)
+                              .Row(10, 14, Anchor::kCenter)
+                              .Add(ui::Icon("Licence", "screens/licence", {52, 52}).Preferred(52, 52),
+                                   ui::Literal("Kind", "", theme.body).Preferred(128, 56).With<UI_LicensePanel>(),
+                                   ui::Icon("Clock", "screens/clock", {44, 44}).Preferred(44, 44),
+                                   ui::Literal("Minutes", "", theme.heading)
+                                       .Preferred(76, 56)
+                                       .Align(HorizontalAlignment::Right),
+                                   ui::Label("Unit", "Licence/MINUTES", theme.caption).Preferred(56, 56))))
             .With<UI_MainMenu>()
             .With<UI_QuestsNotificationActivator>()
             .With<UI_ChestsNotificationActivator>()
@@ -422,8 +509,6 @@ void BuildMenu(Scene&) {
             std::string(name) == "Gold" ? PlayerBalancesManager::kCurrency : PlayerBalancesManager::kPremiumCurrency;
         view.balanceText = panelObject.FindDescendant(name)->GetComponent<Text>();
     }
-    auto settingsGroup =
-        std::make_shared<NavigationTabGroupSO>(Group({settingsTab}, UI_PlayerPanel::PlayerPanelState::OFF));
     auto& panel = panelObject.AddComponent<UI_PlayerPanel>();
     panel.panelState = UI_PlayerPanel::PlayerPanelState::MAIN_MENU;
     panel.player = &data.Get<PlayerSO>("player");
@@ -443,6 +528,20 @@ void BuildMenu(Scene&) {
     menu.bgImage = FindIn<Image>(screen, "Background");
     menu.legendaryFishImage = FindIn<Image>(screen, "Legendary");
     menu.settingsTabGroupData = Group({settingsTab}, UI_PlayerPanel::PlayerPanelState::OFF);
+    using State = UI_PlayerPanel::PlayerPanelState;
+    menu.shopTabGroupData = Area(
+        "shop", "menu/shop",
+        {"packs", "currency", "baits", "lures", "rods", "reels", "lines", "hooks", "floats", "boats"}, State::SHOP);
+    menu.equipmentTabGroupData =
+        Area("equipment", "menu/equipment", {"baits", "lures", "rods", "reels", "lines", "hooks", "floats", "boats"});
+    menu.chestsTabGroupData = Area("chests", "menu/chests", {""});
+    menu.questsTabGroupData = Area("quests", "menu/quests", {"daily", "weekly"});
+    menu.seasonTabGroupData = Area("seasons", "menu/seasons", {"rules", "ranking", "rewards", "fish"});
+    menu.friendsTabGroupData = Area("friends", "menu/friends", {""});
+    menu.worldMapTabGroupData = Area("world-map", "menu/world-map", {""});
+    panel.shopTabGroupData = std::make_shared<NavigationTabGroupSO>(menu.shopTabGroupData);
+    panel.profileTabGroupData = std::make_shared<NavigationTabGroupSO>(
+        Area("profile", "screens/avatar", {"profile", "vip", "skills", "avatars", "records", "achievements"}));
     const auto mapInfo = Group({fishTab}, UI_PlayerPanel::PlayerPanelState::OFF);
     Object& loadMap = *screen.FindDescendant("LoadMap");
     auto& button = loadMap.AddComponent<UI_MenuLoadMapButton>();
@@ -472,35 +571,33 @@ void BuildMenu(Scene&) {
     bind("WorldMap", &UI_MainMenu::OnWorldMapButton);
     bind("Options", &UI_MainMenu::OnOptionsButton);
     bind("Play", &UI_MainMenu::OnMapLoadButton);
+    bind("FirstSocial", &UI_MainMenu::FacebookButtonEventHandler);
+    bind("SecondSocial", &UI_MainMenu::TwitterButtonEventHandler);
+    menu.Listen(FindIn<Button>(screen, "RateUs")->onClick, [&menu] { menu.RateUsButtonEventHandler(); });
+    menu.facebookButton = *screen.FindDescendant("FirstSocial");
+    menu.twitterButton = *screen.FindDescendant("SecondSocial");
+    menu.socialMediaPanel = *screen.FindDescendant("SocialMedia");
+    menu.socialMediaRewardPanel = *screen.FindDescendant("Thanks");
+    menu.rateUsPanel = *screen.FindDescendant("RateUs");
 
     Object& mapTabObject = *screen.FindDescendant("MapTab");
     auto& days = mapTabObject.AddComponent<IOnOffMultipleHandler>();
-    for (const char* name : {"DayNight", "Night"}) {
-        auto& shown = mapTabObject.FindDescendant(name)->AddComponent<UI_AlphaShowHide>();
-        shown.deactivateOnHide = true;
-        shown.activateOnShow = true;
-    }
-    auto& dayShown = *mapTabObject.FindDescendant("DayNight")->GetComponent<UI_AlphaShowHide>();
-    auto& nightShown = *mapTabObject.FindDescendant("Night")->GetComponent<UI_AlphaShowHide>();
-    (void)nightShown;
-    days.panels = {&dayShown};
-    days.owners = {Ref<Component>(dayShown)};
+    auto& knob = *FindIn<UI_MoveShowHide>(mapTabObject, "Knob");
+    days.panels = {&knob};
+    days.owners = {Ref<Component>(knob)};
     auto& mapTab = mapTabObject.AddComponent<UI_MapControlTab>();
     mapTab.fishingDataSO = &fishing;
     mapTab.mapNameText = FindIn<Text>(mapTabObject, "MapName");
     mapTab.mapCountryText = FindIn<Text>(mapTabObject, "Country");
     mapTab.onOffMultipleHandler = days;
     mapTab.mapInfoTabGroupData = mapInfo;
-    for (const char* name : {"DayNight", "Night"}) {
-        mapTab.Listen(FindIn<Button>(mapTabObject, name)->onClick, [&mapTab] { mapTab.OnDayNightChangeButton(); });
-    }
+    mapTab.Listen(FindIn<Button>(mapTabObject, "DayNight")->onClick, [&mapTab] { mapTab.OnDayNightChangeButton(); });
     mapTab.Listen(FindIn<Button>(mapTabObject, "MapInfo")->onClick, [&mapTab] { Forget(mapTab.OnMapInfoButton()); });
     auto& pulse = FindIn<RectTransform>(screen, "Play")->GetObject().AddComponent<UI_Rect_PunchScale>();
     pulse.AddStep(Vec3{0.06f}, 0.5f, 0.4f).vibrato = 4;
     pulse.Listen(pulse.OnStartEvent, [&pulse] { pulse.CallAnimation(0); });
     // The volume manager outlives the menu: on an object of its own, so that the menu's screen is not kept with it.
     Engine::Current().CreateObject("SoundVolumeManager").AddComponent<SoundVolumeManager>();
-    (void)settingsGroup;
     PlaySceneMusic("music/menu");
 }
 

@@ -203,6 +203,18 @@ void NavigationBarTabManager::DeactivateTab(const NavigationTabSO* tab) {
 Task<bool> NavigationBar::ShowMenuNavigationBar(std::vector<std::shared_ptr<NavigationTabSO>> tabs,
                                                 UI_PlayerPanel::PlayerPanelState playerPanelState, int showOnTab,
                                                 bool customSorting, int customSortingLayer) {
+    // A tab whose page is not made yet stays out of the bar; an area with none opens nothing.
+    std::vector<std::shared_ptr<NavigationTabSO>> shown;
+    int shownTab = 0;
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        if (!tabs[i] || !AssetCatalog::IsRegistered(tabs[i]->tabAsset)) continue;
+        if (static_cast<int>(i) <= showOnTab) shownTab = static_cast<int>(shown.size());
+        shown.push_back(std::move(tabs[i]));
+    }
+    if (shown.empty()) {
+        Log::Info("This menu area has no page yet");
+        co_return false;
+    }
     if (currentBar) currentBar->OnBackAction();
     AssetCatalog& catalog = AssetCatalog::Current();
     Ref<Object> made;
@@ -220,9 +232,9 @@ Task<bool> NavigationBar::ShowMenuNavigationBar(std::vector<std::shared_ptr<Navi
     if (customSorting && bar->navigationBarTabManager && bar->navigationBarTabManager->canvas) {
         bar->navigationBarTabManager->canvas->sortOrder = customSortingLayer;
     }
-    bar->tabs = std::move(tabs);
+    bar->tabs = std::move(shown);
     bar->InitializeBar(playerPanelState);
-    bar->OnNavigationTabButton(std::clamp(showOnTab, 0, std::max(0, static_cast<int>(bar->tabs.size()) - 1)), true);
+    bar->OnNavigationTabButton(shownTab, true);
     currentBar = *bar;
     co_return true;
 }

@@ -24,6 +24,12 @@ struct MenuWebLinks {
     std::string firstSocialPage;
     std::string secondSocialPage;
     std::string storePage;
+
+    // The addresses read from the game's settings at start, which every new menu takes.
+    static MenuWebLinks& Configured() {
+        static MenuWebLinks links;
+        return links;
+    }
 };
 
 // The load-map button: locked until the unlock check allows the map, with the licence's minutes and kind beside it.
@@ -74,7 +80,7 @@ public:
     Ref<Image> bgImage;
     Ref<Image> legendaryFishImage;
     AssetReference downloadPopup;
-    MenuWebLinks webLinks;
+    MenuWebLinks webLinks = MenuWebLinks::Configured();
 
     Task<> OnShopButton() { return OpenBar(shopTabGroupData, nullptr); }
     Task<> OnLeaderboardsButton() { return OpenBar(seasonTabGroupData, nullptr); }
@@ -127,6 +133,8 @@ public:
 
 protected:
     void OnCreate() override { LoadData(); }
+    // The switch's own creation puts it at night; by the start it shows the time of day in force.
+    void OnStart() override { UpdateDayNightIndicators(); }
     void OnEnable() override;
 };
 

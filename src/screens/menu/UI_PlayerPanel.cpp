@@ -27,7 +27,7 @@ void ShowPart(UI_DefaultAnimations* part, bool show, bool instant) {
 
 }  // namespace
 
-float UI_PlayerPanel::PanelX(PlayerPanelState state) { return state == PlayerPanelState::MAIN_MENU ? -125 : -275; }
+float UI_PlayerPanel::PanelX(PlayerPanelState state) { return state == PlayerPanelState::MAIN_MENU ? -172 : -275; }
 
 void UI_PlayerPanel::SetPanelState(PlayerPanelState state) {
     panelState = state;
@@ -62,7 +62,10 @@ void UI_PlayerPanel::OnCreate() {
 }
 
 void UI_PlayerPanel::OnStart() {
-    if (!duplicate) Forget(StartAsync());
+    if (duplicate) return;
+    // The parts' own creation hides them; by now every part has been made, so the state shows as it should.
+    OnPlayerPanelStateChanged(panelState, true);
+    Forget(StartAsync());
 }
 
 Task<> UI_PlayerPanel::StartAsync() {
