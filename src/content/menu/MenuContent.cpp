@@ -3,6 +3,7 @@
 #include "boot/ScenesManager.h"
 #include "content/boot/StartupScene.h"
 #include "content/screens/Descendants.h"
+#include "content/worldmap/WorldMapContent.h"
 #include "core/data/CompetitionsDataSO.h"
 #include "core/data/FishingDataSO.h"
 #include "core/data/MapSO.h"
@@ -58,6 +59,14 @@ std::shared_ptr<NavigationTabSO> Tab(AssetReference page, Sprite icon, Localized
 NavigationTabGroupSO Group(std::vector<std::shared_ptr<NavigationTabSO>> tabs, UI_PlayerPanel::PlayerPanelState state) {
     return {std::move(tabs), state};
 }
+
+}  // namespace
+
+NavigationTabGroupSO MapFishTabGroup() {
+    return Group({Tab(kMapFishPage, "menu/fish", "Menu/FISH")}, UI_PlayerPanel::PlayerPanelState::OFF);
+}
+
+namespace {
 
 Object& NavigationBarTemplate(Object* parent) {
     const Theme& theme = GetTheme();
@@ -324,7 +333,6 @@ void BuildMenu(Scene&) {
     DataLibrary& data = Data();
     auto& fishing = data.Get<FishingDataSO>("fishing-data");
     const auto settingsTab = Tab(kSettingsPage, "menu/settings", "Menu/SETTINGS");
-    const auto fishTab = Tab(kMapFishPage, "menu/fish", "Menu/FISH");
     Object& screen =
         ui::Screen("MainMenu", 0)
             .Add(ui::Group("Background").Fill().Picture("", kWhite, false),
@@ -443,7 +451,9 @@ void BuildMenu(Scene&) {
     menu.bgImage = FindIn<Image>(screen, "Background");
     menu.legendaryFishImage = FindIn<Image>(screen, "Legendary");
     menu.settingsTabGroupData = Group({settingsTab}, UI_PlayerPanel::PlayerPanelState::OFF);
-    const auto mapInfo = Group({fishTab}, UI_PlayerPanel::PlayerPanelState::OFF);
+    const auto mapInfo = MapFishTabGroup();
+    menu.worldMapTabGroupData =
+        Group({Tab(kWorldMapPage, "menu/world-map", "Menu/WORLD_MAP")}, UI_PlayerPanel::PlayerPanelState::CURRENCY);
     Object& loadMap = *screen.FindDescendant("LoadMap");
     auto& button = loadMap.AddComponent<UI_MenuLoadMapButton>();
     button.loadMapButton = FindIn<Button>(loadMap, "Play");

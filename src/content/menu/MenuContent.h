@@ -1,12 +1,16 @@
 #pragma once
 
 #include "common/AssetKey.h"
+#include "screens/menu/NavigationBar.h"
 
 namespace sw::content {
 
 inline const AssetReference kNavigationBar{"MenuNavigationBarTabs"};
 inline const AssetReference kSettingsPage{"menu/settings-page"};
 inline const AssetReference kMapFishPage{"menu/map-fish-page"};
+
+// The tabs of the current map's fish pages, which the minimap opens too.
+NavigationTabGroupSO MapFishTabGroup();
 
 // The main menu's scene, its tab bar and the pages it opens.
 void RegisterMenuContent();

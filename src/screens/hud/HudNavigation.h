@@ -4,7 +4,7 @@
 
 namespace sw {
 
-class NavigationTabGroupSO;
+struct NavigationTabGroupSO;
 
 // Plays the interface click, when the game has sound.
 void PlayInterfaceClick();
