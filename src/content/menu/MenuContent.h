@@ -1,7 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "common/AssetKey.h"
 #include "screens/menu/NavigationBar.h"
+
+namespace sw {
+class NavigationTabSO;
+}
 
 namespace sw::content {
 
@@ -11,6 +17,8 @@ inline const AssetReference kMapFishPage{"menu/map-fish-page"};
 
 // The tabs of the current map's fish pages, which the minimap opens too.
 NavigationTabGroupSO MapFishTabGroup();
+// A tab of the tab bar with the menu's tab button: for the bars that other screens open.
+std::shared_ptr<NavigationTabSO> MenuTab(AssetReference page, Sprite icon, LocalizedText label);
 
 // The main menu's scene, its tab bar and the pages it opens.
 void RegisterMenuContent();
