@@ -104,7 +104,7 @@ Object& NavigationBarTemplate(Object* parent) {
 
 // A page: a canvas of its own below the tab strip.
 ui::Element Page(std::string name) {
-    return ui::Screen(std::move(name), 101).Add(ui::Group("Body").Fill(48, 40, 48, 170));
+    return ui::Screen(std::move(name), 101).Fill().Add(ui::Group("Body").Fill(48, 40, 48, 170));
 }
 
 // --- Settings ---

@@ -21,7 +21,7 @@
 namespace sw::content {
 namespace {
 
-constexpr Vec2 kMarker{320, 190};  // a world-map marker's card
+constexpr Vec2 kMarker{320, 210};  // a world-map marker's card
 constexpr float kArrow = 36;       // its pointer beyond the card
 
 // A label style of the theme's at another size and colour.
@@ -47,7 +47,7 @@ Object& CompetitionPanel(Object* parent) {
     const Theme& theme = GetTheme();
     Object& panel = ui::Panel("CompetitionPanel", {theme.colors.amber, theme.colors.amberDark, 24, 0, kClear})
                         .Anchor({0.5f, 1}, {0.5f, 0})
-                        .At(0, 8)
+                        .At(0, -16)
                         .Size(300, 64)
                         .Row(8, 8, Anchor::kLeft)
                         .PassTouches()
@@ -81,11 +81,11 @@ Object& Marker(Object* parent) {
                  ui::Literal("MapName", "", Style(32, true, theme.colors.text))
                      .Anchor({0, 1}, {0, 1})
                      .At(pad + 72, -pad)
-                     .Size(kMarker.x - 2 * pad - 72, 40),
+                     .Size(kMarker.x - 2 * pad - 72, 46),
                  ui::Literal("Country", "", theme.caption)
                      .Anchor({0, 1}, {0, 1})
-                     .At(pad + 72, -pad - 40)
-                     .Size(kMarker.x - 2 * pad - 72, 34),
+                     .At(pad + 72, -pad - 46)
+                     .Size(kMarker.x - 2 * pad - 72, 42),
                  // Covered by the lock, the travel button or the download bar: it shows on the active map alone.
                  ui::Group("Here")
                      .Anchor({0.5f, 0}, {0.5f, 0})
@@ -154,6 +154,7 @@ Object& WorldMapPage(Object* parent) {
     DataLibrary& data = Data();
     Object& page =
         ui::Screen("WorldMapPage", 101)
+            .Fill()
             .Add(ui::Group("Body")
                      .Fill(48, 40, 48, 170)
                      .Add(ui::Panel("Frame", theme.popup)
@@ -217,7 +218,6 @@ Object& MinimapPoint(Object* parent) {
                             ui::Panel("Disc", {theme.colors.amber, theme.colors.amberDark, 44, 3, theme.colors.ink})
                                 .Anchor(Anchor::kCenter)
                                 .Size(88, 88)
-                                .PassTouches()
                                 .Add(ui::Literal("Number", "", Style(40, true, theme.colors.textOnAmber))
                                          .Fill()
                                          .Align(HorizontalAlignment::Center)),
