@@ -10,6 +10,7 @@
 #include "content/screens/FlowScreens.h"
 #include "content/showcase/EngineShowcase.h"
 #include "content/sound/GameSounds.h"
+#include "content/worldmap/WorldMapContent.h"
 
 namespace sw::content {
 
@@ -29,6 +30,7 @@ void RegisterAll() {
     RegisterFlowScreens();
     RegisterHudContent();
     RegisterMenuContent();
+    RegisterWorldMapContent();
 }
 
 AssetReferenceScene FirstScene() { return kStartupScene; }

@@ -207,6 +207,7 @@ nlohmann::ordered_json Driver::Run(const std::string& command, std::istringstrea
         return Travel(map, time);
     }
     if (command == "menu") return Menu();
+    if (command == "jump") return Jump(Read<int>(arguments, "a point number"));
     if (command == "open") {
         // Opens a screen or popup by its template key, as the game would; a level-up popup takes its level.
         const std::string key = Read<std::string>(arguments, "a template key");
@@ -377,6 +378,40 @@ nlohmann::ordered_json Driver::Travel(int mapId, const std::string& timeOfDay) {
     load.Result();
     Step(0.5);
     return {{"scene", runtime->GetEngine().GetScenes().GetActive().GetName()}};
+}
+
+bool Driver::TapElement(std::string_view leaf) {
+    for (const Interface::ElementInfo& element : runtime->GetInterface().DescribeVisible()) {
+        if (!element.tappable || Leaf(element.path) != leaf) continue;
+        Input().TouchDown(0, {element.rect.x + element.rect.width / 2, element.rect.y + element.rect.height / 2});
+        Step(kFrame);
+        Input().TouchUp(0);
+        Step(kFrame);
+        return true;
+    }
+    return false;
+}
+
+nlohmann::ordered_json Driver::Jump(int point) {
+    // As a player would: the minimap button of the top bar, then the point's marker on the minimap.
+    if (!TapElement("MinimapButton")) throw CommandError("There is no minimap button on screen");
+    const std::string marker = fmt::format("Point{}", point);
+    StepUntil([this, &marker] { return Visible(marker); }, 10, "the minimap's point " + std::to_string(point));
+    Step(0.5);
+    if (!TapElement(marker)) throw CommandError("The minimap's point " + std::to_string(point) + " cannot be tapped");
+    StepUntil([this] { return !Visible("MinimapPopup"); }, 10, "the minimap to close");
+    Step(0.5);
+    const Object* player = runtime->GetEngine().FindWithTag("Player");
+    const Vec3 at = player ? player->GetPosition() : Vec3{0};
+    return {{"position", {at.x, at.y, at.z}},
+            {"canCast", Data().Get<FishingDataSO>("fishing-data").fishingStateData.canCastRod}};
+}
+
+bool Driver::Visible(std::string_view leaf) const {
+    for (const Interface::ElementInfo& element : runtime->GetInterface().DescribeVisible()) {
+        if (Leaf(element.path) == leaf || element.path.find(std::string(leaf) + "/") != std::string::npos) return true;
+    }
+    return false;
 }
 
 nlohmann::ordered_json Driver::Menu() {

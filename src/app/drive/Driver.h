@@ -48,6 +48,11 @@ private:
     nlohmann::ordered_json Settle();
     nlohmann::ordered_json Travel(int mapId, const std::string& timeOfDay);
     nlohmann::ordered_json Menu();
+    // Jumps to a fast-travel point of the level by touch, through the minimap.
+    nlohmann::ordered_json Jump(int point);
+    // Taps the visible control whose path ends in that name; false when there is none.
+    bool TapElement(std::string_view leaf);
+    bool Visible(std::string_view leaf) const;
     void MakeVeteran();
     // Runs frames until the condition holds, or fails after that many seconds.
     void StepUntil(const std::function<bool()>& done, double seconds, const std::string& what);

@@ -6,6 +6,7 @@
 #include "boot/ScenesManager.h"
 #include "content/boot/StartupScene.h"
 #include "content/screens/Descendants.h"
+#include "content/worldmap/WorldMapContent.h"
 #include "core/data/CompetitionsDataSO.h"
 #include "core/data/FishingDataSO.h"
 #include "core/data/MapSO.h"
@@ -82,6 +83,14 @@ NavigationTabGroupSO Area(const std::string& area, const char* icon, std::vector
     }
     return Group(std::move(tabs), state);
 }
+
+}  // namespace
+
+NavigationTabGroupSO MapFishTabGroup() {
+    return Group({Tab(kMapFishPage, "menu/fish", "Menu/FISH")}, UI_PlayerPanel::PlayerPanelState::OFF);
+}
+
+namespace {
 
 Object& NavigationBarTemplate(Object* parent) {
     const Theme& theme = GetTheme();
@@ -392,7 +401,6 @@ void BuildMenu(Scene&) {
     DataLibrary& data = Data();
     auto& fishing = data.Get<FishingDataSO>("fishing-data");
     const auto settingsTab = Tab(kSettingsPage, "menu/settings", "Menu/SETTINGS");
-    const auto fishTab = Tab(kMapFishPage, "menu/fish", "Menu/FISH");
     Object& screen =
         ui::Screen("MainMenu", 0)
             .Add(ui::Group("Background").Fill().Picture("", kWhite, false),
@@ -538,11 +546,12 @@ void BuildMenu(Scene&) {
     menu.questsTabGroupData = Area("quests", "menu/quests", {"daily", "weekly"});
     menu.seasonTabGroupData = Area("seasons", "menu/seasons", {"rules", "ranking", "rewards", "fish"});
     menu.friendsTabGroupData = Area("friends", "menu/friends", {""});
-    menu.worldMapTabGroupData = Area("world-map", "menu/world-map", {""});
+    menu.worldMapTabGroupData =
+        Group({Tab(kWorldMapPage, "menu/world-map", "Menu/WORLD_MAP")}, UI_PlayerPanel::PlayerPanelState::CURRENCY);
     panel.shopTabGroupData = std::make_shared<NavigationTabGroupSO>(menu.shopTabGroupData);
     panel.profileTabGroupData = std::make_shared<NavigationTabGroupSO>(
         Area("profile", "screens/avatar", {"profile", "vip", "skills", "avatars", "records", "achievements"}));
-    const auto mapInfo = Group({fishTab}, UI_PlayerPanel::PlayerPanelState::OFF);
+    const auto mapInfo = MapFishTabGroup();
     Object& loadMap = *screen.FindDescendant("LoadMap");
     auto& button = loadMap.AddComponent<UI_MenuLoadMapButton>();
     button.loadMapButton = FindIn<Button>(loadMap, "Play");

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/AssetKey.h"
+#include "screens/menu/NavigationBar.h"
 
 namespace sw {
 class NavigationTabSO;
@@ -14,6 +15,8 @@ inline const AssetReference kNavigationBar{"MenuNavigationBarTabs"};
 inline const AssetReference kSettingsPage{"menu/settings-page"};
 inline const AssetReference kMapFishPage{"menu/map-fish-page"};
 
+// The tabs of the current map's fish pages, which the minimap opens too.
+NavigationTabGroupSO MapFishTabGroup();
 // A tab of the tab bar with the menu's tab button: for the bars that other screens open.
 std::shared_ptr<NavigationTabSO> MenuTab(AssetReference page, Sprite icon, LocalizedText label);
 

@@ -48,11 +48,11 @@ void Interface::SetScreenSize(Vec2 pixels) { screenSize = glm::max(pixels, Vec2{
 
 Rect Interface::GetSafeArea() const { return safeArea ? *safeArea : Rect::At(Vec2{0}, screenSize); }
 
-std::vector<Canvas*> Interface::SortedCanvases() const {
+std::vector<Canvas*> Interface::SortedCanvases(bool nested) const {
     // By sort order, and of equal ones the first enabled first.
     std::vector<std::pair<std::pair<int, std::size_t>, Canvas*>> keyed;
     for (std::size_t i = 0; i < canvases.size(); ++i) {
-        if (IsRoot(*canvases[i])) keyed.push_back({{canvases[i]->sortOrder, i}, canvases[i]});
+        if (nested || IsRoot(*canvases[i])) keyed.push_back({{canvases[i]->sortOrder, i}, canvases[i]});
     }
     std::ranges::sort(keyed, {}, &decltype(keyed)::value_type::first);
     std::vector<Canvas*> sorted;
@@ -97,6 +97,8 @@ void Interface::LayOutCanvas(Canvas& canvas) {
                 rect->SetSizeDelta(delta);
             }
             rect->Arrange(own.GetRect(), own.GetCanvasMatrix());
+            // A canvas inside another lies in its units: it shares the outer one's scale to the screen.
+            if (auto* inner = child->GetComponent<Canvas>()) inner->scaleFactor = canvas.scaleFactor;
             if (auto* text = child->GetComponent<Text>()) text->Fit(rect->GetSize());
             arrangeChildren(*child, *rect);
         }
@@ -163,7 +165,15 @@ void Interface::CollectDraws(Object& object, float alpha, const Rect* clip, bool
 
 void Interface::Render() {
     draws.clear();
-    for (Canvas* canvas : SortedCanvases()) CollectDraws(canvas->GetObject(), 1, nullptr, true);
+    // Every canvas draws in the turn of its own sort order, one inside another too, faded by the groups above it.
+    for (Canvas* canvas : SortedCanvases(true)) {
+        float alpha = 1;
+        std::vector<const Object*> above;
+        for (const Object* each = canvas->GetObject().GetParent(); each; each = each->GetParent())
+            above.push_back(each);
+        for (auto each = above.rbegin(); each != above.rend(); ++each) alpha = GroupAlpha(**each, alpha);
+        CollectDraws(canvas->GetObject(), alpha, nullptr, true);
+    }
     if (painter) painter->Paint(draws);
 }
 

@@ -84,7 +84,7 @@ private:
         Vec2 local{0};
     };
 
-    std::vector<Canvas*> SortedCanvases() const;
+    std::vector<Canvas*> SortedCanvases(bool nested = false) const;  // the outermost canvases, or every one
     void LayOutCanvas(Canvas& canvas);
     void CollectDraws(Object& object, float alpha, const Rect* clip, bool root);
     Hit HitTestAt(Vec2 position) const;

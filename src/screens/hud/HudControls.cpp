@@ -14,6 +14,7 @@
 #include "platform/storage/LocalSave.h"
 #include "platform/ui/Kit.h"
 #include "screens/hud/HudNavigation.h"
+#include "screens/minimap/MinimapController.h"
 
 namespace sw {
 
@@ -46,6 +47,16 @@ void MapControlUI::OnSkillButtonPressed() {
 void MapControlUI::OnSettingsButtonPressed() {
     PlayInterfaceClick();
     Forget(OpenTabGroup(settingsTabGroupData, 0));
+}
+
+Task<> MapControlUI::OnMinimapButton() {
+    PlayInterfaceClick();
+    MapSO* map = fishingData ? fishingData->GetMap() : nullptr;
+    if (!canOpenMinimap || !map) co_return;
+    const auto alive = KeepAlive();
+    canOpenMinimap = false;
+    co_await MinimapController::OpenMinimap(minimapAsset, *map);
+    if (!IsDestroyed()) canOpenMinimap = true;
 }
 
 void MapControlUI::TurnOffReflectionCamera() {

@@ -34,6 +34,8 @@ public:
     void OnBackToMenuButton();
     void OnSkillButtonPressed();
     void OnSettingsButtonPressed();
+    // Opens the current map's minimap; a press while one is being made is ignored.
+    Task<> OnMinimapButton();
     // Stops the water's mirror image, where the level draws one.
     void TurnOffReflectionCamera();
 

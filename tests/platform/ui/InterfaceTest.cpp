@@ -80,6 +80,26 @@ TEST_F(Layout, ATextThatCannotShrinkToItsBoxOverflows) {
     EXPECT_TRUE(elements[1].overflow);
 }
 
+TEST_F(Layout, ACanvasInsideAnotherIsScaledAndDrawnInItsTurnFadedByTheGroupsAbove) {
+    const ui::PanelStyle red{Color{1, 0, 0, 1}}, blue{Color{0, 0, 1, 1}};
+    ui::Screen("Outer", 10)
+        .With<CanvasGroup>([](CanvasGroup& group) { group.alpha = 0.5f; })
+        .Add(ui::Panel("Cover", red).Fill(),
+             ui::Screen("Page", 11).Fill().Add(ui::Panel("Card", blue).Anchor(Anchor::kCenter).Size(400, 200)))
+        .Build();
+    interface.SetScreenSize({960, 540});
+    interface.RebuildLayout();
+    EXPECT_EQ(engine.Find("Card")->GetComponent<RectTransform>()->GetScreenRect(), (Rect{380, 220, 200, 100}))
+        << "the inner canvas lies in the outer one's units";
+    interface.Render();
+    const auto& draws = interface.GetDraws();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].color.r, 1) << "the outer canvas first, by sort order";
+    EXPECT_EQ(draws[1].color.b, 1);
+    EXPECT_FLOAT_EQ(draws[1].color.a, 0.5f) << "the outer group fades the inner canvas too";
+    EXPECT_EQ(draws[1].rect, (Rect{380, 220, 200, 100}));
+}
+
 using Touch = InterfaceFixture;
 
 TEST_F(Touch, ATapReachesTheTopmostButtonUnlessAGroupTurnsItOff) {
