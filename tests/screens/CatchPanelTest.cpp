@@ -196,6 +196,8 @@ TEST_F(CatchPanelTest, TheEleventhCloseShowsAGameplayAdWhenNothingWithholdsIt) {
 
 // The chest badge counts the fish toward the chest; the catch that fills it offers to open it.
 TEST_F(CatchPanelTest, TheChestBadgeCountsTheFishAndTheCatchThatFillsTheChestOpensItsPopup) {
+    // The level's own chest manager, which outlives each panel, as in a level.
+    engine.CreateObject("Chests").AddComponent<ChestOpenManager>();
     UI_WinPanel& first = ReadyPanel();
     const int chest = static_cast<int>(Hub().fish->type);
     const ChestStateData status = Await(chests().GetChestStatus(chest));
