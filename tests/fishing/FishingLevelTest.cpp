@@ -9,7 +9,9 @@
 #include "core/data/FishingDataSO.h"
 #include "core/data/FishingEquipmentSO.h"
 #include "fishing/float/FloatCoarse.h"
+#include "fishing/float/FloatVisuals.h"
 #include "platform/data/DataLibrary.h"
+#include "platform/render/LineRenderer.h"
 #include "support/GraphicsDriver.h"
 #include "support/TemporaryDirectory.h"
 #include "world/WaterSurface.h"
@@ -104,6 +106,38 @@ struct FishingLevel : testing::Test, StandIns {
         Shot("7-bite");
     }
 };
+
+// With no cast out, the line runs from the rod's tip to the float's line point while the angler walks and turns.
+TEST_F(FishingLevel, TheIdleLineEndsAtTheFloatWhileTheAnglerWalksAndTurns) {
+    Run("step 2");
+    Engine& engine = driver.GetRuntime().GetEngine();
+    const LineRenderer& line = *engine.Find("FishingLine")->GetComponent<LineRenderer>();
+    const auto expectTied = [&](const char* what) {
+        const auto* tie = engine.Find("FloatRig")->GetComponentInChildren<LinePoint>(true);
+        ASSERT_TRUE(tie && tie->linePoint) << "the float has its line point";
+        const Object* point = tie->linePoint.Get();
+        ASSERT_GE(line.GetPositionCount(), 2);
+        const Vec3 end = line.GetPosition(line.GetPositionCount() - 1);
+        EXPECT_LT(glm::distance(end, point->GetPosition()), 0.02f) << what;
+    };
+    expectTied("standing");
+    const auto joystick = Rect("HUD/WalkJoystick");
+    const Vec2 stick = joystick ? Vec2{joystick->x + joystick->z / 2, joystick->y + joystick->w / 2} : Vec2{173, 553};
+    Run(fmt::format("down 1 {} {}", stick.x, stick.y));
+    Run(fmt::format("move 1 {} {}", stick.x, stick.y - 70));
+    for (int i = 0; i < 6; ++i) {
+        Run("step 0.1");
+        expectTied("walking");
+    }
+    Run("up 1");
+    Run("down 2 800 300");
+    for (int i = 1; i <= 6; ++i) {
+        Run(fmt::format("move 2 {} 300", 800 - i * 40));
+        Run("step 0.05");
+        expectTied("turning");
+    }
+    Run("up 2");
+}
 
 TEST_F(FishingLevel, ASlideUpOnTheHookSwipeHooksTheFish) {
     CastToTheTake();

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "GameSession.h"
 #include "boot/GameInitializator.h"
 #include "economy/licences/LicensesManager.h"
@@ -35,6 +37,13 @@ TEST_F(GameSession, TheFirstCatchesAreLandedByTouchAndPaid) {
             EXPECT_GT(fished["weightKg"].get<float>(), 0);
             EXPECT_TRUE(HasLiveTemplate("fishing/catch-panel"));
             Run("step 1");
+            // The chest badge counts the fish of its chest against what the chest needs.
+            std::string badge;
+            const auto shown = Run("ui");
+            for (const auto& element : shown["elements"]) {
+                if (element["path"].get<std::string>().ends_with("/Chest/Fishes")) badge = element["text"];
+            }
+            EXPECT_TRUE(std::regex_match(badge, std::regex(R"(\d+/[1-9]\d*)"))) << "the chest badge reads " << badge;
             Tap("ContinueButton");
             const auto after = State();
             EXPECT_GT(after["experience"].get<int>(), before["experience"].get<int>());

@@ -12,6 +12,7 @@
 #include "platform/assets/AssetCatalog.h"
 #include "platform/tween/Tweens.h"
 #include "screens/catch/UI_WinPanel.h"
+#include "support/ExpectedErrors.h"
 
 namespace sw {
 namespace {
@@ -110,6 +111,21 @@ TEST_F(CatchPanelTest, AFishIsRewardedAndAnnouncedOnceAndThePanelClosesItself) {
     Frames(2.5);
     EXPECT_FALSE(watched);
     EXPECT_EQ(caught, 1);
+}
+
+// A panel opened with no landed fish says so and goes, granting nothing, and the angler fishes on.
+TEST_F(CatchPanelTest, APanelWithNoLandedFishClosesAtOnceAndGrantsNothing) {
+    const int gold = Balance("CURRENCY");
+    FishingDataSO& hub = Catch(kPerch, 1.5f);
+    hub.fish = {};
+    hub.fishingStateData.SetFishingState(FishingState::WinPanel);
+    ExpectError("no landed fish");
+    const Ref<Object> panel = Await(Assets().Instantiate(content::kCatchPanel));
+    Frames(0.5);
+    EXPECT_FALSE(panel) << "the panel is gone";
+    EXPECT_EQ(hub.fishingStateData.GetFishingState(), FishingState::Idle);
+    EXPECT_EQ(caught, 0);
+    EXPECT_EQ(Balance("CURRENCY"), gold);
 }
 
 TEST_F(CatchPanelTest, TheChestButtonSavesTheFishToTheChestOfItsRarity) {

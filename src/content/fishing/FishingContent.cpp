@@ -69,6 +69,7 @@ void BuildLine(Engine& engine, LevelScene& level, FishingDataSO& hub) {
     line.rodEnd = rodTip;
     line.fishingDataSO = hub;
     line.wireResolution = 0.25f;
+    line.smoothTime = 0;  // the level starts with the line hanging at the float
 
     auto& looks = object.AddComponent<FishingLineParametersChangeForStates>();
     looks.fishingDataSO = hub;
@@ -78,7 +79,15 @@ void BuildLine(Engine& engine, LevelScene& level, FishingDataSO& hub) {
         data.lineCatenary = {true, catenary, seconds};
         return data;
     };
-    looks.fishingStateRodLineData = {look(FishingState::Idle, 30, 0.4f), look(FishingState::Casting, 60, 0.2f),
+    // Hanging from the tip, the line's end follows the float at once, walking or turning: a lagging end would leave
+    // the line in the air beside it.
+    const auto hangingLook = [&look](FishingState state) {
+        FishingStateRodLineData data = look(state, 30, 0.4f);
+        data.lineSmoothTime = {true, 0, 0.15f};
+        return data;
+    };
+    looks.fishingStateRodLineData = {hangingLook(FishingState::Idle), hangingLook(FishingState::Walking),
+                                     hangingLook(FishingState::Boating), look(FishingState::Casting, 60, 0.2f),
                                      look(FishingState::Towing, 80, 0.5f)};
 
     auto& hanging = object.AddComponent<WanderingRodLinePosition>();

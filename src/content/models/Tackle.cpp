@@ -1,6 +1,7 @@
 #include "content/models/Tackle.h"
 
 #include "content/models/ModelKit.h"
+#include "fishing/float/FloatVisuals.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/render/Material.h"
 #include "platform/render/MaterialLibrary.h"
@@ -209,6 +210,7 @@ Object& BuildFloat(const FloatLook& look, Object* parent) {
     root.AddComponent<MeshRenderer>(builder.Finish(), material);
     Object& linePoint = engine.CreateObject("LinePoint", &root);
     linePoint.SetLocalPosition({0, -height * 0.6f - 0.006f, 0});
+    root.AddComponent<LinePoint>().linePoint = linePoint;
     return root;
 }
 

@@ -104,6 +104,9 @@ void FloatLineController::OnFishingStateChanged(FishingState, FishingState newSt
 // The rig on land.
 
 void FloatLandController::OnEnable() {
+    ListenWhileEnabled(FloatEquipmentManager::OnPartSpawned, [this](Object& part) {
+        if (const auto* point = part.GetComponentInChildren<LinePoint>(true)) linePoint = point->linePoint;
+    });
     ListenWhileEnabled(
         fishingDataSO->fishingStateData.fishingStateDelegate,
         [this](FishingState oldState, FishingState newState) { OnFishingStateChanged(oldState, newState); });
@@ -120,13 +123,22 @@ void FloatLandController::OnFishingStateChanged(FishingState, FishingState newSt
         case FishingState::Boating:
         case FishingState::Casting: updatePosition = true; break;
         default:
+            // Out on the water the rig sits at the line end itself, the float riding on the surface there.
             if (updatePosition) GetObject().SetPosition(fishingDataSO->rodData.GetLineEndPosition());
             updatePosition = false;
     }
 }
 
 void FloatLandController::OnLateUpdate() {
-    if (updatePosition) GetObject().SetPosition(fishingDataSO->rodData.GetLineEndPosition());
+    if (updatePosition) PlaceAtLineEnd();
+}
+
+void FloatLandController::PlaceAtLineEnd() {
+    Object& rig = GetObject();
+    const Vec3 end = fishingDataSO->rodData.GetLineEndPosition();
+    // Hung by its line point, the float is where the line ends, whatever its model's shape.
+    const Vec3 hang = linePoint ? linePoint->GetPosition() - rig.GetPosition() : Vec3{0};
+    rig.SetPosition(end - hang);
 }
 
 void FloatModelPosition::SetStartPosition() { GetObject().SetLocalPosition(startPosition); }

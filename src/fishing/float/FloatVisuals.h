@@ -73,6 +73,7 @@ class FloatLandController : public Component {
 public:
     DataRef<FishingDataSO> fishingDataSO;
     bool updatePosition = false;
+    Ref<Object> linePoint;  // the spawned float's; the rig hangs by it, so that the line ends there
 
     void OnFishingStateChanged(FishingState oldState, FishingState newState);
 
@@ -80,6 +81,9 @@ protected:
     void OnEnable() override;
     void OnStart() override;
     void OnLateUpdate() override;
+
+private:
+    void PlaceAtLineEnd();
 };
 
 // Puts the float model back at its place in the rig at every fishing state.

@@ -22,6 +22,10 @@ void SpriteLibrary::AddProvider(Provider provider) { providers.push_back(std::mo
 
 SpriteFrame SpriteLibrary::Get(const Sprite& key, int pixelHeight) {
     if (const auto found = registered.find(key.key); found != registered.end()) return found->second;
+    const int height = std::clamp((std::max(pixelHeight, 1) + kHeightStep - 1) / kHeightStep * kHeightStep, kHeightStep,
+                                  kPageSize / 2);
+    // A picture drawn every frame is looked up, not offered to the providers again.
+    if (const auto found = loaded.find({key.key, height}); found != loaded.end()) return found->second;
     for (std::size_t i = 0; i < providers.size(); ++i) {
         // By index: a provider may add another while it draws.
         SpriteFrame made = providers[i](key.key);
@@ -29,9 +33,6 @@ SpriteFrame SpriteLibrary::Get(const Sprite& key, int pixelHeight) {
         registered[key.key] = made;
         return made;
     }
-    const int height = std::clamp((std::max(pixelHeight, 1) + kHeightStep - 1) / kHeightStep * kHeightStep, kHeightStep,
-                                  kPageSize / 2);
-    if (const auto found = loaded.find({key.key, height}); found != loaded.end()) return found->second;
     const auto fail = [&](const std::string& why) {
         if (std::find(missing.begin(), missing.end(), key.key) == missing.end()) {
             missing.push_back(key.key);

@@ -39,6 +39,13 @@ void UI_WinPanel::OnCreate() {
 }
 
 void UI_WinPanel::OnStart() {
+    // A panel with no landed fish has nothing to show or grant: it goes, and the angler fishes on.
+    if (!fishingData || !fishingData->fish) {
+        Log::Error("The catch panel opened with no landed fish: it closes");
+        if (fishingData) fishingData->fishingStateData.SetFishingState(FishingState::Idle);
+        Engine::Current().Destroy(GetObject());
+        return;
+    }
     Forget(InitializeData());
     Forget(OpenChestArea());
     if (fishingData->fishingStateData.GetFishingState() == FishingState::WinPanelHoldInHands) {
@@ -70,10 +77,14 @@ void UI_WinPanel::ShowFishInHands() {
 Task<> UI_WinPanel::InitializeData() {
     // The rewards of one catch are computed and granted once, however often this is called.
     if (initialized) co_return;
+    const FishSO* fish = fishingData ? fishingData->fish.Get() : nullptr;
+    if (!fish) {
+        Log::Error("The catch panel has no landed fish to reward");
+        co_return;
+    }
     initialized = true;
     FishingDataSO& data = *fishingData;
     const PlayerSO& player = *playerData;
-    const FishSO* fish = data.fish.Get();
     const PersonalRecordData personal = GetFishPersonalData(*fish);
     const bool isNewKind = personal.Count == 0;
 

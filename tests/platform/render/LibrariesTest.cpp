@@ -27,6 +27,11 @@ TEST(SpriteProviders, MakeAPictureOnceOnItsFirstUseAndPassOverKeysThatAreNotThei
     EXPECT_EQ(made, 1) << "kept under its key once made";
     EXPECT_EQ(Sprites().Get("provided/two").size, (Vec2{3, 3})) << "the first provider passed it on";
     EXPECT_EQ(asked, (std::vector<std::string>{"provided/one", "provided/two"}));
+
+    asked.clear();
+    ASSERT_TRUE(Sprites().Get("catch/gold", 64));
+    ASSERT_TRUE(Sprites().Get("catch/gold", 64));
+    EXPECT_EQ(asked, (std::vector<std::string>{"catch/gold"})) << "a picture from a file is asked of them once";
 }
 
 TEST(MaterialLibraryTest, FindsWhatWasRegisteredAndNothingElse) {
