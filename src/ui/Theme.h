@@ -59,4 +59,10 @@ private:
 // The theme of the running game.
 const Theme& GetTheme();
 
+// The card of a question, to lie centred over a scrim: an icon, a title, a line of text and a row of two buttons,
+// the safe choice first and the main action second. Its elements are "Card/Icon", "Card/Title", "Card/Text" and
+// "Card/Actions/<button names>".
+ui::Element DialogCard(Vec2 size, Sprite icon, LocalizedText title, LocalizedText text, ui::Element safeChoice,
+                       ui::Element mainAction);
+
 }  // namespace sw

@@ -97,23 +97,9 @@ Object& StopFishingPopup(Object* parent) {
                         })
                         .With<StopFishingDecisionUI>()
                         .Add(ui::Panel("Scrim", theme.scrim).Fill(),
-                             ui::Panel("Card", theme.popup)
-                                 .Anchor(Anchor::kCenter)
-                                 .Size(1000, 560)
-                                 .Column(theme.spacing, 52, Anchor::kTop)
-                                 .Expand()
-                                 .Add(ui::Icon("Icon", "hud/stop-large", {120, 120}).Preferred(120, 120),
-                                      ui::Label("Title", "Hud/STOP_TITLE", theme.title)
-                                          .Preferred(-1, 80)
-                                          .Align(HorizontalAlignment::Center),
-                                      ui::Label("Text", "Hud/STOP_TEXT", theme.body)
-                                          .Preferred(-1, 60)
-                                          .Align(HorizontalAlignment::Center),
-                                      ui::Group("Actions")
-                                          .Preferred(-1, theme.primary.size.y)
-                                          .Row(40, 0, Anchor::kCenter)
-                                          .Add(ui::Button("YesButton", "Hud/STOP_YES", theme.secondary),
-                                               ui::Button("NoButton", "Hud/STOP_NO", theme.primary))))
+                             DialogCard({1000, 560}, "hud/stop-large", "Hud/STOP_TITLE", "Hud/STOP_TEXT",
+                                        ui::Button("YesButton", "Hud/STOP_YES", theme.secondary),
+                                        ui::Button("NoButton", "Hud/STOP_NO", theme.primary)))
                         .Build(parent);
     auto& decision = *popup.GetComponent<StopFishingDecisionUI>();
     decision.Listen(FindIn<Button>(popup, "YesButton")->onClick, [&decision] { decision.OnYesButton(); });

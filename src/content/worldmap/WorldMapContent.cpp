@@ -152,37 +152,23 @@ Object& Marker(Object* parent) {
 Object& WorldMapPage(Object* parent) {
     const Theme& theme = GetTheme();
     DataLibrary& data = Data();
-    Object& page =
-        ui::Screen("WorldMapPage", 101)
-            .Fill()
-            .Add(ui::Group("Body")
-                     .Fill(48, 40, 48, 170)
-                     .Add(ui::Panel("Frame", theme.popup)
-                              .Fill()
-                              .Clip()
-                              .Add(ui::Group("World").Inset(6).Picture("worldmap/world", kWhite, false))),
-                 ui::Group("DownloadPopup")
-                     .Fill()
-                     .Active(false)
-                     .Add(ui::Panel("Scrim", theme.scrim).Fill(),
-                          ui::Panel("Card", theme.popup)
-                              .Anchor(Anchor::kCenter)
-                              .Size(1000, 520)
-                              .Column(theme.spacing, 48, Anchor::kTop)
-                              .Expand()
-                              .Add(ui::Icon("Icon", "worldmap/download", {110, 110}).Preferred(110, 110),
-                                   ui::Label("Title", "WorldMap/DOWNLOAD_TITLE", theme.title)
-                                       .Preferred(-1, 76)
-                                       .Align(HorizontalAlignment::Center),
-                                   ui::Label("Text", "WorldMap/DOWNLOAD_TEXT", theme.body)
-                                       .Preferred(-1, 56)
-                                       .Align(HorizontalAlignment::Center),
-                                   ui::Group("Actions")
-                                       .Preferred(-1, theme.primary.size.y)
-                                       .Row(40, 0, Anchor::kCenter)
-                                       .Add(ui::Button("CancelButton", "WorldMap/CANCEL", theme.secondary),
-                                            ui::Button("DownloadButton", "WorldMap/DOWNLOAD", theme.primary)))))
-            .Build(parent);
+    Object& page = ui::Screen("WorldMapPage", 101)
+                       .Fill()
+                       .Add(ui::Group("Body")
+                                .Fill(48, 40, 48, 170)
+                                .Add(ui::Panel("Frame", theme.popup)
+                                         .Fill()
+                                         .Clip()
+                                         .Add(ui::Group("World").Inset(6).Picture("worldmap/world", kWhite, false))),
+                            ui::Group("DownloadPopup")
+                                .Fill()
+                                .Active(false)
+                                .Add(ui::Panel("Scrim", theme.scrim).Fill(),
+                                     DialogCard({1000, 520}, "worldmap/download", "WorldMap/DOWNLOAD_TITLE",
+                                                "WorldMap/DOWNLOAD_TEXT",
+                                                ui::Button("CancelButton", "WorldMap/CANCEL", theme.secondary),
+                                                ui::Button("DownloadButton", "WorldMap/DOWNLOAD", theme.primary))))
+                       .Build(parent);
     Object& popup = *page.FindChild("DownloadPopup");
     auto& controller = page.AddComponent<WorldMapController>();
     controller.worldMapSO = &data.Get<WorldMapSO>("world-map");
