@@ -121,6 +121,8 @@ Object& BuildBoardingPoint(const Pier& pier, BoatSwitching& switching, int index
     }
     entrance.defaultBoat = boats.front();
 
+    // The triggers lie on the shore's layer, which the water check's rays pass through.
+    point.SetLayer(LevelBuilder::kShoreLayer);
     auto& trigger = point.AddComponent<BoxCollider>();
     trigger.SetTrigger(true);
     trigger.SetSize({pier.width + 1, 3, 6});
@@ -161,6 +163,7 @@ Object& BuildWaypoint(Object& root, const Pier& pier, int index) {
 void BuildLandingMarker(Object& root, const Pier& pier) {
     Object& marker = Engine::Current().CreateObject("LandingMarker", &root);
     marker.SetTag("ExitBoatPoint");
+    marker.SetLayer(LevelBuilder::kShoreLayer);
     marker.SetPosition(pier.object->GetPosition());
     marker.SetRotation(pier.object->GetRotation());
     auto& box = marker.AddComponent<BoxCollider>();
