@@ -65,6 +65,7 @@ void BoatController::OnEnable() {
 void BoatController::OnStart() {
     if (player) cc = player->GetComponent<CharacterController>();
     if (!boatRocking) FindRocking();
+    if (!wayPointManager) wayPointManager = GetComponent<WaypointManager>();
     SetActive(GFX, false);
 }
 
