@@ -9,6 +9,8 @@
 #include "platform/physics/ReachVelocity.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
+#include "platform/storage/LocalSave.h"
+#include "support/TemporaryDirectory.h"
 #include "world/PlayerMovement.h"
 #include "world/boats/BoatBoarding.h"
 #include "world/boats/BoatController.h"
@@ -61,6 +63,8 @@ TEST_F(BoatFixture, ReachVelocityPushesTowardsTheTargetAndBrakesBeyondIt) {
 
 // A boat on still water with two jetties, a player and its seats, as the level wires it.
 struct BoardedBoat : BoatFixture {
+    TemporaryDirectory folder;
+    LocalSave save{folder.Path()};  // equipping saves the choice
     FishingEquipmentSO equipment;
     BoatSO rowing, skiff;
     Object* player = nullptr;
@@ -127,7 +131,7 @@ TEST_F(BoardedBoat, BoardingSeatsTheAnglerAndABoatEquippedAboardIsApplied) {
     EXPECT_EQ(hub.fishingStateData.GetFishingState(), FishingState::Idle) << "boarding leaves the angler fishing";
     for (const Ref<Object>& entrance : parking->boatEntranceList) EXPECT_FALSE(entrance->ActiveSelf());
 
-    equipment.OnEquipmentChanged.Raise(&skiff, PartType::Boat, {});
+    equipment.SetFishingBoat(&skiff);
     EXPECT_EQ(switching->activeBoat, &skiff);
     EXPECT_TRUE(models[1]->ActiveSelf());
     EXPECT_FLOAT_EQ(controller->MaxSpeed, 6);
