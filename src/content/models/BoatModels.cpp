@@ -194,8 +194,10 @@ Object& BuildBoatModel(const std::string& name, Object* parent) {
         }
         at = {0.35f, look.freeboard + 0.5f, 0.35f * look.length - half - 1.6f};
     } else {
-        steering.Box(Place({0, 0, 0.35f}), {0.05f, 0.05f, 0.7f}, look.trim);
-        steering.Box(Place({0, 0, 0.7f}), {0.07f, 0.07f, 0.14f}, look.metal);
+        // Leaned so that the wheel's resting angle lays it level, pointing forward from the stern.
+        const Mat4 lean = glm::rotate(Mat4{1}, glm::radians(65.346f), kRight);
+        steering.Box(lean * Place({0, 0, 0.35f}), {0.05f, 0.05f, 0.7f}, look.trim);
+        steering.Box(lean * Place({0, 0, 0.7f}), {0.07f, 0.07f, 0.14f}, look.metal);
     }
     Part(body, "kierownica", at, steering.Finish());
     return model;
