@@ -40,6 +40,9 @@ void AdsSettings::Configure(std::string interstitialAdId, std::string rewardedAd
 const std::string& AdsSettings::GetInterstitialAdId() { return Ads_().interstitial; }
 const std::string& AdsSettings::GetRewardedAdId() { return Ads_().rewarded; }
 const std::string& AdsSettings::GetSdkKey() { return Ads_().sdkKey; }
+bool AdsSettings::InterstitialReady() {
+    return AdMediation::Running() && Ads().interstitial.IsReady(GetInterstitialAdId());
+}
 
 void GameInitializator::OnStart() {
     if (Saves().Has(PLAYER_CONSENT_KEY) && Saves().GetBool(PLAYER_CONSENT_KEY)) {

@@ -22,6 +22,8 @@ public:
     static const std::string& GetInterstitialAdId();
     static const std::string& GetRewardedAdId();
     static const std::string& GetSdkKey();
+    // An interstitial is there to show: the ads run, and one has loaded.
+    static bool InterstitialReady();
 };
 
 // Brings the game from a cold start to its first playable scene, behind the player's consent: sign-in, the ads,

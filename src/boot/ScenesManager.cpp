@@ -38,6 +38,8 @@ void ScenesManager::OnCreate() {
 }
 
 std::shared_ptr<SceneLoad> ScenesManager::StartLoad(const AssetReferenceScene& key) {
+    // A game stood still by a popup does not stay so in the next scene.
+    Engine::Current().SetTimeScale(1);
     lastLoadedScene = AssetCatalog::Current().LoadScene(key, LoadMode::Single, false);
     return lastLoadedScene;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../economy/EconomyFixture.h"
+#include "boot/GameInitializator.h"
 #include "content/fight/FightContent.h"
 #include "core/data/FishSO.h"
 #include "core/persistence/PlayerCloudRecords.h"
@@ -35,6 +36,7 @@ struct CatchPanelTest : EconomyFixture {
     std::unique_ptr<AdMediation> ads;
     void StartAds() {
         ads = std::make_unique<AdMediation>(engine, AdUnits{"inter-unit", "rewarded-unit"});
+        AdsSettings::Configure("inter-unit", "rewarded-unit", "stand-in-key");
         ads->SetSdkKey("stand-in-key");
         ads->Initialize();
         Frames(0.05);

@@ -19,12 +19,14 @@
 #include "core/persistence/PlayerCloudRecords.h"
 #include "economy/PlayerBalancesManager.h"
 #include "economy/licences/LicensesManager.h"
+#include "platform/ads/AdMediation.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/input/InputSystem.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/LocalSave.h"
+#include "screens/hud/HudControls.h"
 #include "screens/levelup/UI_NewLevelPopup.h"
 #include "screens/loading/LoadingScreenController.h"
 
@@ -68,6 +70,7 @@ Driver::Driver(Options options)
         saves.SetBool(GameInitializator::PLAYER_CONSENT_KEY, true);
         saves.SetBool(GameInitializator::FIRST_LAUNCH_KEY, true);
         for (const std::string& key : content::TutorialKeys()) saves.SetBool(key, true);
+        saves.SetBool(UI_PlayerControl::CAST_KEY, true);
     }
     StartGame(*runtime, serverUrl, serverName, options.scene);
     if (veteran) MakeVeteran();
@@ -353,7 +356,9 @@ nlohmann::ordered_json Driver::Settle() {
         const std::string& scene = engine.GetScenes().GetActive().GetName();
         const FishingState state = Data().Get<FishingDataSO>("fishing-data").fishingStateData.fishingState;
         const bool inPlay = scene != content::kStartupScene.key && !engine.GetScenes().IsLoading() && !LoadingShown();
-        quiet = inPlay && state == FishingState::Idle ? quiet + 0.25 : 0;
+        // An advertisement covers the screen for a few seconds and closes by itself.
+        const bool advertised = AdMediation::Running() && Ads().IsShowing();
+        quiet = inPlay && !advertised && state == FishingState::Idle ? quiet + 0.25 : 0;
         if (quiet >= 1) return {{"scene", scene}, {"taps", taps}};
     }
     throw CommandError("The game did not settle in ten minutes");

@@ -1,6 +1,7 @@
 #include "content/hud/HudContent.h"
 
 #include "content/level/LevelScene.h"
+#include "content/menu/MenuContent.h"
 #include "content/screens/Descendants.h"
 #include "core/data/FishingEquipmentSO.h"
 #include "core/data/GameFishingEquipmentSO.h"
@@ -14,7 +15,9 @@
 #include "screens/hud/InGameEquipment.h"
 #include "screens/hud/InGameLures.h"
 #include "screens/hud/InGamePacksPanel.h"
+#include "screens/menu/NavigationBar.h"
 #include "ui/Theme.h"
+#include "ui/framework/PropertyTweens.h"
 
 namespace sw::content {
 namespace {
@@ -42,6 +45,43 @@ ui::Element Sliding(ui::Element element, Vec2 shown, Vec2 hidden, Setup setup) {
 void FadeKeepsObject(UI_CanvasGroupShowHide& fade) {
     fade.hideProperties = {true, false, false, false};
     fade.showProperties = {true, true, true, false};
+}
+
+// --- The tab bars that the HUD opens ---
+
+// The profile, settings and shop bars, in the tab order that the HUD's buttons open them on. The profile's and the
+// shop's pages come with their own screens: until those are there, their bars stay closed.
+struct HudTabGroups {
+    NavigationTabGroupSO profile, settings, shop;
+};
+
+HudTabGroups& TabGroups() {
+    static HudTabGroups groups = [] {
+        using State = UI_PlayerPanel::PlayerPanelState;
+        const auto page = [](const char* key) { return AssetReference{key}; };
+        HudTabGroups made;
+        made.profile = {{MenuTab(page("menu/profile-page"), "menu/friends", "Hud/TAB_PROFILE"),
+                         MenuTab(page("menu/vip-page"), "hud/vip", "Hud/VIP"),
+                         MenuTab(page("menu/skills-page"), "hud/skills", "Hud/TAB_SKILLS"),
+                         MenuTab(page("menu/avatars-page"), "menu/friends", "Hud/TAB_AVATARS"),
+                         MenuTab(page("menu/records-page"), "menu/fish", "Hud/TAB_RECORDS"),
+                         MenuTab(page("menu/achievements-page"), "menu/quests", "Hud/TAB_ACHIEVEMENTS")},
+                        State::FULL};
+        made.settings = {{MenuTab(kSettingsPage, "menu/settings", "Menu/SETTINGS")}, State::OFF};
+        made.shop = {{MenuTab(page("shop/packs-page"), "hud/shop", "Hud/TAB_PACKS"),
+                      MenuTab(page("shop/currency-page"), "icons/currencies/gold", "Hud/TAB_CURRENCY"),
+                      MenuTab(page("shop/baits-page"), "hud/bait", "Hud/PICK_BAIT"),
+                      MenuTab(page("shop/lures-page"), "hud/lures", "Hud/LURES"),
+                      MenuTab(page("shop/rods-page"), "hud/rod", "Hud/PICK_ROD"),
+                      MenuTab(page("shop/reels-page"), "hud/reel", "Hud/PICK_REEL"),
+                      MenuTab(page("shop/lines-page"), "hud/line", "Hud/PICK_LINE"),
+                      MenuTab(page("shop/hooks-page"), "hud/hook", "Hud/PICK_HOOK"),
+                      MenuTab(page("shop/floats-page"), "hud/float", "Hud/PICK_FLOAT"),
+                      MenuTab(page("shop/boats-page"), "menu/world-map", "Hud/TAB_BOATS")},
+                     State::SHOP};
+        return made;
+    }();
+    return groups;
 }
 
 // --- The stop-fishing popup ---
@@ -106,6 +146,8 @@ void BuildTopBar(LevelScene& level, FishingDataSO& hub) {
             .Build(&level.hud);
     auto& controls = bar.AddComponent<MapControlUI>();
     controls.fishingData = &hub;
+    controls.profileTabGroupData = &TabGroups().profile;
+    controls.settingsTabGroupData = &TabGroups().settings;
     Object& skills = *bar.FindChild("SkillsButton");
     controls.staticNotificationObject = *skills.FindChild("Badge");
     controls.primaryHighlightableImage = FindIn<Image>(skills, "Icon");
@@ -127,6 +169,7 @@ void BuildTopBar(LevelScene& level, FishingDataSO& hub) {
                            ui::Icon("Inactive", "hud/lock", {36, 36}).Anchor(Anchor::kTopRight).PassTouches())
                       .Build(&level.hud);
     auto& vipPanel = vip.AddComponent<UI_VIPPanel>();
+    vipPanel.profileTabGroupData = &TabGroups().profile;
     vipPanel.vipIcon = FindIn<Image>(vip, "Icon");
     vipPanel.vipLevel = FindIn<Text>(vip, "Value");
     vipPanel.inactiveInfoPanel = *vip.FindChild("Inactive");
@@ -190,17 +233,24 @@ void BuildDepthPanel(LevelScene& level, FishingDataSO& hub) {
 void BuildFirstCastBlocker(LevelScene& level, FishingDataSO& hub) {
     const Theme& theme = GetTheme();
     // The dim lets looking round through; the bar and the drawers' column beneath it take no touch.
-    Object& blocker = ui::Panel("FirstCastBlocker", theme.scrim)
-                          .Fill()
-                          .PassTouches()
-                          .Add(ui::Panel("TopBar", {kClear}).Stretch({0, 1}, {1, 1}).Pivot({0.5f, 1}).Height(180),
-                               ui::Panel("Drawers", {kClear}).Stretch({0, 0}, {0, 1}).Pivot({0, 0.5f}).Width(180),
-                               ui::Panel("Hint", theme.popup)
-                                   .Anchor(Anchor::kBottomRight, Anchor::kBottomRight)
-                                   .At(-330, 120)
-                                   .Size(620, 110)
-                                   .Add(ui::Label("Text", "Hud/FIRST_CAST_HINT", theme.heading).Fill(24, 8, 24, 8)))
-                          .Build(&level.hud);
+    Object& blocker =
+        ui::Panel("FirstCastBlocker", theme.scrim)
+            .Fill()
+            .PassTouches()
+            .Add(ui::Panel("TopBar", {kClear}).Stretch({0, 1}, {1, 1}).Pivot({0.5f, 1}).Height(180),
+                 // Down to the lures' button, leaving the walk joystick below it free.
+                 ui::Panel("Drawers", {kClear}).Anchor(Anchor::kTopLeft, Anchor::kTopLeft).At(0, -180).Size(180, 460),
+                 ui::Panel("Hint", theme.popup)
+                     .Anchor(Anchor::kBottomRight, Anchor::kBottomRight)
+                     .At(-330, 120)
+                     .Size(620, 110)
+                     .Add(ui::Label("Text", "Hud/FIRST_CAST_HINT", theme.heading).Fill(24, 8, 24, 8)))
+            .Build(&level.hud);
+    // The hint beats gently towards the cast control until the first cast.
+    auto& beat = blocker.FindChild("Hint")->AddComponent<UI_Rect_PunchScale>();
+    beat.AddStep(Vec3{0.05f}, 0.6f, 0.8f).vibrato = 3;
+    beat.Listen(beat.OnAnyEventCompleted, [&beat] { beat.CallAnimation(0); });
+    beat.Listen(beat.OnStartEvent, [&beat] { beat.CallAnimation(0); });
     auto& control = level.hud.AddComponent<UI_PlayerControl>();
     control.firstTimeBlockerImage = blocker.GetComponent<Image>();
     control.fishingData = &hub;
@@ -282,7 +332,10 @@ template <class T>
 T& AddPartButton(Object& made, const PartSlot& slot, FishingMethod method, FishingEquipmentSO& equipment,
                  UI_InGameEquipment& drawer) {
     auto& button = made.AddComponent<T>();
-    if (HasPicture(slot.type)) button.partImage = FindIn<Image>(made, "Part");
+    if (HasPicture(slot.type))
+        button.partImage = FindIn<Image>(made, "Part");
+    else
+        made.FindChild("Part")->SetActive(false);  // the kind's icon shows instead of an empty picture
     button.equipmentSO = &equipment;
     button.partType = slot.type;
     button.fishingMethod = method;
@@ -470,6 +523,7 @@ UI_PickEquipment& BuildPickPanel(LevelScene& level, FishingEquipmentSO& equipmen
                              ui::ScrollList("Rows", 14, 20).Fill(24, 24, 24, 130))
                         .Build(&level.hud);
     auto& pick = panel.AddComponent<UI_PickEquipment>();
+    pick.shopTabGroupData = &TabGroups().shop;
     pick.fishingEquipmentSO = &equipment;
     pick.gameFishingEquipmentSO = &Data().Get<GameFishingEquipmentSO>("equipment/catalog");
     pick.contentPanel = FindIn<RectTransform>(panel, "Content");
@@ -666,6 +720,7 @@ void BuildLureDrawer(LevelScene& level, FishingDataSO& hub, FishingEquipmentSO& 
             .Build(&level.hud);
     lures.lurePickPanel = pick.GetComponent<UI_CanvasGroupShowHide>();
     auto& selection = pick.AddComponent<UI_InGameLureSelectionPanel>();
+    selection.shopTabGroupData = &TabGroups().shop;
     selection.uI_InGameLures = lures;
     selection.shopButton = FindIn<Button>(pick, "ShopButton");
     selection.noneButton = FindIn<Button>(pick, "None");
@@ -725,8 +780,24 @@ void BuildPacksAdvert(LevelScene& level, FishingDataSO& hub) {
     advert.buttonPanel = folded.GetComponent<UI_MoveShowHide>();
     advert.fishingDataSO = &hub;
     advert.packIconParent = FindIn<RectTransform>(main, "Icon");
+    advert.shopTabGroupData = &TabGroups().shop;
     auto& open = folded.AddComponent<UI_OpenShopNavBar>();
+    open.tabGroupData = &TabGroups().shop;
     open.Listen(folded.GetComponent<Button>()->onClick, [&open] { open.CallOpenShop(); });
+}
+
+// The walk joystick hides during an attempt, as the other controls that would leave it do.
+void HideJoystickDuringAttempts(LevelScene& level, FishingDataSO& hub) {
+    Object* joystick = level.hud.FindChild("WalkJoystick");
+    if (!joystick) return;
+    joystick->AddComponent<CanvasGroup>();
+    auto& fade = joystick->AddComponent<UI_CanvasGroupShowHide>();
+    fade.visibleOnStart = true;
+    FadeKeepsObject(fade);
+    auto& outside = joystick->AddComponent<UI_StatesAnimationsGroupManager>();
+    outside.fishingDataSO = &hub;
+    outside.shownStates = UI_StatesAnimationsGroupManager::OutsideAttempt();
+    outside.animations = {Ref<UI_DefaultAnimations>(fade)};
 }
 
 void FurnishHud(LevelScene& level) {
@@ -741,10 +812,12 @@ void FurnishHud(LevelScene& level) {
     BuildEquipmentDrawer(level, hub, equipment, pick);
     BuildLureDrawer(level, hub, equipment);
     BuildPacksAdvert(level, hub);
-    // The pick list goes over the drawers; the first-cast blocker over all but walking and casting.
+    HideJoystickDuringAttempts(level, hub);
+    // The pick list goes over the drawers, and the drawers over the walk joystick, which lies first; the first-cast
+    // blocker goes over all but casting, its dim letting walking through.
     pick.GetObject().SetAsLastSibling();
     if (Object* blocker = level.hud.FindChild("FirstCastBlocker")) blocker->SetAsLastSibling();
-    for (const char* cast : {"WalkJoystick", "CastControls", "CastResult"})
+    for (const char* cast : {"CastControls", "CastResult"})
         if (Object* found = level.hud.FindChild(cast)) found->SetAsLastSibling();
 }
 

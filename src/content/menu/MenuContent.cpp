@@ -498,13 +498,17 @@ void BuildMenu(Scene&) {
     auto& pulse = FindIn<RectTransform>(screen, "Play")->GetObject().AddComponent<UI_Rect_PunchScale>();
     pulse.AddStep(Vec3{0.06f}, 0.5f, 0.4f).vibrato = 4;
     pulse.Listen(pulse.OnStartEvent, [&pulse] { pulse.CallAnimation(0); });
-    auto& sound = screen.AddComponent<SoundVolumeManager>();
-    (void)sound;
+    // The volume manager outlives the menu: on an object of its own, so that the menu's screen is not kept with it.
+    Engine::Current().CreateObject("SoundVolumeManager").AddComponent<SoundVolumeManager>();
     (void)settingsGroup;
     PlaySceneMusic("music/menu");
 }
 
 }  // namespace
+
+std::shared_ptr<NavigationTabSO> MenuTab(AssetReference page, Sprite icon, LocalizedText label) {
+    return Tab(std::move(page), std::move(icon), std::move(label));
+}
 
 void RegisterMenuContent() {
     AssetCatalog::RegisterTemplate(kNavigationBar, NavigationBarTemplate);

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <memory>
+
 #include "common/AssetKey.h"
+
+namespace sw {
+class NavigationTabSO;
+}
 
 namespace sw::content {
 
 inline const AssetReference kNavigationBar{"MenuNavigationBarTabs"};
 inline const AssetReference kSettingsPage{"menu/settings-page"};
 inline const AssetReference kMapFishPage{"menu/map-fish-page"};
+
+// A tab of the tab bar with the menu's tab button: for the bars that other screens open.
+std::shared_ptr<NavigationTabSO> MenuTab(AssetReference page, Sprite icon, LocalizedText label);
 
 // The main menu's scene, its tab bar and the pages it opens.
 void RegisterMenuContent();

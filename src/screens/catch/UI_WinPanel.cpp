@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "boot/GameInitializator.h"
 #include "common/Log.h"
 #include "core/data/CompetitionsDataSO.h"
 #include "core/data/EquipmentEconomy.h"
@@ -17,13 +18,13 @@
 #include "economy/licences/LicensesManager.h"
 #include "fight/TowingScene.h"
 #include "fishing/MockFishCaughtEventRaiser.h"
+#include "platform/ads/AdMediation.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/LocalSave.h"
 #include "platform/strings/StringTables.h"
 #include "platform/ui/Kit.h"
 #include "screens/catch/WinFishMovement.h"
-#include "services/AdsSettings.h"
 #include "ui/framework/AnimationGroups.h"
 
 namespace sw {

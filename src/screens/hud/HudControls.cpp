@@ -247,10 +247,18 @@ std::vector<FishingState> UI_StatesAnimationsGroupManager::OutsideAttempt() {
 }
 
 void UI_StatesAnimationsGroupManager::Follow(FishingState state, bool instant) {
-    if (std::ranges::find(shownStates, state) != shownStates.end())
+    if (std::ranges::find(shownStates, state) != shownStates.end()) {
         TurnOn(instant);
-    else
-        TurnOff(instant);
+        return;
+    }
+    // A panel on its way out takes no more touches: another control may be fading in at its place.
+    for (const Ref<UI_DefaultAnimations>& panel : animations) {
+        CanvasGroup* group = panel ? panel->GetComponent<CanvasGroup>() : nullptr;
+        if (!group) continue;
+        group->interactable = false;
+        group->blocksRaycasts = false;
+    }
+    TurnOff(instant);
 }
 
 void UI_StatesAnimationsGroupManager::OnEnable() {

@@ -14,7 +14,7 @@
 // first-cast blocker, the water depth panel and the VIP button.
 namespace sw {
 
-class NavigationTabGroupSO;
+struct NavigationTabGroupSO;
 
 // The top bar: back to the menu, the skills and settings bars. Its badge marks the skills button while the player
 // has skills not yet looked at.

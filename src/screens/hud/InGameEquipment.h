@@ -18,7 +18,7 @@
 namespace sw {
 
 class GameFishingEquipmentSO;
-class NavigationTabGroupSO;
+struct NavigationTabGroupSO;
 
 // The badge beside the drawer's button: an almost-worn look, or a worn-out look with its sound.
 class EquipmentFixWarning : public Component {

@@ -13,7 +13,7 @@
 // player mounts the set's low, mid or high lure, or none.
 namespace sw {
 
-class NavigationTabGroupSO;
+struct NavigationTabGroupSO;
 
 // One lure set: its equipment slot and its three lures.
 class FishingLureSetDataSO {

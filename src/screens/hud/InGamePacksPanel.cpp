@@ -7,6 +7,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Kit.h"
 #include "screens/hud/HudNavigation.h"
+#include "screens/menu/UI_PlayerPanel.h"
 
 namespace sw {
 
@@ -105,6 +106,9 @@ void UI_InGamePacksPanel::OnShopButton() {
 
 void UI_OpenShopNavBar::CallOpenShop() {
     PlayInterfaceClick();
+    // The shop bar is open already.
+    if (UI_PlayerPanel::Instance && UI_PlayerPanel::Instance->GetPanelState() == UI_PlayerPanel::PlayerPanelState::SHOP)
+        return;
     Forget(OpenTabGroup(tabGroupData, shopTabId));
 }
 

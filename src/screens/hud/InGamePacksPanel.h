@@ -8,7 +8,7 @@
 
 namespace sw {
 
-class NavigationTabGroupSO;
+struct NavigationTabGroupSO;
 
 // The packs advert over a level: whenever the player returns to idle after an attempt it shows a random pack on offer
 // for a few seconds, then folds into a small shop button. A cast hides both.
