@@ -17,7 +17,7 @@ class BoatSO;
 class Collider;
 class FishingDataSO;
 class FishingEquipmentSO;
-class NavigationTabGroupSO;
+struct NavigationTabGroupSO;
 class CameraManager;
 
 // Names the boat that a boat model shows.
