@@ -295,7 +295,7 @@ void FurnishBoats(LevelScene& level) {
 
     // The views and controls follow the boat's modes.
     CameraManager* views = FindIn<CameraManager>(root, "CameraManager");
-    if (views) views->boatJoystick = stick->GetObject();
+    if (views) views->boatJoystick = stick->GetObject(), views->boatController = controller;
     Object& drive = *controls.FindChild("DriveButton");
     Object& stop = *controls.FindChild("StopButton");
     const auto seated = [&drive, &stop](bool isSeated) {
