@@ -136,13 +136,13 @@ Object& BuildBoardingPoint(const Pier& pier, BoatSwitching& switching, int index
                      .At(0, 420)
                      .Size(kRound * 3 + 48, kRound)
                      .Row(24, 0, Anchor::kRight)
-                     .Add(RoundControl("ShopButton", "hud/shop"), RoundControl("EquipmentButton", "hud/equipment"),
+                     .Add(RoundControl("JettyShop", "hud/shop"), RoundControl("JettyEquipment", "hud/equipment"),
                           RoundControl("BoardButton", "boats/board")))
             .Active(false)
             .Build(&point);
     detection.canvas = canvas;
-    entrance.Listen(FindIn<Button>(canvas, "ShopButton")->onClick, [&entrance] { entrance.OnCurrencyButton(); });
-    entrance.Listen(FindIn<Button>(canvas, "EquipmentButton")->onClick, [&entrance] { entrance.OnEquipmentButton(); });
+    entrance.Listen(FindIn<Button>(canvas, "JettyShop")->onClick, [&entrance] { entrance.OnCurrencyButton(); });
+    entrance.Listen(FindIn<Button>(canvas, "JettyEquipment")->onClick, [&entrance] { entrance.OnEquipmentButton(); });
     point.SetActive(false);
     return point;
 }
