@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/boats/BoatContent.h"
 #include "content/boot/StartupScene.h"
 #include "content/fight/FightContent.h"
 #include "content/fishing/FishingContent.h"
@@ -29,6 +30,7 @@ void RegisterAll() {
     RegisterFightContent();
     RegisterFlowScreens();
     RegisterHudContent();
+    RegisterBoatContent();
     RegisterMenuContent();
     RegisterWorldMapContent();
 }

@@ -4,6 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/Object.h"
 #include "world/PlayerMovement.h"
+#include "world/boats/BoatController.h"
 
 namespace sw {
 
@@ -74,6 +75,7 @@ void CameraManager::ChangeCurrentState(std::string_view state) {
         SetVisibility(false);
         if (movement) movement->UnblockCameraRotation(), movement->BlockPlayerMovement();
         SetActive(boatJoystick, true);
+        if (boatController) boatController->SetIsReadingInputs(false);
     } else {
         Log::Info("CameraManager Error: Invalid camera state");
     }

@@ -9,6 +9,7 @@
 namespace sw {
 
 class Animator;
+class BoatController;
 class RestrictPlayerMovement;
 
 // Two lists of objects that the catch view shows and hides together.
@@ -37,7 +38,8 @@ public:
     Ref<RestrictPlayerMovement> PlayerMovement;
     Ref<Object> boatJoystick;
     Ref<Object> Hands;
-    Ref<Animator> HandsAnim;  // bool "isWinPanel"; found on the hands at the first frame
+    Ref<Animator> HandsAnim;             // bool "isWinPanel"; found on the hands at the first frame
+    Ref<BoatController> boatController;  // the seat view stops it reading the boat joystick; none without a boat
     Ref<Object> PlayerCapsule;
     Ref<Object> UI;  // shown in the catch view
 

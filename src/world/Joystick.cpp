@@ -22,6 +22,7 @@ void Joystick::OnStart() {
 void Joystick::OnPointerDown(PointerEvent& event) {
     held = true;
     OnDrag(event);
+    if (ActiveObject) ActiveObject->isJoystickActive = true;
     BoatStickDown.Raise();
 }
 
@@ -51,6 +52,7 @@ void Joystick::OnPointerUp(PointerEvent&) {
     held = false;
     input = Vec2{0};
     if (handle) handle->SetAnchoredPosition(Vec2{0});
+    if (ActiveObject) ActiveObject->isJoystickActive = false;
     BoatStickUp.Raise();
 }
 

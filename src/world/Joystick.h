@@ -8,6 +8,13 @@ namespace sw {
 
 class Canvas;
 
+// Marks a scene whose objects are turned by touch: it knows whether the on-screen joystick is held, so that a finger
+// on the joystick does not also turn what lies under it.
+class ActiveObject : public Component {
+public:
+    bool isJoystickActive = false;  // set by the joystick while it is held
+};
+
 // The axes that a joystick reads.
 enum class AxisOptions { Both = 0, Horizontal = 1, Vertical = 2 };
 
@@ -17,8 +24,9 @@ enum class AxisOptions { Both = 0, Horizontal = 1, Vertical = 2 };
 // and the knob are elements of its own.
 class Joystick : public Component, public PointerHandler {
 public:
-    Ref<RectTransform> background;  // the ring
-    Ref<RectTransform> handle;      // the knob
+    Ref<RectTransform> background;   // the ring
+    Ref<RectTransform> handle;       // the knob
+    Ref<ActiveObject> ActiveObject;  // optional: told while the joystick is held
 
     Event<> BoatStickUp;    // on release, after the deflection is cleared
     Event<> BoatStickDown;  // on press, after the first reading

@@ -47,8 +47,10 @@ void PlayerMovement::OnUpdate() {
         if (velocity.y < 0) velocity.y = -1;
         return;
     }
+    // With the controller off (aboard a boat, during a teleport) the angler is carried, not falling.
+    if (!controller->IsActiveAndEnabled()) return;
     velocity.y += gravity * Time().deltaTime;
-    if (controller->IsActiveAndEnabled()) controller->Move(velocity * Time().deltaTime);
+    controller->Move(velocity * Time().deltaTime);
 }
 
 void PlayerLookRotate::OnEnable() {

@@ -4,6 +4,7 @@
 #include "platform/ui/Kit.h"
 #include "world/CameraManager.h"
 #include "world/Joystick.h"
+#include "world/boats/BoatController.h"
 
 namespace sw {
 namespace {
@@ -61,6 +62,8 @@ TEST_F(JoystickFixture, FiltersTheDeflectionByDeadZoneLengthAndAxis) {
 }
 
 TEST_F(JoystickFixture, APressAtTheCentreReadsNothingButStillRaisesThePress) {
+    auto& turned = engine.CreateObject("Viewer").AddComponent<ActiveObject>();
+    joystick->ActiveObject = turned;
     int presses = 0, releases = 0;
     const auto down = joystick->BoatStickDown.Subscribe([&] { ++presses; });
     const auto up = joystick->BoatStickUp.Subscribe([&] {
@@ -69,8 +72,10 @@ TEST_F(JoystickFixture, APressAtTheCentreReadsNothingButStillRaisesThePress) {
     });
     EXPECT_LT(glm::length(Press({0, 0})), 1e-4f);
     Press({0.5f, 0});
+    EXPECT_TRUE(turned.isJoystickActive) << "told while held";
     PointerEvent event;
     joystick->OnPointerUp(event);
+    EXPECT_FALSE(turned.isJoystickActive);
     EXPECT_EQ(presses, 2);
     EXPECT_EQ(releases, 1);
 }
@@ -89,8 +94,16 @@ TEST(CameraManager, LeavingTheCatchViewReturnsToTheViewItCameFrom) {
     views.ChangeCurrentState("Win");
     views.UIOnOffButton();
     EXPECT_EQ(views.GetCurrentState(), CameraManager::CameraState::Walk);
+    // The seat view takes the boat joystick away from driving.
+    auto& boat = engine.CreateObject("Boat").AddComponent<BoatController>();
+    views.boatController = boat;
+    boat.SetIsReadingInputs(true);
+    views.ChangeCurrentState("Swim");
+    EXPECT_TRUE(boat.GetIsReadingInputs());
+    views.ChangeCurrentState("Fish");
+    EXPECT_FALSE(boat.GetIsReadingInputs());
     views.ChangeCurrentState("Sail");
-    EXPECT_EQ(views.GetCurrentState(), CameraManager::CameraState::Walk) << "an unknown view changes nothing";
+    EXPECT_EQ(views.GetCurrentState(), CameraManager::CameraState::Fish) << "an unknown view changes nothing";
 }
 
 }  // namespace
