@@ -31,6 +31,8 @@ void RegisterAll() {
     RegisterMenuContent();
 }
 
+void ConnectServices() { LevelBuilder::ConnectDownloads(); }
+
 AssetReferenceScene FirstScene() { return kStartupScene; }
 
 }  // namespace sw::content

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "content/level/Landform.h"
+#include "content/level/MapDownloads.h"
 #include "content/level/MeshKit.h"
 #include "content/world/AnglerRig.h"
 #include "content/world/RenderPipelines.h"
@@ -16,6 +17,7 @@
 #include "platform/render/PlanarReflection.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
+#include "world/WaterDetection.h"
 #include "world/WaterShaderSwitch.h"
 #include "world/WaterSurface.h"
 
@@ -403,6 +405,15 @@ void BuildJetties(const Landform& land, const Lighting& light, Object& root) {
     }
 }
 
+// The river's water rises and falls with the angler along its course.
+void FollowRiver(const Landform& land, Object& water, Object& player) {
+    auto& river = water.AddComponent<RiverController>();
+    for (const Vec3& point : land.riverCourse) river.pointsVector4.emplace_back(point + Vec3{0, land.waterLevel, 0}, 0);
+    river.sphere = player;
+    river.WaterPlaneOrigin = water;
+    river.test = true;
+}
+
 }  // namespace
 
 void Build(Scene& scene, const MapSO& map, const Landform& land, TimeOfDay timeOfDay) {
@@ -435,6 +446,7 @@ void Build(Scene& scene, const MapSO& map, const Landform& land, TimeOfDay timeO
         BuildAnglerRig(root, map, {stand.x, land.DeckHeight() + 0.92f, stand.y}, LookRotation(Vec3{out.x, 0, out.y}),
                        SoundEvent{timeOfDay == TimeOfDay::Night ? "ambience/night" : "ambience/day"});
     rig.SetFarClip(map.cameraFarClipPlane);
+    if (land.riverCourse.size() >= 10) FollowRiver(land, *root.FindChild("Water"), *rig.player);
 
     LevelScene level{scene, map, timeOfDay, root, *rig.player, *rig.castingData, *rig.rodHand, *rig.camera, *rig.hud};
     FurnishLevel(level);
@@ -444,12 +456,21 @@ void RegisterMap(const std::string& name) {
     for (const TimeOfDay time : {TimeOfDay::Day, TimeOfDay::Night}) {
         const AssetReferenceScene key{fmt::format("levels/{}/{}", name, time == TimeOfDay::Day ? "day" : "night")};
         SceneManager::Register(key, [name, time](Scene& scene) {
-            const Landform land = Landform::Load(name);
+            const Landform land = Landform::LoadFile(MapDownloads::LandformFile(name));
             Build(scene, Data().Get<MapSO>("maps/" + name), land, time);
         });
     }
 }
 
-void RegisterAll() { RegisterMap("forest-lake"); }
+const std::vector<std::string>& MapNames() {
+    static const std::vector<std::string> names{"forest-lake", "river", "mountain-lake", "marsh", "sea-bay"};
+    return names;
+}
+
+void RegisterAll() {
+    for (const std::string& name : MapNames()) RegisterMap(name);
+}
+
+void ConnectDownloads() { MapDownloads::Connect(); }
 
 }  // namespace sw::content::LevelBuilder

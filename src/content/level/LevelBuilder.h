@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "content/level/LevelScene.h"
 
@@ -18,8 +19,11 @@ inline constexpr int kShoreLayer = 9;  // the invisible wall at the water's edge
 
 // Registers the day and night scenes of a map: its asset "maps/NAME" and its landform "assets/maps/NAME.yaml".
 void RegisterMap(const std::string& name);
-// Every map that has a landform.
+// Every map that has a landform, and follows the downloads of those that the backend holds.
 void RegisterAll();
+void ConnectDownloads();
+// The names of the maps, in the order of their ids.
+const std::vector<std::string>& MapNames();
 
 // Builds a level into the scene being loaded and furnishes it.
 void Build(Scene& scene, const MapSO& map, const Landform& landform, TimeOfDay timeOfDay);
