@@ -16,7 +16,11 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PlanarReflection.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/VirtualCamera.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Kit.h"
+#include "world/SceneHelpers.h"
 #include "world/WaterDetection.h"
 #include "world/WaterShaderSwitch.h"
 #include "world/WaterSurface.h"
@@ -405,6 +409,52 @@ void BuildJetties(const Landform& land, const Lighting& light, Object& root) {
     }
 }
 
+// A few birds wheel slowly over the water, each rocking on its wings.
+void BuildBirds(const Landform& land, const Lighting& light, Object& root) {
+    Engine& engine = Engine::Current();
+    MeshKit kit;
+    const Color body = light.moon > 0 ? light.farHills.Shaded(0.7f) : Rgb(0xF4F2EA);
+    kit.Triangle({0, 0, 0.35f}, {-0.9f, 0.18f, -0.1f}, {0, 0, -0.25f}, body);
+    kit.Triangle({0, 0, 0.35f}, {0, 0, -0.25f}, {0.9f, 0.18f, -0.1f}, body.Shaded(0.9f));
+    const auto mesh = kit.Finish();
+    const auto material = PropMaterial();
+    Object& flock = engine.CreateObject("Birds", &root);
+    flock.SetPosition({0, land.waterLevel + 16, 0});
+    auto& wheel = flock.AddComponent<RotateAroundInLoop>();
+    wheel.relativeTo = RotateAroundInLoop::Space::World;
+    wheel.rotateSpeed = 9;
+    for (int i = 0; i < 3; ++i) {
+        const float angle = static_cast<float>(i) * 0.5f;
+        Object& bird = engine.CreateObject(fmt::format("Bird{}", i + 1), &flock);
+        const float radius = land.shoreRadius * 0.6f + static_cast<float>(i) * 3;
+        bird.SetLocalPosition({std::cos(angle) * radius, static_cast<float>(i % 2) * 1.5f, std::sin(angle) * radius});
+        bird.SetLocalRotation(LookRotation(Vec3{-std::sin(angle), 0, std::cos(angle)}));
+        bird.AddComponent<MeshRenderer>(mesh, material).castShadows = false;
+        auto& rock = bird.AddComponent<RotateRandomLoop>();
+        rock.yRotate = false;
+        rock.zRotate = true;
+        rock.zMinRangeRotation = {-8, -4};
+        rock.zMaxRangeRotation = {4, 10};
+        rock.rotateTime = 1.6f + 0.3f * static_cast<float>(i);
+    }
+}
+
+// The level opens out of the night-blue of the loading screen, and the fade stands ready for whoever asks again.
+void BuildOpeningFade(const Lighting& light, Object& hud) {
+    Object& cover = ui::Group("OpeningFade").Fill().Build(&hud);
+    cover.SetActive(false);
+    cover.AddComponent<Image>().raycastTarget = false;
+    auto& fade = cover.AddComponent<ColorFadeEffect>();
+    fade.firstColor = light.skyTop.Shaded(0.35f);
+    fade.lastColor = fade.firstColor.WithAlpha(0);
+    fade.timeEffect = 0.8f;
+    fade.initialDelay = 0.1f;
+    auto& control = hud.AddComponent<FadeControl>();
+    control.fadeEffect = cover;
+    control.fadeScript = fade;
+    cover.SetActive(true);
+}
+
 // The river's water rises and falls with the angler along its course.
 void FollowRiver(const Landform& land, Object& water, Object& player) {
     auto& river = water.AddComponent<RiverController>();
@@ -445,7 +495,12 @@ void Build(Scene& scene, const MapSO& map, const Landform& land, TimeOfDay timeO
     AnglerRig rig =
         BuildAnglerRig(root, map, {stand.x, land.DeckHeight() + 0.92f, stand.y}, LookRotation(Vec3{out.x, 0, out.y}),
                        SoundEvent{timeOfDay == TimeOfDay::Night ? "ambience/night" : "ambience/day"});
-    rig.SetFarClip(map.cameraFarClipPlane);
+    rig.camera->AddComponent<CameraAdjustFarClipPlaneToMap>();
+    if (Object* head = rig.player->FindChild("Head"); head && head->GetComponent<VirtualCamera>()) {
+        head->AddComponent<VirtualCameraAdjustFarClipPlaneToMap>();
+    }
+    BuildBirds(land, light, root);
+    BuildOpeningFade(light, *rig.hud);
     if (land.riverCourse.size() >= 10) FollowRiver(land, *root.FindChild("Water"), *rig.player);
 
     LevelScene level{scene, map, timeOfDay, root, *rig.player, *rig.castingData, *rig.rodHand, *rig.camera, *rig.hud};
