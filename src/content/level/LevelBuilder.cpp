@@ -4,6 +4,7 @@
 
 #include "content/level/Landform.h"
 #include "content/level/MapDownloads.h"
+#include "content/level/MapPictures.h"
 #include "content/level/MeshKit.h"
 #include "content/world/AnglerRig.h"
 #include "content/world/RenderPipelines.h"
@@ -73,16 +74,6 @@ void SetUpAir(const Lighting& light, Object& root) {
     auto& lamp = sun.AddComponent<Light>();
     lamp.color = light.sunColor;
     lamp.intensity = light.sunIntensity;
-}
-
-Color GroundColour(const Landform& land, const Lighting& light, Vec2 place, float height, float steep) {
-    const float above = height - land.waterLevel;
-    if (above < 0) return Mix(light.sand, light.lakeBed, std::clamp(-above / 2.5f, 0.f, 1.f));
-    if (above < 0.75f) return light.sand;
-    const float patch = 0.5f + 0.5f * std::sin(place.x * 0.07f + std::cos(place.y * 0.05f) * 2);
-    Color grass = Mix(light.grass, light.darkGrass, patch * 0.7f + std::clamp((above - 2) / 8, 0.f, 0.3f));
-    if (above < 1.1f) grass = Mix(light.sand, grass, (above - 0.75f) / 0.35f);
-    return Mix(grass, light.rock, std::clamp((steep - 0.35f) * 2.5f, 0.f, 0.8f));
 }
 
 void BuildTerrain(const Landform& land, const Lighting& light, Object& root) {
@@ -466,6 +457,16 @@ void FollowRiver(const Landform& land, Object& water, Object& player) {
 
 }  // namespace
 
+Color GroundColour(const Landform& land, const Lighting& light, Vec2 place, float height, float steep) {
+    const float above = height - land.waterLevel;
+    if (above < 0) return Mix(light.sand, light.lakeBed, std::clamp(-above / 2.5f, 0.f, 1.f));
+    if (above < 0.75f) return light.sand;
+    const float patch = 0.5f + 0.5f * std::sin(place.x * 0.07f + std::cos(place.y * 0.05f) * 2);
+    Color grass = Mix(light.grass, light.darkGrass, patch * 0.7f + std::clamp((above - 2) / 8, 0.f, 0.3f));
+    if (above < 1.1f) grass = Mix(light.sand, grass, (above - 0.75f) / 0.35f);
+    return Mix(grass, light.rock, std::clamp((steep - 0.35f) * 2.5f, 0.f, 0.8f));
+}
+
 void Build(Scene& scene, const MapSO& map, const Landform& land, TimeOfDay timeOfDay) {
     Engine& engine = Engine::Current();
     PhysicsWorld& physics = Physics();
@@ -524,6 +525,7 @@ const std::vector<std::string>& MapNames() {
 
 void RegisterAll() {
     for (const std::string& name : MapNames()) RegisterMap(name);
+    RegisterMapPictures();
 }
 
 void ConnectDownloads() { MapDownloads::Connect(); }

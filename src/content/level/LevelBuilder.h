@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "content/level/LevelScene.h"
+#include "platform/math/Color.h"
+#include "platform/math/Math.h"
 
 namespace sw::content {
 
 struct Landform;
+struct Lighting;
 
 // Builds the level scenes of the maps from their data: the map's asset and its landform file. Each map gets a day
 // and a night scene, "levels/NAME/day" and "levels/NAME/night".
@@ -24,6 +27,9 @@ void RegisterAll();
 void ConnectDownloads();
 // The names of the maps, in the order of their ids.
 const std::vector<std::string>& MapNames();
+
+// The colour of the ground at a place of a landform, by its height above the water and its steepness.
+Color GroundColour(const Landform& land, const Lighting& light, Vec2 place, float height, float steep);
 
 // Builds a level into the scene being loaded and furnishes it.
 void Build(Scene& scene, const MapSO& map, const Landform& landform, TimeOfDay timeOfDay);
