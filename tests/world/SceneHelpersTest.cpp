@@ -15,13 +15,13 @@ struct SceneHelpers : testing::Test {
     void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) engine.Frame(0.02);
     }
-    // A full-screen cover that fades from black to clear in steps that land exactly on its end.
-    ColorFadeEffect& Cover(bool pingPong) {
+    // A full-screen cover that fades from black to clear.
+    ColorFadeEffect& Cover(bool pingPong, float seconds = 0.5f) {
         Object& cover = engine.CreateObject("Cover");
         cover.SetActive(false);
         cover.AddComponent<Image>();
         auto& fade = cover.AddComponent<ColorFadeEffect>();
-        fade.timeEffect = 0.5f;
+        fade.timeEffect = seconds;
         fade.pingPong = pingPong;
         fade.pingPongDelay = 0.2f;
         fade.disableDelay = 0.1f;
@@ -30,7 +30,7 @@ struct SceneHelpers : testing::Test {
     }
 };
 
-TEST_F(SceneHelpers, AFadeThatLandsOnItsEndStopsThereAndSwitchesItsCoverOff) {
+TEST_F(SceneHelpers, AFadeStopsAtTheLastColourAndSwitchesItsCoverOffAfterItsDelay) {
     ColorFadeEffect& fade = Cover(false);
     Image& image = *fade.GetObject().GetComponent<Image>();
     EXPECT_FLOAT_EQ(image.color.a, 1) << "it starts at the first colour";
@@ -42,6 +42,15 @@ TEST_F(SceneHelpers, AFadeThatLandsOnItsEndStopsThereAndSwitchesItsCoverOff) {
     EXPECT_FALSE(fade.HasFinished());
     Seconds(0.2f);
     EXPECT_FALSE(fade.GetObject().ActiveInHierarchy()) << "the screen is no longer covered";
+}
+
+TEST_F(SceneHelpers, AFadeOfWholeQuarterStepsReportsItsEndOnTheStepThatReachesIt) {
+    ColorFadeEffect& fade = Cover(false, 0.08f);  // four steps of exactly a quarter
+    Seconds(0.1f);
+    EXPECT_FLOAT_EQ(fade.GetCurrentValue(), 1);
+    EXPECT_FALSE(fade.HasFinished());
+    Seconds(0.1f);
+    EXPECT_FALSE(fade.GetObject().ActiveInHierarchy());
 }
 
 TEST_F(SceneHelpers, APingPongFadeGoesThereWaitsAndComesBack) {
