@@ -44,6 +44,7 @@ void StartGame(Runtime& runtime, const std::string& serverUrl, const std::string
     ApiServerSettingsContainer::settingsObject = nullptr;
     ApiServerSettingsContainer::UseLocalServer(serverUrl);
     runtime.ConnectServices(serverUrl, serverName, ReadAdUnits(runtime.GetOptions().assetsDirectory));
+    content::ConnectServices();
     runtime.GetEngine().GetScenes().Load(scene.empty() ? content::FirstScene() : AssetReferenceScene{scene},
                                          LoadMode::Single);
     ShowSaveSetAsideNotice();

@@ -35,6 +35,8 @@ void RegisterAll() {
     RegisterWorldMapContent();
 }
 
+void ConnectServices() { LevelBuilder::ConnectDownloads(); }
+
 AssetReferenceScene FirstScene() { return kStartupScene; }
 
 }  // namespace sw::content

@@ -19,12 +19,17 @@ TEST(MapContent, ServesTheBundlesOfItsFolderWithSizeHashAndRanges) {
     std::filesystem::create_symlink(backend.directory.Path() / "outside" / "secret",
                                     backend.DataDirectory() / "maps" / "link");
 
+    // Besides the bundles of the game's own maps, which the catalogue folder holds.
     const Json list = player.Get("/cloud/content/maps").body["bundles"];
-    ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0]["name"], "map-2.bundle");
-    EXPECT_EQ(list[0]["size"], 100000);
-    EXPECT_EQ(list[0]["sha256"], "bc634ceb27746878af610424e3afd5024f31e06f1f3479deda6cb33a21258bf7");
-    EXPECT_EQ(player.Get("/cloud/content/maps/map-2.bundle").body, list[0]);
+    Json entry;
+    for (const Json& listed : list) {
+        EXPECT_NE(listed["name"], "link");
+        if (listed["name"] == "map-2.bundle") entry = listed;
+    }
+    ASSERT_FALSE(entry.is_null());
+    EXPECT_EQ(entry["size"], 100000);
+    EXPECT_EQ(entry["sha256"], "bc634ceb27746878af610424e3afd5024f31e06f1f3479deda6cb33a21258bf7");
+    EXPECT_EQ(player.Get("/cloud/content/maps/map-2.bundle").body, entry);
 
     const Reply whole = player.Get("/cloud/content/maps/map-2.bundle/download");
     EXPECT_EQ(whole.status, 200);

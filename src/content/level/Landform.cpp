@@ -5,8 +5,9 @@
 
 namespace sw::content {
 
-Landform Landform::Load(const std::string& name) {
-    const std::filesystem::path file = AssetsDirectory() / "maps" / (name + ".yaml");
+Landform Landform::Load(const std::string& name) { return LoadFile(AssetsDirectory() / "maps" / (name + ".yaml")); }
+
+Landform Landform::LoadFile(const std::filesystem::path& file) {
     const DataNode root = DataNode::LoadFile(file);
     Landform landform;
     const data_detail::Context context{.file = file.string(), .resolve = [](std::string_view) { return nullptr; }};
@@ -15,6 +16,9 @@ Landform Landform::Load(const std::string& name) {
         context.Fail(root, fields::FieldPath{}.Field("cells"), "too few cells");
     if (!landform.jetties.empty() && (landform.spawnJetty < 0 || landform.spawnJetty >= std::ssize(landform.jetties))) {
         context.Fail(root, fields::FieldPath{}.Field("spawnJetty"), "there is no such jetty");
+    }
+    if (!landform.riverCourse.empty() && landform.riverCourse.size() < 10) {
+        context.Fail(root, fields::FieldPath{}.Field("riverCourse"), "a river needs ten points or more");
     }
     return landform;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -107,11 +108,16 @@ struct Landform {
     float forestRadius = 185;  // the far ring of forest
     float hillsRadius = 300;   // the far ring of hills
     std::uint32_t seed = 1;
+    // A river's water stands higher upstream: points along its course, each with the water's height there above
+    // `waterLevel`. Ten or more make the water follow the angler along it; none keep it still.
+    std::vector<Vec3> riverCourse;
     Lighting day;
     Lighting night;
 
-    // Reads a landform file; throws DataError naming the file, the line and the field.
+    // Reads a map's landform file, assets/maps/NAME.yaml, or any other; throws DataError naming the file, the line
+    // and the field.
     static Landform Load(const std::string& name);
+    static Landform LoadFile(const std::filesystem::path& file);
 
     // The shore's distance from the lake's centre in a direction (radians from +x towards +z).
     float ShoreRadius(float angle) const;
@@ -128,7 +134,7 @@ struct Landform {
 };
 BOOST_DESCRIBE_STRUCT(Landform, (),
                       (size, cells, waterLevel, shoreRadius, shoreWaves, lakeDepth, shelfWidth, bankHeight, bankWidth,
-                       hills, rocks, reeds, pines, leafTrees, jetties, spawnJetty, forestRadius, hillsRadius, seed, day,
-                       night))
+                       hills, rocks, reeds, pines, leafTrees, jetties, spawnJetty, forestRadius, hillsRadius, seed,
+                       riverCourse, day, night))
 
 }  // namespace sw::content

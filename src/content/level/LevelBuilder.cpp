@@ -3,6 +3,8 @@
 #include <random>
 
 #include "content/level/Landform.h"
+#include "content/level/MapDownloads.h"
+#include "content/level/MapPictures.h"
 #include "content/level/MeshKit.h"
 #include "content/world/AnglerRig.h"
 #include "content/world/RenderPipelines.h"
@@ -15,7 +17,12 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PlanarReflection.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/VirtualCamera.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Kit.h"
+#include "world/SceneHelpers.h"
+#include "world/WaterDetection.h"
 #include "world/WaterShaderSwitch.h"
 #include "world/WaterSurface.h"
 
@@ -67,16 +74,6 @@ void SetUpAir(const Lighting& light, Object& root) {
     auto& lamp = sun.AddComponent<Light>();
     lamp.color = light.sunColor;
     lamp.intensity = light.sunIntensity;
-}
-
-Color GroundColour(const Landform& land, const Lighting& light, Vec2 place, float height, float steep) {
-    const float above = height - land.waterLevel;
-    if (above < 0) return Mix(light.sand, light.lakeBed, std::clamp(-above / 2.5f, 0.f, 1.f));
-    if (above < 0.75f) return light.sand;
-    const float patch = 0.5f + 0.5f * std::sin(place.x * 0.07f + std::cos(place.y * 0.05f) * 2);
-    Color grass = Mix(light.grass, light.darkGrass, patch * 0.7f + std::clamp((above - 2) / 8, 0.f, 0.3f));
-    if (above < 1.1f) grass = Mix(light.sand, grass, (above - 0.75f) / 0.35f);
-    return Mix(grass, light.rock, std::clamp((steep - 0.35f) * 2.5f, 0.f, 0.8f));
 }
 
 void BuildTerrain(const Landform& land, const Lighting& light, Object& root) {
@@ -403,7 +400,72 @@ void BuildJetties(const Landform& land, const Lighting& light, Object& root) {
     }
 }
 
+// A few birds wheel slowly over the water, each rocking on its wings.
+void BuildBirds(const Landform& land, const Lighting& light, Object& root) {
+    Engine& engine = Engine::Current();
+    MeshKit kit;
+    const Color body = light.moon > 0 ? light.farHills.Shaded(0.7f) : Rgb(0xF4F2EA);
+    kit.Triangle({0, 0, 0.35f}, {-0.9f, 0.18f, -0.1f}, {0, 0, -0.25f}, body);
+    kit.Triangle({0, 0, 0.35f}, {0, 0, -0.25f}, {0.9f, 0.18f, -0.1f}, body.Shaded(0.9f));
+    const auto mesh = kit.Finish();
+    const auto material = PropMaterial();
+    Object& flock = engine.CreateObject("Birds", &root);
+    flock.SetPosition({0, land.waterLevel + 16, 0});
+    auto& wheel = flock.AddComponent<RotateAroundInLoop>();
+    wheel.relativeTo = RotateAroundInLoop::Space::World;
+    wheel.rotateSpeed = 9;
+    for (int i = 0; i < 3; ++i) {
+        const float angle = static_cast<float>(i) * 0.5f;
+        Object& bird = engine.CreateObject(fmt::format("Bird{}", i + 1), &flock);
+        const float radius = land.shoreRadius * 0.6f + static_cast<float>(i) * 3;
+        bird.SetLocalPosition({std::cos(angle) * radius, static_cast<float>(i % 2) * 1.5f, std::sin(angle) * radius});
+        bird.SetLocalRotation(LookRotation(Vec3{-std::sin(angle), 0, std::cos(angle)}));
+        bird.AddComponent<MeshRenderer>(mesh, material).castShadows = false;
+        auto& rock = bird.AddComponent<RotateRandomLoop>();
+        rock.yRotate = false;
+        rock.zRotate = true;
+        rock.zMinRangeRotation = {-8, -4};
+        rock.zMaxRangeRotation = {4, 10};
+        rock.rotateTime = 1.6f + 0.3f * static_cast<float>(i);
+    }
+}
+
+// The level opens out of the night-blue of the loading screen, and the fade stands ready for whoever asks again.
+void BuildOpeningFade(const Lighting& light, Object& hud) {
+    Object& cover = ui::Group("OpeningFade").Fill().Build(&hud);
+    cover.SetActive(false);
+    cover.AddComponent<Image>().raycastTarget = false;
+    auto& fade = cover.AddComponent<ColorFadeEffect>();
+    fade.firstColor = light.skyTop.Shaded(0.35f);
+    fade.lastColor = fade.firstColor.WithAlpha(0);
+    fade.timeEffect = 0.8f;
+    fade.initialDelay = 0.1f;
+    auto& control = hud.AddComponent<FadeControl>();
+    control.fadeEffect = cover;
+    control.fadeScript = fade;
+    cover.SetActive(true);
+}
+
+// The river's water rises and falls with the angler along its course.
+void FollowRiver(const Landform& land, Object& water, Object& player) {
+    auto& river = water.AddComponent<RiverController>();
+    for (const Vec3& point : land.riverCourse) river.pointsVector4.emplace_back(point + Vec3{0, land.waterLevel, 0}, 0);
+    river.sphere = player;
+    river.WaterPlaneOrigin = water;
+    river.test = true;
+}
+
 }  // namespace
+
+Color GroundColour(const Landform& land, const Lighting& light, Vec2 place, float height, float steep) {
+    const float above = height - land.waterLevel;
+    if (above < 0) return Mix(light.sand, light.lakeBed, std::clamp(-above / 2.5f, 0.f, 1.f));
+    if (above < 0.75f) return light.sand;
+    const float patch = 0.5f + 0.5f * std::sin(place.x * 0.07f + std::cos(place.y * 0.05f) * 2);
+    Color grass = Mix(light.grass, light.darkGrass, patch * 0.7f + std::clamp((above - 2) / 8, 0.f, 0.3f));
+    if (above < 1.1f) grass = Mix(light.sand, grass, (above - 0.75f) / 0.35f);
+    return Mix(grass, light.rock, std::clamp((steep - 0.35f) * 2.5f, 0.f, 0.8f));
+}
 
 void Build(Scene& scene, const MapSO& map, const Landform& land, TimeOfDay timeOfDay) {
     Engine& engine = Engine::Current();
@@ -434,7 +496,13 @@ void Build(Scene& scene, const MapSO& map, const Landform& land, TimeOfDay timeO
     AnglerRig rig =
         BuildAnglerRig(root, map, {stand.x, land.DeckHeight() + 0.92f, stand.y}, LookRotation(Vec3{out.x, 0, out.y}),
                        SoundEvent{timeOfDay == TimeOfDay::Night ? "ambience/night" : "ambience/day"});
-    rig.SetFarClip(map.cameraFarClipPlane);
+    rig.camera->AddComponent<CameraAdjustFarClipPlaneToMap>();
+    if (Object* head = rig.player->FindChild("Head"); head && head->GetComponent<VirtualCamera>()) {
+        head->AddComponent<VirtualCameraAdjustFarClipPlaneToMap>();
+    }
+    BuildBirds(land, light, root);
+    BuildOpeningFade(light, *rig.hud);
+    if (land.riverCourse.size() >= 10) FollowRiver(land, *root.FindChild("Water"), *rig.player);
 
     LevelScene level{scene, map, timeOfDay, root, *rig.player, *rig.castingData, *rig.rodHand, *rig.camera, *rig.hud};
     FurnishLevel(level);
@@ -444,12 +512,22 @@ void RegisterMap(const std::string& name) {
     for (const TimeOfDay time : {TimeOfDay::Day, TimeOfDay::Night}) {
         const AssetReferenceScene key{fmt::format("levels/{}/{}", name, time == TimeOfDay::Day ? "day" : "night")};
         SceneManager::Register(key, [name, time](Scene& scene) {
-            const Landform land = Landform::Load(name);
+            const Landform land = Landform::LoadFile(MapDownloads::LandformFile(name));
             Build(scene, Data().Get<MapSO>("maps/" + name), land, time);
         });
     }
 }
 
-void RegisterAll() { RegisterMap("forest-lake"); }
+const std::vector<std::string>& MapNames() {
+    static const std::vector<std::string> names{"forest-lake", "river", "mountain-lake", "marsh", "sea-bay"};
+    return names;
+}
+
+void RegisterAll() {
+    for (const std::string& name : MapNames()) RegisterMap(name);
+    RegisterMapPictures();
+}
+
+void ConnectDownloads() { MapDownloads::Connect(); }
 
 }  // namespace sw::content::LevelBuilder

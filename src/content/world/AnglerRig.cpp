@@ -143,13 +143,6 @@ Object& BuildHud(Ref<JoystickMovementInputHandler>& handlerSlot) {
 
 }  // namespace
 
-void AnglerRig::SetFarClip(float distance) const {
-    if (auto* lens = camera->GetComponent<Camera>()) lens->farClip = distance;
-    if (auto* head = player->FindChild("Head")) {
-        if (auto* virtualCamera = head->GetComponent<VirtualCamera>()) virtualCamera->lens.farClip = distance;
-    }
-}
-
 AnglerRig BuildAnglerRig(Object& root, const MapSO& map, Vec3 position, Quat rotation, const SoundEvent& ambience) {
     Engine& engine = Engine::Current();
     FishingDataSO* hub = map.fishingDataSO.Get();

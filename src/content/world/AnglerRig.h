@@ -19,8 +19,6 @@ struct AnglerRig {
     Ref<Object> rodHand;      // tag "RodHand"
     Ref<Object> camera;       // tag "MainCamera"
     Ref<Object> hud;          // outside the level's root
-
-    void SetFarClip(float distance) const;
 };
 
 // Makes the angler standing at a place under the level's root, and the interface canvas beside it; the ambience
