@@ -112,9 +112,14 @@ TEST_F(WorldMapSession, ShowsEveryMapByLevelAndTravelsToAnUnlockedOneButNotALock
     for (const auto& element : shown["elements"]) EXPECT_FALSE(element["overflow"].get<bool>()) << element.dump();
     sea.minimumPlayerLevel = unlockLevel;
 
-    // A map whose scenes are on the device becomes the current one at once.
+    // An unlocked map becomes the current one, once its scenes are on the device.
     TapAt(InMarker("Highcrag Tarn", "TravelPanel/TravelButton"));
     Run("step 0.5");
+    if (!Element("DownloadPopup/Card/Actions/DownloadButton").is_null()) {
+        Tap("DownloadPopup/Card/Actions/DownloadButton");
+        for (int frame = 0; frame < 600 && Controller().IsDownloading(3); ++frame) Run("step 0.016");
+        Run("step 0.5");
+    }
     EXPECT_EQ(Hub().GetMap()->mapId, 3);
     EXPECT_FALSE(InMarker("Highcrag Tarn", "Here/Text").is_null());
     EXPECT_FALSE(InMarker("Mirror Pine Lake", "TravelButton").is_null());
