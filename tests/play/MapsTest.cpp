@@ -14,6 +14,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "support/ExpectedErrors.h"
+#include "support/GraphicsDriver.h"
 #include "world/WaterDetection.h"
 
 namespace sw {
@@ -139,7 +140,9 @@ struct RandomWalk : testing::TestWithParam<std::string> {
                                         .seed = 5,
                                         .simulatedStart = FromUnixMilliseconds(1'798'761'600'000)},
                             .scene = "levels/" + GetParam() + "/day"});
+        KeepGraphicsDriverLoaded();
     }
+    void TearDown() override { KeepGraphicsDriverLoaded(); }
     void Run(const std::string& command) {
         const auto answer = driver->Execute(command);
         ASSERT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();

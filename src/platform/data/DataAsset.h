@@ -63,6 +63,7 @@ class DataRef {
 public:
     DataRef() = default;
     DataRef(T& target) : target(target), key(target.GetKey()) {}
+    DataRef(T* target) : target(target), key(target ? target->GetKey() : std::string()) {}
 
     T* Get() const { return target.Get(); }
     T& operator*() const { return *target; }
@@ -70,6 +71,7 @@ public:
     explicit operator bool() const { return static_cast<bool>(target); }
     const std::string& GetKey() const { return key; }
     bool operator==(const DataRef& other) const { return key == other.key; }
+    bool operator==(const T* other) const { return Get() == other; }
 
 private:
     Ref<T> target;

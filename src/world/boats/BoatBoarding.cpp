@@ -44,7 +44,7 @@ void BoatSwitching::SetUpBoatModel() {
     if (!boatController || !boatController->GFX) return;
     for (const auto& child : boatController->GFX->GetChildren()) {
         auto* property = child->GetComponentInChildren<BoatSOProperty>(true);
-        const bool shown = property && property->boatSO == activeBoat;
+        const bool shown = property && property->boatSO.Get() == activeBoat;
         child->SetActive(shown);
         if (shown) boatController->boatRocking = child->GetComponentInChildren<BoatRocking>(true);
     }

@@ -5,6 +5,7 @@
 
 #include "common/AssetKey.h"
 #include "platform/async/Task.h"
+#include "platform/data/DataAsset.h"
 #include "platform/math/Math.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/Component.h"
@@ -23,7 +24,7 @@ class CameraManager;
 // Names the boat that a boat model shows.
 class BoatSOProperty : public Component {
 public:
-    BoatSO* boatSO = nullptr;
+    DataRef<BoatSO> boatSO;
 };
 
 // A row of a jetty's model table: which model shows a boat there, and where.
@@ -45,7 +46,7 @@ public:
     std::vector<BoatSO*> boatsList;  // every boat with a model on this boat, in order
     BoatSO* activeBoat = nullptr;
     std::vector<Ref<BoatEntrance>> entrances;
-    FishingEquipmentSO* fishingEquipmentSO = nullptr;
+    DataRef<FishingEquipmentSO> fishingEquipmentSO;
     Ref<BoatController> boatController;  // taken from its own object
     int boatIndex = 0;
 
@@ -72,7 +73,7 @@ public:
     BoatSO* defaultBoat = nullptr;  // shown when the wanted boat has no row
     NavigationTabGroupSO* equipmentTabGroupData = nullptr;
     NavigationTabGroupSO* shopTabGroupData = nullptr;
-    FishingEquipmentSO* fishingEquipmentSO = nullptr;
+    DataRef<FishingEquipmentSO> fishingEquipmentSO;
     Ref<BoatSwitching> boatSwitching;
     Ref<Object> spawnedBoat;
 

@@ -5,6 +5,7 @@
 #include "core/data/FishingTypes.h"
 #include "platform/async/Event.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/data/DataAsset.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -34,9 +35,9 @@ public:
     static inline MountBoatDelegate OnBoatMount;        // the player stepped aboard
     static inline DismountBoatDelegate OnBoatDismount;  // the player left the boat
 
-    FishingEquipmentSO* fishingEquipmentSO = nullptr;  // the active boat's engine sound
-    FishingDataSO* fishingDataSO = nullptr;            // the on-boat flag and the fishing state
-    Ref<BoatRocking> boatRocking;                      // of the active boat model
+    DataRef<FishingEquipmentSO> fishingEquipmentSO;  // the active boat's engine sound
+    DataRef<FishingDataSO> fishingDataSO;            // the on-boat flag and the fishing state
+    Ref<BoatRocking> boatRocking;                    // of the active boat model
 
     // The curve on which the boat's motion dies away when it stops: half a second of drift, then none.
     float speedOfChange = 2;
