@@ -17,6 +17,7 @@
 #include "core/data/MapSO.h"
 #include "core/data/PlayerSO.h"
 #include "core/persistence/PlayerCloudRecords.h"
+#include "core/util/QualityManager.h"
 #include "economy/PlayerBalancesManager.h"
 #include "economy/licences/LicensesManager.h"
 #include "platform/ads/AdMediation.h"
@@ -61,6 +62,10 @@ Driver::Driver(Options options)
         backend = std::make_unique<Backend>(backendOptions, runtime->GetClock());
         serverUrl = fmt::format("http://127.0.0.1:{}/", backend->Start());
         serverName = "embedded";
+    }
+    // A quality asked for on the command line is the player's setting, so that the game's settings keep to it.
+    if (runtime->GetOptions().quality >= 0) {
+        runtime->GetSaves().SetInt(QualityManager::GRAPHICS_QUALITY_KEY, runtime->GetOptions().quality);
     }
     const bool veteran = options.account == "veteran";
     if (!veteran && options.account != "new") throw std::invalid_argument("The account is new or veteran");
