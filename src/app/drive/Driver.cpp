@@ -400,10 +400,7 @@ bool Driver::TapElement(std::string_view leaf) {
 nlohmann::ordered_json Driver::Jump(int point) {
     // As a player would: the minimap button of the top bar, then the point's marker on the minimap.
     // The top bar comes back a moment after an attempt ends.
-    for (double waited = 0; !TapElement("MinimapButton"); waited += kFrame) {
-        if (waited > 8) throw CommandError("There is no minimap button on screen");
-        Step(kFrame);
-    }
+    StepUntil([this] { return TapElement("MinimapButton"); }, 8, "the minimap button");
     const std::string marker = fmt::format("Point{}", point);
     StepUntil([this, &marker] { return Visible(marker); }, 10, "the minimap's point " + std::to_string(point));
     Step(0.5);

@@ -38,6 +38,8 @@ public:
     Runtime& GetRuntime() { return *runtime; }
     // Runs frames of 1/60 s for about that long.
     void Step(double seconds);
+    // Runs frames until the condition holds, or fails after that many seconds.
+    void StepUntil(const std::function<bool()>& done, double seconds, const std::string& what);
     int GetErrorCount() const { return errors; }
 
 private:
@@ -54,8 +56,6 @@ private:
     bool TapElement(std::string_view leaf);
     bool Visible(std::string_view leaf) const;
     void MakeVeteran();
-    // Runs frames until the condition holds, or fails after that many seconds.
-    void StepUntil(const std::function<bool()>& done, double seconds, const std::string& what);
 
     int errors = 0;
     Log::Listener errorCounter;

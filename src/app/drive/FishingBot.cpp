@@ -80,34 +80,25 @@ void FishingBot::Tap(const Rect& at) {
     driver.Step(kFrame);
 }
 
-void FishingBot::StepUntil(const std::function<bool()>& done, double seconds, const std::string& what) {
-    for (double waited = 0; !done(); waited += kFrame) {
-        if (waited > seconds) throw std::runtime_error("The attempt did not go on: waited in vain for " + what);
-        driver.Step(kFrame);
-    }
-}
-
 nlohmann::ordered_json FishingBot::Play(FishingMethod method) {
     if (method != FishingMethod::Coarse) throw std::runtime_error("The bot fishes with a float only");
     // A notice or an advert may lie over the cast button for a moment, as it does for a player.
-    for (double waited = 0; CurrentState() != FishingState::Idle || !Control("CastButton"); waited += kFrame) {
-        if (waited > 8) throw std::runtime_error("The angler is not standing idle before castable water");
-        driver.Step(kFrame);
-    }
+    driver.StepUntil([&] { return CurrentState() == FishingState::Idle && Control("CastButton"); }, 8,
+                     "the angler to stand idle before castable water");
     recorder->last.reset();
     Cast();
 
     // The float lies on the water until a fish takes it and the strike slider shows, or the fish gets away.
     std::optional<Rect> slider;
-    StepUntil([&] { return recorder->last || (slider = Control("HookSwipe")); }, 120, "a bite");
+    driver.StepUntil([&] { return recorder->last || (slider = Control("HookSwipe")); }, 120, "a bite");
     if (slider) Strike(*slider);
 
-    StepUntil([&] { return recorder->last || CurrentState() == FishingState::Towing; }, 10, "the hook to hold");
+    driver.StepUntil([&] { return recorder->last || CurrentState() == FishingState::Towing; }, 10, "the hook to hold");
     if (!recorder->last) Tow();
 
     const FishingEndRecorder::End& end = *recorder->last;
     if (end.result == "SUCCESS")
-        StepUntil([&] { return Control("ContinueButton").has_value(); }, 20, "the catch panel");
+        driver.StepUntil([&] { return Control("ContinueButton").has_value(); }, 20, "the catch panel");
     return {{"result", end.result}, {"fishId", end.fishId}, {"weightKg", end.weightKg}};
 }
 
@@ -118,8 +109,9 @@ void FishingBot::Cast() {
         driver.Step(0.6);
         if (const std::optional<Rect> button = Control("CastButton")) Tap(*button);
     }
-    StepUntil([] { return CurrentState() != FishingState::Idle && CurrentState() != FishingState::CastingCheck; }, 5,
-              "the cast");
+    driver.StepUntil(
+        [] { return CurrentState() != FishingState::Idle && CurrentState() != FishingState::CastingCheck; }, 5,
+        "the cast");
 }
 
 void FishingBot::Strike(const Rect& slider) {
@@ -137,8 +129,9 @@ void FishingBot::Strike(const Rect& slider) {
 void FishingBot::Tow() {
     const std::string hud = "UI_Towing";
     std::optional<Rect> left, right;
-    StepUntil([&] { return recorder->last || ((left = Control("LeftButton")) && (right = Control("RightButton"))); }, 5,
-              "the towing controls");
+    driver.StepUntil(
+        [&] { return recorder->last || ((left = Control("LeftButton")) && (right = Control("RightButton"))); }, 5,
+        "the towing controls");
     if (const std::optional<Rect> reel = Control("ReelButton")) Input().TouchDown(kReelFinger, Centre(*reel));
 
     // Works the side opposite to where the marker has drifted from the middle of the gauge, and lets go near it. A
@@ -162,7 +155,7 @@ void FishingBot::Tow() {
         }
         driver.Step(kFrame);
         if (CurrentState() != FishingState::Towing && CurrentState() != FishingState::FastTap && !recorder->last) {
-            StepUntil([&] { return recorder->last.has_value(); }, 5, "the end of the tow");
+            driver.StepUntil([&] { return recorder->last.has_value(); }, 5, "the end of the tow");
         }
     }
     hold(0);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +32,6 @@ private:
     // Where an element of an open screen lies, shown or not, by its object's path; empty when it does not exist.
     std::optional<Rect> Placed(const std::string& root, const std::string& path) const;
     void Tap(const Rect& at);
-    void StepUntil(const std::function<bool()>& done, double seconds, const std::string& what);
 
     void Cast();
     void Strike(const Rect& slider);
