@@ -40,8 +40,6 @@ void StartGame(Runtime& runtime, const std::string& serverUrl, const std::string
                const std::string& scene) {
     content::RegisterAll();
     runtime.LoadContent(GameData::Load);
-    // The settings asset of this game's data, not of a game that ran before it in this process.
-    ApiServerSettingsContainer::settingsObject = nullptr;
     ApiServerSettingsContainer::UseLocalServer(serverUrl);
     runtime.ConnectServices(serverUrl, serverName, ReadAdUnits(runtime.GetOptions().assetsDirectory));
     content::ConnectServices();

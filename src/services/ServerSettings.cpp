@@ -20,7 +20,7 @@ namespace {
 GameServerSettingsAsset& Settings() {
     if (!ApiServerSettingsContainer::settingsObject) {
         ApiServerSettingsContainer::settingsObject =
-            &Data().Get<GameServerSettingsAsset>(ApiServerSettingsContainer::kSettingsKey);
+            Data().Get<GameServerSettingsAsset>(ApiServerSettingsContainer::kSettingsKey);
     }
     return *ApiServerSettingsContainer::settingsObject;
 }

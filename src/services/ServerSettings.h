@@ -33,7 +33,8 @@ public:
     // The settings' key among the data assets.
     static constexpr const char* kSettingsKey = "settings/ServerSettings";
 
-    static inline GameServerSettingsAsset* settingsObject = nullptr;
+    // Held weakly: it reads as empty once the data library that held it has gone, and is then found again.
+    static inline DataRef<GameServerSettingsAsset> settingsObject;
 
     // The base address of the server in use. Throws std::invalid_argument "Wrong server type specified" for a
     // server type outside the three.
