@@ -36,6 +36,14 @@ HoldingProxy::HoldingProxy(int backendPort) : backendPort(backendPort), server(s
             response.status = 503;
             return;
         }
+        // Taken from the rules but not yet waiting, while the backend answers: the hold still counts.
+        struct Engaged {
+            std::atomic<int>& count;
+            explicit Engaged(std::atomic<int>& count) : count(count) { ++count; }
+            ~Engaged() { --count; }
+        };
+        std::optional<Engaged> engaged;
+        if (rule) engaged.emplace(holds);
         if (rule && rule->when == Hold::BeforePassing) wait();
         lock.unlock();
 
@@ -122,7 +130,7 @@ int HoldingProxy::Held() const {
 
 bool HoldingProxy::Holding() const {
     const std::scoped_lock lock(mutex);
-    return held > 0 || std::ranges::any_of(rules, [](const Rule& rule) { return !rule.fail; });
+    return holds > 0 || std::ranges::any_of(rules, [](const Rule& rule) { return !rule.fail; });
 }
 
 int HoldingProxy::Count(const std::string& method, const std::string& path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -76,7 +77,8 @@ private:
     std::condition_variable released;
     std::vector<Rule> rules;
     std::vector<Seen> seen;
-    int held = 0;
+    int held = 0;                // requests waiting for a release
+    std::atomic<int> holds = 0;  // requests taken by a hold, from their arrival until they are answered
     std::uint64_t releases = 0;
     bool stopping = false;
 };
