@@ -534,6 +534,7 @@ void BuildMenu(Scene&) {
     menu.worldMapSO = &data.Get<WorldMapSO>("world-map");
     menu.competitionsData = &data.Get<CompetitionsDataSO>("competitions-data");
     menu.bgImage = FindIn<Image>(screen, "Background");
+    menu.bgImage->cropToFill = true;  // the map's picture keeps its shape on screens wider or narrower than 16:9
     menu.legendaryFishImage = FindIn<Image>(screen, "Legendary");
     menu.settingsTabGroupData = Group({settingsTab}, UI_PlayerPanel::PlayerPanelState::OFF);
     using State = UI_PlayerPanel::PlayerPanelState;
