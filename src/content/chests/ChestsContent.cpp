@@ -271,12 +271,12 @@ Object& RewardPopup(Object* parent) {
 ui::Element SkipOption(std::string name, Sprite icon, LocalizedText title, ui::Element value, ui::Element action) {
     const Theme& theme = GetTheme();
     return ui::Panel(std::move(name), theme.card)
-        .Preferred(500, 470)
+        .Preferred(500, 540)
         .Column(16, 32, Anchor::kTop)
         .Expand()
         .Add(ui::Icon("Icon", std::move(icon), {110, 110}).Preferred(-1, 110),
              ui::Label("Title", std::move(title), theme.heading).Preferred(-1, 60).Align(HorizontalAlignment::Center),
-             std::move(value).Preferred(-1, 70), ui::Group("Space").Flexible(1, 1), std::move(action));
+             std::move(value).Preferred(-1, 70), ui::Group("Space").Preferred(-1, 0).Flexible(1, 1), std::move(action));
 }
 
 Object& SkipPopup(Object* parent) {
@@ -286,13 +286,13 @@ Object& SkipPopup(Object* parent) {
     Object& popup =
         Popup("ChestSkipPopup", 850)
             .With<UI_ChestSkipOpening>()
-            .Add(PopupCard({1240, 820})
+            .Add(PopupCard({1240, 780})
                      .Column(theme.spacing, 44, Anchor::kTop)
                      .Add(ui::Label("Title", "Chests/SKIP_TITLE", theme.title)
                               .Preferred(1000, 80)
                               .Align(HorizontalAlignment::Center),
                           ui::Group("Options")
-                              .Preferred(1100, 480)
+                              .Preferred(1100, 560)
                               .Row(40, 0, Anchor::kCenter)
                               .Add(SkipOption(
                                        "SpeedUp", "catch/ad", "Chests/WATCH_AD",
