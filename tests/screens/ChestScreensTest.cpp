@@ -3,13 +3,18 @@
 #include "../economy/EconomyFixture.h"
 #include "boot/GameInitializator.h"
 #include "content/chests/ChestsContent.h"
+#include "content/fight/FightContent.h"
+#include "content/menu/MenuContent.h"
 #include "content/screens/FlowScreens.h"
 #include "economy/chests/ChestCloudManager.h"
+#include "economy/chests/ChestOpenManager.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/tween/Tweens.h"
+#include "screens/catch/CatchPanelParts.h"
 #include "screens/chests/ChestPopups.h"
 #include "screens/chests/UI_Chests.h"
+#include "screens/menu/NavigationBar.h"
 #include "support/ExpectedErrors.h"
 #include "ui/framework/Widgets.h"
 
@@ -192,6 +197,10 @@ TEST_F(ChestScreensTest, NoAdLoadedSaysSoAndLeavesThePopupAsItWas) {
     Frames(0.5);
     EXPECT_TRUE(popup.speedUpAdRewardButton->IsInteractable());
     EXPECT_EQ(engine.FindObjectOfType<UI_ChestSkipOpening>(), &popup);
+    Ref<UI_ChestSkipOpening> watched = popup;
+    popup.closeButton->Press();
+    Frames(0.5);
+    EXPECT_FALSE(watched) << "the close button closes it";
 }
 
 TEST_F(ChestScreensTest, ASkipThatCannotBePaidOpensNotEnoughMoneyAndChargesNothing) {
@@ -230,6 +239,33 @@ TEST_F(ChestScreensTest, TheRewardPopupShowsKnownCurrenciesAndCatalogItemsOnly) 
     EXPECT_TRUE(popup.luresUpdated);
     EXPECT_TRUE(popup.baitsUpdated);
     EXPECT_EQ(popup.chestName->GetText(), "GOLDEN CHEST");
+}
+
+TEST_F(ChestScreensTest, AFullChestsPopupStartsItsOpeningAndShowsTheChestsPage) {
+    content::RegisterFightContent();
+    content::RegisterMenuContent();
+    for (int i = 0; i < Status(0).chestRequiredFishes; ++i) Await(ChestCloudManager::CallAddFishEndpoint(0));
+    auto& chests = engine.CreateObject("Chests").AddComponent<ChestOpenManager>();
+    const Task<bool> shown = UI_ChestReceived::OpenChestReceivedPopup(0, chests);
+    Frames(0.5);
+    auto* popup = engine.FindObjectOfType<UI_ChestReceived>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->chestImage->sprite, Sprite("chests/common/glow"));
+
+    // A start the backend does not answer leaves the popup up, to try again.
+    proxy->FailNext("POST", "/cloud/code/Chest_StartOpen");
+    ExpectError("CallStartOpenEndpoint");
+    popup->startOpenButton->Press();
+    Frames(0.5);
+    ASSERT_EQ(engine.FindObjectOfType<UI_ChestReceived>(), popup);
+    EXPECT_EQ(Status(0).chestState, static_cast<int>(ChestState::Idle));
+
+    popup->startOpenButton->Press();
+    EXPECT_TRUE(Await(shown));
+    EXPECT_EQ(Status(0).chestState, static_cast<int>(ChestState::Opening));
+    Frames(0.5);
+    EXPECT_EQ(engine.FindObjectOfType<UI_ChestReceived>(), nullptr);
+    EXPECT_NE(engine.FindObjectOfType<UI_Chests>(), nullptr) << "the chests page shows";
 }
 
 }  // namespace

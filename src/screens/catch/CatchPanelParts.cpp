@@ -55,13 +55,23 @@ void UI_WinPanelItemBonuses::Initialize(const std::vector<PartType>& sources, bo
 // --- The chest ---
 
 void UI_WinPanelChest::ProcessChestStateData(const ChestStateData& data) {
-    requiredFishes = data.chestRequiredFishes;
+    caughtFishes = data.chestFishes;
+    UpdateFishesRequired(data.chestRequiredFishes);
     if (chestImage && chestsData) chestImage->SetSprite(chestsData->GetChestSprite(chestFishType, data));
-    ProcessFishUpdateData(data.chestFishes);
 }
 
-void UI_WinPanelChest::ProcessFishUpdateData(int chestFishes) {
-    if (fishesText) fishesText->SetText(fmt::format("{}/{}", chestFishes, requiredFishes));
+void UI_WinPanelChest::UpdateFishesCaught(int fishesCaughtCount) {
+    caughtFishes = fishesCaughtCount;
+    Show();
+}
+
+void UI_WinPanelChest::UpdateFishesRequired(int fishesRequiredCount) {
+    requiredFishes = fishesRequiredCount;
+    Show();
+}
+
+void UI_WinPanelChest::Show() const {
+    if (fishesText) fishesText->SetText(fmt::format("{}/{}", caughtFishes, requiredFishes));
 }
 
 Task<bool> UI_ChestReceived::OpenChestReceivedPopup(int chestId, ChestOpenManager& chests) {

@@ -71,10 +71,15 @@ public:
     Ref<Image> chestImage;
     Ref<Text> fishesText;
 
+    int GetChestId() const { return static_cast<int>(chestFishType); }
     void ProcessChestStateData(const ChestStateData& data);
-    void ProcessFishUpdateData(int chestFishes);
+    void ProcessFishUpdateData(int chestFishes) { UpdateFishesCaught(chestFishes); }
+    void UpdateFishesCaught(int fishesCaughtCount);
+    void UpdateFishesRequired(int fishesRequiredCount);
 
 private:
+    void Show() const;
+    int caughtFishes = 0;
     int requiredFishes = 0;
 };
 
