@@ -193,14 +193,16 @@ Object& RewardRow(Object* parent, bool powerable) {
                 light.offColor = theme.colors.ink.WithAlpha(0.6f);
             });
     };
-    ui::Element row = ui::Panel(powerable ? "PowerableReward" : "Reward", theme.card)
-                          .Preferred(240, 150)
-                          .Column(6, 14, Anchor::kCenter)
-                          .Add(ui::Group("TextPanel")
-                                   .Preferred(180, 84)
-                                   .Row(12, 0, Anchor::kCenter)
-                                   .Add(ui::Literal("Quantity", "0", theme.title),
-                                        ui::Icon("Picture", "", {80, 80}).Preferred(80, 80)));
+    ui::LabelStyle amount = theme.title;
+    amount.text.wrap = false;  // the row grows with its amount
+    ui::Element row =
+        ui::Panel(powerable ? "PowerableReward" : "Reward", theme.card)
+            .Preferred(240, 150)
+            .Column(6, 14, Anchor::kCenter)
+            .Add(ui::Group("TextPanel")
+                     .Preferred(180, 84)
+                     .Row(12, 0, Anchor::kCenter)
+                     .Add(ui::Literal("Quantity", "0", amount), ui::Icon("Picture", "", {80, 80}).Preferred(80, 80)));
     if (powerable) {
         row.Add(ui::Group("Power")
                     .Preferred(120, 28)
