@@ -14,10 +14,6 @@ namespace {
 // players, who fill chests by fishing), and follows it by touch to its rewards.
 struct ChestsPlay : VeteranSession {
     void SetUp() override {
-        // Chests give baits and lures, whose menu pictures are drawn elsewhere; until they are, their rows say so.
-        const auto icons = AssetsDirectory() / "icons" / "icons" / "menu";
-        if (!std::filesystem::exists(icons / "baits") || !std::filesystem::exists(icons / "lures"))
-            ExpectError("cannot be shown: there is no file icons/icons/menu/");
         Run("settle");
         OpenPage();
     }
@@ -93,6 +89,12 @@ struct ChestsPlay : VeteranSession {
         Restart();
         Run("settle");
     }
+    // Chests give baits and lures, whose menu pictures are drawn elsewhere; until they are, their rows say so.
+    static void ExpectRewardPictures() {
+        const auto icons = AssetsDirectory() / "icons" / "icons" / "menu";
+        if (!std::filesystem::exists(icons / "baits") || !std::filesystem::exists(icons / "lures"))
+            ExpectError("cannot be shown: there is no file icons/icons/menu/");
+    }
     std::vector<std::string> CollectRewards() {
         Run("step 3");
         EXPECT_TRUE(HasLiveTemplate("ChestRewardsUI"));
@@ -105,6 +107,7 @@ struct ChestsPlay : VeteranSession {
 };
 
 TEST_F(ChestsPlay, AChestFilledOpensOnItsTimerAndPaysOnce) {
+    ExpectRewardPictures();
     StartOpening(0);
     EXPECT_EQ(Text(0, "TimeLeft"), "15:00");
     Run("clock 600");
@@ -132,6 +135,7 @@ TEST_F(ChestsPlay, AChestFilledOpensOnItsTimerAndPaysOnce) {
 }
 
 TEST_F(ChestsPlay, RewardedAdsShortenTheOpeningUntilTheChestOpens) {
+    ExpectRewardPictures();
     StartOpening(1);
     EXPECT_EQ(Text(1, "TimeLeft"), "01:00:00");
     const auto speedUp = [this] {
@@ -160,6 +164,7 @@ TEST_F(ChestsPlay, RewardedAdsShortenTheOpeningUntilTheChestOpens) {
 }
 
 TEST_F(ChestsPlay, PayingSkipsTheWaitAndADoubleTapPaysOnce) {
+    ExpectRewardPictures();
     StartOpening(2);
     EXPECT_EQ(Text(2, "TimeLeft"), "03:00:00");
     TapInSlot(2, "SkipOpen");
@@ -178,6 +183,28 @@ TEST_F(ChestsPlay, PayingSkipsTheWaitAndADoubleTapPaysOnce) {
     StartAgain();
     EXPECT_EQ(State()["premium"], afterOpening);
     EXPECT_EQ(Status(2).chestState, static_cast<int>(ChestState::Idle));
+}
+
+TEST_F(ChestsPlay, AFishSavedToItsChestCountsOnThePage) {
+    const auto caught = [this] {
+        int sum = 0;
+        for (int chest = 0; chest < 4; ++chest) sum += std::stoi(Text(chest, "Caught"));
+        return sum;
+    };
+    const int before = caught();
+    Run("travel 1 day");
+    nlohmann::ordered_json fished;
+    for (int attempt = 0; attempt < 4 && fished["result"] != "SUCCESS"; ++attempt) {
+        fished = Run("fish coarse");
+        if (fished["result"] != "SUCCESS") Run("settle");
+    }
+    ASSERT_EQ(fished["result"], "SUCCESS");
+    Run("step 1");
+    Tap("ChestButton");
+    Run("step 2");
+    Run("menu");
+    OpenPage();
+    EXPECT_EQ(caught(), before + 1);
 }
 
 }  // namespace
