@@ -237,18 +237,7 @@ Task<bool> UI_ChestSkipOpening::OpenChestSkipOpening(Ref<UI_SingleChest> uI_Sing
 void UI_ChestSkipOpening::OnCreate() {
     Register(*this);
     if (closeButton) Listen(closeButton->onClick, [this] { OnBackAction(); });
-    Forget(LoadNotEnoughMoney());
-}
-
-Task<> UI_ChestSkipOpening::LoadNotEnoughMoney() {
-    const auto keep = KeepAlive();
-    if (!AssetCatalog::IsRegistered(notEnoughMoneyAsset)) co_return;
-    AssetHandle loaded = co_await AssetCatalog::Current().Load(notEnoughMoneyAsset);
-    if (IsDestroyed()) {
-        AssetCatalog::Current().Release(loaded);
-        co_return;
-    }
-    notEnoughMoneyHandle = loaded;
+    Forget(LoadForLater(*this, notEnoughMoneyAsset, notEnoughMoneyHandle));
 }
 
 void UI_ChestSkipOpening::OnDestroy() {

@@ -144,7 +144,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    Task<> LoadNotEnoughMoney();
     void DetachFromAds();
     void LockActions();
     Subscription rewardReceived;
