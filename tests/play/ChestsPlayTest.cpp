@@ -95,13 +95,15 @@ struct ChestsPlay : VeteranSession {
         if (!std::filesystem::exists(icons / "baits") || !std::filesystem::exists(icons / "lures"))
             ExpectError("cannot be shown: there is no file icons/icons/menu/");
     }
-    std::vector<std::string> CollectRewards() {
+    // Closed by its button, or by the back key, which leaves the page open.
+    std::vector<std::string> CollectRewards(bool byBackKey = false) {
         Run("step 3");
         EXPECT_TRUE(HasLiveTemplate("ChestRewardsUI"));
         auto rewards = Rewards();
-        Tap("ChestRewardPopup/Card/Actions/Collect");
+        byBackKey ? (void)Run("back") : Tap("ChestRewardPopup/Card/Actions/Collect");
         Run("step 1");
         EXPECT_FALSE(HasLiveTemplate("ChestRewardsUI"));
+        EXPECT_TRUE(HasLiveTemplate("menu/chests"));
         return rewards;
     }
 };
@@ -155,7 +157,7 @@ TEST_F(ChestsPlay, RewardedAdsShortenTheOpeningUntilTheChestOpens) {
     EXPECT_EQ(Text(1, "TimeLeft"), "15:00");
     const int premium = State()["premium"];
     speedUp();
-    const auto rewards = CollectRewards();
+    const auto rewards = CollectRewards(true);
     ASSERT_GE(rewards.size(), 2U);
     EXPECT_EQ(State()["premium"].get<int>() - premium, std::stoi(rewards[1])) << "the last ad opened the chest";
 

@@ -165,9 +165,15 @@ Task<AssetHandle> UI_ChestRewardPopup::LoadRow(AssetReference key) {
 Task<> UI_ChestRewardPopup::ProcessRewards(OpenChestRewards rewards) {
     const Task<AssetHandle> plain = LoadRow(rewardPanelAsset);
     const Task<AssetHandle> powerable = LoadRow(rewardPowerablePanelAsset);
-    rewardHandle = co_await plain;
-    rewardPowerableHandle = co_await powerable;
-    if (IsDestroyed()) co_return;
+    AssetHandle plainRow = co_await plain;
+    AssetHandle powerableRow = co_await powerable;
+    if (IsDestroyed()) {
+        AssetCatalog::Current().Release(plainRow);
+        AssetCatalog::Current().Release(powerableRow);
+        co_return;
+    }
+    rewardHandle = plainRow;
+    rewardPowerableHandle = powerableRow;
     const std::size_t currencies = std::min(rewards.currencyId.size(), rewards.currencyQuantity.size());
     for (std::size_t i = 0; i < currencies; ++i) {
         const int quantity = rewards.currencyQuantity[i];
