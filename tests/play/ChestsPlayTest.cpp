@@ -47,17 +47,18 @@ struct ChestsPlay : VeteranSession {
         Run(fmt::format("tap {} {}", x, y));
     }
     void TapInSlot(int chest, const std::string& leaf) { TapAt(InSlot(chest, leaf)); }
-    void Fill(int chest) {
+    // Adds fish until the chest holds all it needs, or that many fewer.
+    void Fill(int chest, int short_ = 0) {
         Object* button = Engine::Current().Find("Chest" + std::to_string(chest))->FindDescendant("CatchFish");
         button->SetActive(true);
         Run("step 0.1");
-        const int required = std::stoi(Text(chest, "Required"));
+        const int required = std::stoi(Text(chest, "Required")) - short_;
         for (int i = 0; i < required; ++i) {
             TapInSlot(chest, "CatchFish");
             Run("step 0.3");
         }
         button->SetActive(false);
-        EXPECT_EQ(Text(chest, "Caught"), Text(chest, "Required"));
+        EXPECT_EQ(std::stoi(Text(chest, "Caught")) + short_, std::stoi(Text(chest, "Required")));
     }
     void StartOpening(int chest) {
         Fill(chest);
@@ -185,6 +186,30 @@ TEST_F(ChestsPlay, PayingSkipsTheWaitAndADoubleTapPaysOnce) {
     StartAgain();
     EXPECT_EQ(State()["premium"], afterOpening);
     EXPECT_EQ(Status(2).chestState, static_cast<int>(ChestState::Idle));
+}
+
+TEST_F(ChestsPlay, TheCatchThatFillsAChestStartsItsOpeningFromTheLevel) {
+    for (int chest = 0; chest < 4; ++chest) Fill(chest, 1);
+    Run("travel 1 day");
+    nlohmann::ordered_json fished;
+    for (int attempt = 0; attempt < 4 && fished["result"] != "SUCCESS"; ++attempt) {
+        fished = Run("fish coarse");
+        if (fished["result"] != "SUCCESS") Run("settle");
+    }
+    ASSERT_EQ(fished["result"], "SUCCESS");
+    Run("step 1");
+    Tap("ChestButton");
+    Run("step 2");
+    ASSERT_FALSE(Element("UI_ChestReceived/Card/StartOpen").is_null()) << "the full chest is announced";
+    Tap("UI_ChestReceived/Card/StartOpen");
+    Run("step 2");
+    EXPECT_EQ(State()["scene"], "levels/forest-lake/day");
+    int opening = 0;
+    for (int chest = 0; chest < 4; ++chest) opening += InSlot(chest, "TimeLeft").is_null() ? 0 : 1;
+    EXPECT_EQ(opening, 1) << "the chests page shows the chest opening, over the level";
+    Run("back");
+    Run("step 1");
+    EXPECT_TRUE(Element("Chest0/Name").is_null());
 }
 
 TEST_F(ChestsPlay, AFishSavedToItsChestCountsOnThePage) {
