@@ -480,7 +480,7 @@ void BuildMenu(Scene&) {
             .With<UI_FriendsNotificationActivator>()
             .Build();
     Object* panelRoot =
-        &ui::Screen("PlayerPanelCanvas", 50)
+        &ui::Screen("PlayerPanelCanvas", 110)
              .Add(ui::Group("PlayerPanel")
                       .Anchor(Anchor::kTopRight, Anchor::kTopRight)
                       .At(-125, -24)
