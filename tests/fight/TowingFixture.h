@@ -16,12 +16,13 @@
 
 namespace sw {
 
-// Keeps the fishing results that the tow reports.
+// Keeps the fishing results that the tow reports, and the fast taps' hit points.
 struct ResultsListener : IAnalyticsListener {
     std::vector<std::string> results;
+    std::vector<std::pair<int, int>> fastTaps;  // hit points at the start and at the end
     void OnFishingStart(int, std::string, int, float) override {}
     void OnFishingEnd(int, std::string result, std::string, int, float) override { results.push_back(result); }
-    void OnFastTapResult(int, int) override {}
+    void OnFastTapResult(int start, int end) override { fastTaps.emplace_back(start, end); }
     void OnPlayerLevelUp(int) override {}
     void OnLicenseBought(std::string, bool) override {}
 };
