@@ -59,28 +59,18 @@ TEST(FastTapReward, TheDistanceTablePaysEachStepOnceAsTheHitPointsFallPastIt) {
 
 // A tow whose fish leaps: the game's interlude and leaping fish, with a stand-in for the species' model, an angler
 // to leap beside, and the tutorial already seen.
-struct FastTap : TowingTest {
-    Interface interface;
-    Tweens tweens{engine};
-    StringTables strings{AssetsDirectory() / "strings"};
-    std::unique_ptr<AssetCatalog> catalog;
-    TowingMechanic* tow = nullptr;
+struct FastTap : TowingContentTest {
     Object* player = nullptr;
     int prepares = 0, starts = 0, stops = 0, ends = 0;
     float secondsWon = 0;
     std::vector<Subscription> listeners;
 
     void SetUp() override {
-        TowingTest::SetUp();
-        engine.AddModule(interface);
-        interface.SetScreenSize({1920, 1080});
-        strings.Load();
-        catalog = std::make_unique<AssetCatalog>(engine, folder.Path() / "cache");
+        TowingContentTest::SetUp();
         content::RegisterFastTapContent();
         AssetCatalog::RegisterTemplate(AssetReference{"test/leaping-model"}, [](Object* parent) -> Object& {
             return Engine::Current().CreateObject("Model", parent);
         });
-        tuning->weightRangeTowingFishSpeed.Clear();
         library.Get<FishSO>("fish/arctic-char").fastTapPartOfDay = hub->GetMap()->GetTimeOfDay();
         library.Get<FishSO>("fish/arctic-char").fastTapAsset = AssetReference{"test/leaping-model"};
         save.SetBool(FastTapMechanic::FAST_TAP_TUTORIAL_KEY, true);
@@ -92,12 +82,6 @@ struct FastTap : TowingTest {
         listeners.push_back(FastTapMechanic::OnFastTapEventEnd.Subscribe([this] { ++ends; }));
         listeners.push_back(
             FastTapMechanic::OnAddTimeReward.Subscribe([this](float seconds) { secondsWon += seconds; }));
-    }
-    void TearDown() override {
-        if (tow) engine.Destroy(tow->GetObject());
-        Frames(1);
-        catalog.reset();
-        engine.RemoveModule(interface);
     }
     // A tow that reaches the fast tap two units into its pull.
     void TowUntilTheFishLeaps() {

@@ -223,35 +223,21 @@ Object& BuildFastTap(Object* parent) {
 // What the first interlude needs saying, over a paused game: tap, the fish tires, the clock gains.
 Object& BuildFastTapTutorial(Object* parent) {
     const Theme& theme = GetTheme();
-    const auto row = [&theme](std::string name, Sprite icon, LocalizedText text) {
-        return ui::Group(std::move(name))
-            .Preferred(-1, 130)
-            .Row(28, 0, sw::Anchor::kLeft)
-            .Add(ui::Panel("Badge", theme.card)
-                     .Preferred(120, 120)
-                     .Add(ui::Icon("Icon", std::move(icon), {84, 84}).Anchor(sw::Anchor::kCenter)),
-                 ui::Label("Text", std::move(text), theme.body).Preferred(860, 120).Flexible(1, 0));
-    };
     Object& screen =
         ui::Screen("UI_FastTapTutorial", 30)
             .With<TutorialUniversalScript>([](TutorialUniversalScript& script) { script.gamePauseDelay = 0; })
             .Add(ui::Panel("Dim", {theme.colors.ink.WithAlpha(0.55f), {}, 0}).Fill(),
-                 ui::Panel("Card", theme.popup)
-                     .Anchor(sw::Anchor::kCenter)
-                     .Size(1160, 790)
-                     .Column(theme.spacing, 48)
-                     .Expand()
-                     .Add(ui::Group("Heading")
-                              .Preferred(-1, 90)
-                              .Row(20, 0, sw::Anchor::kCenter)
-                              .Add(ui::Icon("Icon", "fight/leap", {90, 90}).Preferred(90, 90),
-                                   ui::Label("Title", "Fight/FAST_TAP_TUTORIAL_TITLE", theme.title)
-                                       .Preferred(560, 80)
-                                       .Align(HorizontalAlignment::Center)),
-                          row("Tap", "fight/tap", "Fight/FAST_TAP_TUTORIAL_TAP"),
-                          row("Strength", "fight/fish", "Fight/FAST_TAP_TUTORIAL_STRENGTH"),
-                          row("Time", "fight/time-bonus", "Fight/FAST_TAP_TUTORIAL_TIME"),
-                          ui::Button("OkButton", "Fight/TUTORIAL_OK", theme.primary).Preferred(-1, 112)))
+                 TutorialCard(ui::Group("Heading")
+                                  .Row(20, 0, sw::Anchor::kCenter)
+                                  .Add(ui::Icon("Icon", "fight/leap", {90, 90}).Preferred(90, 90),
+                                       ui::Label("Title", "Fight/FAST_TAP_TUTORIAL_TITLE", theme.title)
+                                           .Preferred(560, 80)
+                                           .Align(HorizontalAlignment::Center)),
+                              90,
+                              {{"Tap", "fight/tap", "Fight/FAST_TAP_TUTORIAL_TAP"},
+                               {"Strength", "fight/fish", "Fight/FAST_TAP_TUTORIAL_STRENGTH"},
+                               {"Time", "fight/time-bonus", "Fight/FAST_TAP_TUTORIAL_TIME"}},
+                              "Fight/TUTORIAL_OK"))
             .Build(parent);
     auto& script = *screen.GetComponent<TutorialUniversalScript>();
     auto& ok = *screen.FindDescendant("OkButton")->GetComponent<Button>();

@@ -13,26 +13,21 @@ namespace sw {
 
 // --- FastTapUIController ---
 
-void FastTapUIController::ShowCanvasGroup(CanvasGroup& group, float seconds) {
-    group.interactable = true;
-    group.blocksRaycasts = true;
-    if (seconds <= 0) {
-        Tween::Kill(group, "alpha");
-        group.alpha = 1;
-        return;
-    }
-    InterfaceTweens::Alpha(group, 1, seconds).Replace();
-}
+void FastTapUIController::ShowCanvasGroup(CanvasGroup& group, float seconds) { FadeCanvasGroup(group, true, seconds); }
 
-void FastTapUIController::HideCanvasGroup(CanvasGroup& group, float seconds) {
-    group.interactable = false;
-    group.blocksRaycasts = false;
-    if (seconds <= 0) {
-        Tween::Kill(group, "alpha");
-        group.alpha = 0;
+void FastTapUIController::HideCanvasGroup(CanvasGroup& group, float seconds) { FadeCanvasGroup(group, false, seconds); }
+
+void FastTapUIController::FadeCanvasGroup(CanvasGroup& group, bool shown, float seconds) {
+    // The group takes touches, or stops taking them, from the moment its fade begins.
+    group.interactable = shown;
+    group.blocksRaycasts = shown;
+    const float alpha = shown ? 1.f : 0.f;
+    if (seconds > 0) {
+        InterfaceTweens::Alpha(group, alpha, seconds).Replace();
         return;
     }
-    InterfaceTweens::Alpha(group, 0, seconds).Replace();
+    Tween::Kill(group, "alpha");
+    group.alpha = alpha;
 }
 
 void FastTapUIController::OnCreate() {

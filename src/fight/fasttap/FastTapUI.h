@@ -26,6 +26,9 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+
+private:
+    static void FadeCanvasGroup(CanvasGroup& group, bool shown, float seconds);
 };
 
 // The fish's hit points, sliding smoothly down as the taps land.
