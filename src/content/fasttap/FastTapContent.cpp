@@ -33,7 +33,9 @@ constexpr float kButtonSize = 260;
 // surface, bursts up across the view, falls back and swims home. `side` 1 leaps to the right, -1 to the left.
 struct LeapShape {
     float side = 1;
-    float height = 2.4f;  // of the leap's top above the water, metres
+    // The leap's top above the water, metres: below the angler's eyes, so that the fish flies against the water and
+    // stays clear of the gauge at the top of the view.
+    float height = 1.9f;
     float across = 3.2f;  // from the middle of the view to where it leaves and enters the water
     float depth = 0.3f;   // the leap's distance beyond the towed fish
 };
@@ -84,7 +86,7 @@ Object& BuildFastTapFish(Object* parent) {
     Object& root = engine.CreateObject("FastTapFish", parent);
     root.AddComponent<FastTapFishWaterLevel>();
     std::vector<MultiplePaths> chains{Leap(root, "Right", {.side = 1}), Leap(root, "Left", {.side = -1}),
-                                      Leap(root, "High", {.side = -1, .height = 3, .across = 2.6f, .depth = 1})};
+                                      Leap(root, "High", {.side = -1, .height = 2.3f, .across = 2.6f, .depth = 0.5f})};
 
     Object& fish = engine.CreateObject("Fish", &root);
     // Larger than life, so that the leap reads from the shore.
