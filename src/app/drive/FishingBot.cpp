@@ -82,9 +82,9 @@ void FishingBot::Tap(const Rect& at) {
     driver.Step(kFrame);
 }
 
-nlohmann::ordered_json FishingBot::Play(FishingMethod method, int maxTapsOfALeap) {
+nlohmann::ordered_json FishingBot::Play(FishingMethod method, int maxTaps) {
     if (method != FishingMethod::Coarse) throw std::runtime_error("The bot fishes with a float only");
-    maxTaps = maxTapsOfALeap;
+    tapsAllowed = maxTaps;
     taps = 0;
     float secondsWon = 0;
     const Subscription won =
@@ -191,7 +191,7 @@ void FishingBot::TapFast() {
             if (const std::optional<Rect> ok = Control("OkButton")) {
                 Tap(*ok);
             } else if (const std::optional<Rect> button = Control("FastTapButton");
-                       button && (maxTaps < 0 || taps < maxTaps)) {
+                       button && (tapsAllowed < 0 || taps < tapsAllowed)) {
                 Tap(*button);
                 ++taps;
                 driver.Step(kFrame * (kTapFrames - 2));

@@ -44,7 +44,7 @@ private:
 
     Driver& driver;
     std::shared_ptr<FishingEndRecorder> recorder;
-    int maxTaps = -1;
+    int tapsAllowed = -1;  // of a leap; any number when below 0
     int taps = 0;
 };
 
