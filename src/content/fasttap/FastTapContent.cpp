@@ -9,7 +9,6 @@
 #include "fight/fasttap/FastTapUI.h"
 #include "fishing/input/InputHandlers.h"
 #include "platform/assets/AssetCatalog.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/ui/Kit.h"
 #include "ui/Theme.h"
@@ -210,7 +209,6 @@ Object& BuildFastTap(Object* parent) {
     auto& slider = find("FillArea")->AddComponent<Slider>();
     slider.fillRect = find("Fill")->GetComponent<RectTransform>();
     slider.SetInteractable(false);
-    slider.SetValue(1, false);  // whole until the taps start
     auto& hp = find("Strength")->AddComponent<FastTapFishHpSlider>();
     hp.fastTapMechanic = mechanic;
     hp.slider = slider;
