@@ -3,6 +3,7 @@
 #include "content/boats/BoatContent.h"
 #include "content/boot/StartupScene.h"
 #include "content/chests/ChestsContent.h"
+#include "content/fasttap/FastTapContent.h"
 #include "content/fight/FightContent.h"
 #include "content/fishing/FishingContent.h"
 #include "content/hud/HudContent.h"
@@ -29,6 +30,7 @@ void RegisterAll() {
     RegisterModels();  // the angler's arms first: the fishing rig ties its line to their rod
     RegisterFishingContent();
     RegisterFightContent();
+    RegisterFastTapContent();
     RegisterFlowScreens();
     RegisterHudContent();
     RegisterBoatContent();

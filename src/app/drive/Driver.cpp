@@ -204,7 +204,13 @@ nlohmann::ordered_json Driver::Run(const std::string& command, std::istringstrea
     if (command == "fish") {
         const auto method = Read<std::string>(arguments, "coarse or spin");
         if (method != "coarse" && method != "spin") throw CommandError("The method is coarse or spin");
-        return FishingBot(*this).Play(method == "coarse" ? FishingMethod::Coarse : FishingMethod::Spin);
+        // "taps N" caps the taps that the bot gives a leaping fish.
+        int maxTaps = -1;
+        if (std::string option; arguments >> option) {
+            if (option != "taps") throw CommandError("Unknown option of fish: " + option);
+            maxTaps = Read<int>(arguments, "a number of taps");
+        }
+        return FishingBot(*this).Play(method == "coarse" ? FishingMethod::Coarse : FishingMethod::Spin, maxTaps);
     }
     if (command == "travel") {
         const int map = Read<int>(arguments, "a map id");

@@ -276,8 +276,12 @@ Object& BuildTowingHud(Object* parent) {
         }
         find("PenaltyGlow")->AddComponent<HighlightFishPenaltyImage>();
         find("Gauge")->AddComponent<TowingTimePenaltyPunchReactor>().punchScale = {0.06f, 0.12f, 0};
-        find("Gauge")->AddComponent<CanvasGroup>();
-        find("Gauge")->AddComponent<FastTapDisappearCanvasGroup>();
+        // The band and its title step aside for the fast tap, whose bars take their place; the clock stays in view
+        // to show the seconds that the taps win.
+        for (const char* piece : {"Title", "Track"}) {
+            find(piece)->AddComponent<CanvasGroup>();
+            find(piece)->AddComponent<FastTapDisappearCanvasGroup>();
+        }
         auto& pop = find("Gauge")->AddComponent<FishPositionRangesHourglassPop>();
         pop.leftRangeRect = find("LeftEdge");
         pop.rightRangeRect = find("RightEdge");
@@ -314,7 +318,7 @@ Object& BuildTowingHud(Object* parent) {
         leftBlink.helperImage = image("RightHint");
         auto& rightBlink = find("RightButton")->AddComponent<TowingRightDirectionArrowUIHelper>();
         rightBlink.helperImage = image("LeftHint");
-        for (const char* button : {"LeftButton", "RightButton"}) {
+        for (const char* button : {"LeftButton", "RightButton", "ReelButton"}) {
             find(button)->AddComponent<FastTapDisappearScale>();
         }
         Object& leftIcon = *find("LeftButton")->FindChild("Icon");
@@ -365,30 +369,15 @@ Object& BuildDistanceBonusPop(Object* parent) {
 // The towing tutorial: what the green zone is and what the three buttons do, over a dimmed level.
 Object& BuildTowingTutorial(Object* parent) {
     const Theme& theme = GetTheme();
-    const auto row = [&theme](std::string name, Sprite icon, LocalizedText text) {
-        return ui::Group(std::move(name))
-            .Preferred(-1, 130)
-            .Row(28, 0, sw::Anchor::kLeft)
-            .Add(ui::Panel("Badge", theme.card)
-                     .Preferred(120, 120)
-                     .Add(ui::Icon("Icon", std::move(icon), {84, 84}).Anchor(sw::Anchor::kCenter)),
-                 ui::Label("Text", std::move(text), theme.body).Preferred(860, 120).Flexible(1, 0));
-    };
     Object& screen =
         ui::Screen("UI_TowingTutorial", 30)
             .Add(ui::Panel("Dim", {theme.colors.ink.WithAlpha(0.55f), {}, 0}).Fill(),
-                 ui::Panel("Card", theme.popup)
-                     .Anchor(sw::Anchor::kCenter)
-                     .Size(1160, 760)
-                     .Column(theme.spacing, 48)
-                     .Expand()
-                     .Add(ui::Label("Title", "Fight/TUTORIAL_TITLE", theme.title)
-                              .Preferred(-1, 80)
-                              .Align(HorizontalAlignment::Center),
-                          row("Zone", "fight/fish", "Fight/TUTORIAL_ZONE"),
-                          row("Sides", "fight/arrow-left", "Fight/TUTORIAL_SIDES"),
-                          row("Reel", "fight/reel", "Fight/TUTORIAL_REEL"), ui::Group("Space").Flexible(1, 1),
-                          ui::Button("OkButton", "Fight/TUTORIAL_OK", theme.primary).Preferred(-1, 112)))
+                 TutorialCard(
+                     ui::Label("Title", "Fight/TUTORIAL_TITLE", theme.title).Align(HorizontalAlignment::Center), 80,
+                     {{"Zone", "fight/fish", "Fight/TUTORIAL_ZONE"},
+                      {"Sides", "fight/arrow-left", "Fight/TUTORIAL_SIDES"},
+                      {"Reel", "fight/reel", "Fight/TUTORIAL_REEL"}},
+                     "Fight/TUTORIAL_OK"))
             .Build(parent);
     Engine::Current().Instantiate([&] {
         screen.AddComponent<UI_TowingTutorial>().okButton = screen.FindDescendant("OkButton")->GetComponent<Button>();
