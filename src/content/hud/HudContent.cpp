@@ -42,10 +42,7 @@ ui::Element Sliding(ui::Element element, Vec2 shown, Vec2 hidden, Setup setup) {
 }
 
 // A fade that keeps its object and lets touches through while hidden.
-void FadeKeepsObject(UI_CanvasGroupShowHide& fade) {
-    fade.hideProperties = {true, false, false, false};
-    fade.showProperties = {true, true, true, false};
-}
+void FadeKeepsObject(UI_CanvasGroupShowHide& fade) { fade.KeepObjectWhileHidden(); }
 
 // --- The tab bars that the HUD opens ---
 
