@@ -8,6 +8,7 @@
 #include "content/level/LevelBuilder.h"
 #include "content/menu/MenuContent.h"
 #include "content/models/Models.h"
+#include "content/progress/ProgressContent.h"
 #include "content/screens/FlowScreens.h"
 #include "content/showcase/EngineShowcase.h"
 #include "content/sound/GameSounds.h"
@@ -33,6 +34,7 @@ void RegisterAll() {
     RegisterBoatContent();
     RegisterMenuContent();
     RegisterWorldMapContent();
+    RegisterProgressContent();
 }
 
 void ConnectServices() { LevelBuilder::ConnectDownloads(); }
