@@ -185,7 +185,7 @@ void UI_AchievementTrophyTypeController::SpawnEntries() {
     if (!trophies.empty() && achievementEntryView && contentLayoutGroup) {
         for (const TrophyAchievement& trophy : trophies) {
             Object& made = SpawnEntry();
-            if (auto* view = made.GetComponentInChildren<UI_AchievementTrophyEntryView>())
+            if (auto* view = made.GetComponentInChildren<UI_AchievementTrophyEntryView>(true))
                 view->InitializeEntry(trophy.Place, trophy.SeasonNumber);
             AddToGroup(QualityGroup(trophy.AchievementQuality), made);
         }
@@ -201,7 +201,7 @@ void UI_AchievementDiplomaTypeController::SpawnEntries() {
             const CompetitionBaseSO* competition =
                 competitionsData ? competitionsData->GetCompetitionById(diploma.CompetitionId) : nullptr;
             // A competition that the game no longer knows keeps its place, without a name.
-            if (auto* view = made.GetComponentInChildren<UI_AchievementDiplomaEntryView>())
+            if (auto* view = made.GetComponentInChildren<UI_AchievementDiplomaEntryView>(true))
                 view->InitializeEntry(diploma.Place,
                                       competition ? competition->competitionData.competitionName : LocalizedText{});
             AddToGroup(QualityGroup(diploma.AchievementQuality), made);
@@ -216,7 +216,7 @@ void UI_AchievementMedalTypeController::SpawnEntries() {
         for (const MedalAchievement& medal : medals) {
             const FishSO* fish = fishListSO ? fishListSO->GetFishForId(medal.FishId) : nullptr;
             Object& made = SpawnEntry();
-            if (auto* view = made.GetComponentInChildren<UI_AchievementMedalEntryView>())
+            if (auto* view = made.GetComponentInChildren<UI_AchievementMedalEntryView>(true))
                 view->InitializeEntry(fish, medal.SeasonNumber);
             const int group = medal.ScoreType >= 1 && medal.ScoreType <= 3 ? medal.ScoreType - 1 : -1;
             AddToGroup(group, made);

@@ -64,7 +64,7 @@ void UI_QuestEntryBase::SpawnCells(bool currencies, const TemplateBuilder& separ
     const auto cell = [&](int amount, Sprite icon) {
         if (separator && counted && *counted > 0) separator(&parent);
         Object& made = questSingleReward(&parent);
-        if (auto* entry = made.GetComponentInChildren<UI_CompetitionSingleRewardEntry>())
+        if (auto* entry = made.GetComponentInChildren<UI_CompetitionSingleRewardEntry>(true))
             entry->Initialize(amount, std::move(icon));
         if (counted) ++*counted;
     };

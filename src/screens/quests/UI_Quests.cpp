@@ -54,7 +54,7 @@ void UI_Quests::SpawnQuests() {
     const std::vector<QuestData> quests = manager->GetQuestsData(questType);
     for (const QuestData& quest : quests) {
         Object& made = questEntryTemplate(&questEntryParent->GetObject());
-        auto* row = made.GetComponentInChildren<UI_QuestEntry>();
+        auto* row = made.GetComponentInChildren<UI_QuestEntry>(true);
         if (!row) continue;
         row->Initialize(quest.questName, quest.completionValue, quest.userProgressValue, quest.isRewardClaimed, items,
                         currencies, *this, *this, quest);
@@ -187,7 +187,7 @@ void UI_QuestsInGame::InitializeQuestsUiList(const std::vector<QuestData>& quest
     for (const QuestData& quest : quests) {
         if (quest.isRewardClaimed.value_or(false)) continue;
         Object& made = questEntryTemplate(&questEntryParent->GetObject());
-        auto* row = made.GetComponentInChildren<UI_QuestEntryInGame>();
+        auto* row = made.GetComponentInChildren<UI_QuestEntryInGame>(true);
         if (!row) continue;
         if (templateWidth == 0) {
             const auto* element = made.GetComponent<LayoutElement>();

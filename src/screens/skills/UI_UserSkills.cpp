@@ -306,7 +306,7 @@ Task<> UI_UserSkills::ReadResetState(bool practical) {
 Task<> UI_UserSkills::OpenResetPopup(bool practical) {
     const Ref<Object> made = co_await AssetCatalog::Current().Instantiate(resetSkillsPopup);
     if (!made) co_return;
-    auto* popup = made->GetComponentInChildren<UI_SkillsResetPopup>();
+    auto* popup = made->GetComponentInChildren<UI_SkillsResetPopup>(true);
     if (!popup) co_return;
     popup->IsForPracticalSkills = practical;
     const Ref<UI_UserSkillsTypePanel> panel = userSkillsPanelsData[practical ? 1 : 0].uI_UserSkillsTypePanel;
