@@ -2,6 +2,7 @@
 
 #include "content/boats/BoatContent.h"
 #include "content/boot/StartupScene.h"
+#include "content/chests/ChestsContent.h"
 #include "content/fight/FightContent.h"
 #include "content/fishing/FishingContent.h"
 #include "content/hud/HudContent.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
     RegisterBoatContent();
     RegisterMenuContent();
     RegisterWorldMapContent();
+    RegisterChestsContent();
     RegisterProgressContent();
 }
 

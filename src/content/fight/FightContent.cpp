@@ -1,5 +1,6 @@
 #include "content/fight/FightContent.h"
 
+#include "content/chests/ChestsContent.h"
 #include "core/data/ChestsDataSO.h"
 #include "core/data/FishSO.h"
 #include "core/data/FishingDataSO.h"
@@ -438,8 +439,8 @@ Object& BuildChestReceived(Object* parent) {
                          .Add(ui::Panel("Dim", {theme.colors.ink.WithAlpha(0.55f), {}, 0}).Fill(),
                               ui::Panel("Card", theme.popup)
                                   .Anchor(sw::Anchor::kCenter)
-                                  .Size(720, 700)
-                                  .Column(theme.spacing, 48)
+                                  .Size(720, 760)
+                                  .Column(20, 48)
                                   .Expand()
                                   .Add(ui::Label("Title", "Catch/CHEST_FULL", theme.title)
                                            .Preferred(-1, 80)
@@ -447,8 +448,8 @@ Object& BuildChestReceived(Object* parent) {
                                        ui::Literal("ChestName", "", theme.heading)
                                            .Preferred(-1, 60)
                                            .Align(HorizontalAlignment::Center),
-                                       ui::Icon("ChestImage", "chests/common/open", {240, 240}).Preferred(-1, 240),
-                                       ui::Group("Space").Flexible(1, 1),
+                                       ui::Icon("ChestImage", "chests/common/glow", {200, 200}).Preferred(-1, 200),
+                                       ui::Group("Space").Preferred(-1, 0).Flexible(1, 1),
                                        ui::Button("StartOpen", "Catch/START_OPENING", theme.primary).Preferred(-1, 112),
                                        ui::Button("Later", "Catch/LATER", theme.secondary).Preferred(-1, 104)))
                          .Build(parent);
@@ -459,6 +460,7 @@ Object& BuildChestReceived(Object* parent) {
         popup.chestName = screen.FindDescendant("ChestName")->GetComponent<Text>();
         popup.startOpenButton = screen.FindDescendant("StartOpen")->GetComponent<Button>();
         popup.laterButton = screen.FindDescendant("Later")->GetComponent<Button>();
+        popup.tabToShowOnChestOpen = ChestsTab();
     });
     return screen;
 }
