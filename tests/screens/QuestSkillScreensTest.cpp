@@ -36,6 +36,7 @@ struct QuestSkillScreensTest : EconomyFlowTest {
         auto& bar = made.AddComponent<UI_QuestsInGame>();
         bar.questEntryTemplate = MakeRow<UI_QuestEntryInGame>;
         bar.questEntryParent = engine.CreateObject("Rows", &made).AddComponent<RectTransform>();
+        bar.loadingPanel = engine.CreateObject("Loading", &made);
         Frames(0.1);
         return bar;
     }
@@ -72,11 +73,13 @@ TEST_F(QuestSkillScreensTest, TheBarFillsInWhenTheSetArrivesAndKeepsNoRowOfAQues
     ASSERT_TRUE(RunUntil([&] { return proxy->Held() == 1; }));
     UI_QuestsInGame& bar = Bar();
     EXPECT_TRUE(bar.dailyQuestsSpawned.empty()) << "nothing to show while the set is on its way";
+    EXPECT_TRUE(bar.loadingPanel->ActiveSelf());
     proxy->Release();
     ASSERT_TRUE(RunUntil([&] { return quests.GetQuests(QuestType::Daily) && quests.GetQuests(QuestType::Weekly); }));
     Frames(0.2);
     const std::vector<QuestSaveModel> daily = *quests.GetQuests(QuestType::Daily);
     ASSERT_EQ(bar.dailyQuestsSpawned.size(), daily.size()) << "the bar is built again when the set arrives";
+    EXPECT_FALSE(bar.loadingPanel->ActiveSelf());
 
     const QuestSaveModel finished = daily.front();
     FinishQuest(finished);

@@ -265,7 +265,14 @@ void FurnishQuestsPanel(LevelScene& level) {
                                          ui::IconButton("ToDaily", "menu/prev", theme.round).Fill(),
                                          ui::IconButton("ToWeekly", "menu/next", theme.round).Fill()),
                                      ui::IconButton("Details", "menu/quests", theme.round).Preferred(96, 96)),
-                            ui::Group("Rows").Fill(20, 20, 20, 136).Column(14, 0, Anchor::kTopRight)))
+                            ui::Group("Rows").Fill(20, 20, 20, 136).Column(14, 0, Anchor::kTopRight),
+                            ui::Label("Loading", "Quests/EMPTY", theme.body)
+                                .Stretch({0, 1}, {1, 1})
+                                .Pivot({0.5f, 1})
+                                .Then([](Object& label) {
+                                    label.GetComponent<RectTransform>()->SetOffsets({20, -230}, {-20, -150});
+                                })
+                                .Align(HorizontalAlignment::Center)))
                         .Build(&canvas);
     panel.GetComponent<RectTransform>()->SetAnchoredPosition(hidden);
 
@@ -286,6 +293,8 @@ void FurnishQuestsPanel(LevelScene& level) {
     bar.weeklyString = "Quests/WEEKLY";
     bar.detailsButton = FindIn<Button>(quests, "Details");
     bar.questsControlPanel = control;
+    bar.loadingPanel = *quests.FindDescendant("Loading");
+    bar.loadingPanel->SetActive(false);
     bar.questsCompletedAsset = kQuestsCompletedMarker;
     bar.questTabSO = QuestTabs();
 

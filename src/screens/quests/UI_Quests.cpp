@@ -243,6 +243,7 @@ void UI_QuestsInGame::OnQuestTypeChanged(QuestType newType) {
 void UI_QuestsInGame::ShowQuestsForType(QuestType type) {
     const QuestType other = type == QuestType::Daily ? QuestType::Weekly : QuestType::Daily;
     const bool loaded = QuestsManager::Instance && QuestsManager::Instance->GetQuests(type);
+    if (loadingPanel) loadingPanel->SetActive(!loaded);
     if (!Rows(type).empty()) {
         SetShown(Rows(type), true);
         SetShown(Rows(other), false);

@@ -67,6 +67,7 @@ public:
     std::vector<Ref<UI_QuestEntryInGame>> dailyQuestsSpawned;
     std::vector<Ref<UI_QuestEntryInGame>> weeklyQuestsSpawned;
     Ref<Object> questsCompletedObject;
+    Ref<Object> loadingPanel;         // shown while the set of the type shown is on its way
     NavigationTabGroupSO questTabSO;  // the menu's quest pages, daily first
 
     Task<bool> Claim(QuestData questData) override;
