@@ -107,6 +107,11 @@ struct Progress : VeteranSession {
                 Run("settle");
             }
             EXPECT_EQ(progress(), quest.completionValue) << "finished by catching";
+            // A chest that filled meanwhile may have opened its page over the level.
+            for (int i = 0; i < 3 && !Element("NavigationBar/Close").is_null(); ++i) {
+                Run("back");
+                Run("step 1");
+            }
             for (const QuestData& data : Quests().GetQuestsData(QuestType::Daily))
                 if (data.identifier == quest.identifier) return data;
         }
