@@ -10,6 +10,7 @@
 #include "content/level/LevelBuilder.h"
 #include "content/menu/MenuContent.h"
 #include "content/models/Models.h"
+#include "content/progress/ProgressContent.h"
 #include "content/screens/FlowScreens.h"
 #include "content/showcase/EngineShowcase.h"
 #include "content/sound/GameSounds.h"
@@ -37,6 +38,7 @@ void RegisterAll() {
     RegisterMenuContent();
     RegisterWorldMapContent();
     RegisterChestsContent();
+    RegisterProgressContent();
 }
 
 void ConnectServices() { LevelBuilder::ConnectDownloads(); }

@@ -57,12 +57,12 @@ HudTabGroups& TabGroups() {
         using State = UI_PlayerPanel::PlayerPanelState;
         const auto page = [](const char* key) { return AssetReference{key}; };
         HudTabGroups made;
-        made.profile = {{MenuTab(page("menu/profile-page"), "menu/friends", "Hud/TAB_PROFILE"),
-                         MenuTab(page("menu/vip-page"), "hud/vip", "Hud/VIP"),
-                         MenuTab(page("menu/skills-page"), "hud/skills", "Hud/TAB_SKILLS"),
-                         MenuTab(page("menu/avatars-page"), "menu/friends", "Hud/TAB_AVATARS"),
-                         MenuTab(page("menu/records-page"), "menu/fish", "Hud/TAB_RECORDS"),
-                         MenuTab(page("menu/achievements-page"), "menu/quests", "Hud/TAB_ACHIEVEMENTS")},
+        made.profile = {{MenuTab(page("menu/profile/profile"), "menu/friends", "Hud/TAB_PROFILE"),
+                         MenuTab(page("menu/profile/vip"), "hud/vip", "Hud/VIP"),
+                         MenuTab(page("menu/profile/skills"), "hud/skills", "Hud/TAB_SKILLS"),
+                         MenuTab(page("menu/profile/avatars"), "menu/friends", "Hud/TAB_AVATARS"),
+                         MenuTab(page("menu/profile/records"), "menu/fish", "Hud/TAB_RECORDS"),
+                         MenuTab(page("menu/profile/achievements"), "menu/quests", "Hud/TAB_ACHIEVEMENTS")},
                         State::FULL};
         made.settings = {{MenuTab(kSettingsPage, "menu/settings", "Menu/SETTINGS")}, State::OFF};
         made.shop = {{MenuTab(page("shop/packs-page"), "hud/shop", "Hud/TAB_PACKS"),

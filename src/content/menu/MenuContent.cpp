@@ -535,6 +535,7 @@ void BuildMenu(Scene&) {
         panel.nextLevelProgressSlider->fillRect = FindIn<RectTransform>(panelObject, "Fill");
     panel.playerDataPanelAnimations = FindIn<UI_DefaultAnimations>(panelObject, "Player");
     panel.currencyPanelAnimations = FindIn<UI_DefaultAnimations>(panelObject, "Currency");
+    panel.Listen(FindIn<Button>(panelObject, "Player")->onClick, [&panel] { Forget(panel.OnPlayerButton()); });
 
     auto& menu = *screen.GetComponent<UI_MainMenu>();
     menu.fishingDataSO = &fishing;
@@ -620,6 +621,8 @@ void BuildMenu(Scene&) {
 }
 
 }  // namespace
+
+ui::Element MenuPage(std::string name) { return Page(std::move(name)); }
 
 std::shared_ptr<NavigationTabSO> MenuTab(AssetReference page, Sprite icon, LocalizedText label) {
     return Tab(std::move(page), std::move(icon), std::move(label));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/AssetKey.h"
+#include "platform/ui/Kit.h"
 #include "screens/menu/NavigationBar.h"
 
 namespace sw {
@@ -19,6 +20,9 @@ inline const AssetReference kMapFishPage{"menu/map-fish-page"};
 NavigationTabGroupSO MapFishTabGroup();
 // A tab of the tab bar with the menu's tab button: for the bars that other screens open.
 std::shared_ptr<NavigationTabSO> MenuTab(AssetReference page, Sprite icon, LocalizedText label);
+
+// A page of the tab bar: the area below the tab strip, with its content under "Body".
+ui::Element MenuPage(std::string name);
 
 // The main menu's scene, its tab bar and the pages it opens.
 void RegisterMenuContent();
