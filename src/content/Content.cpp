@@ -2,6 +2,7 @@
 
 #include "content/boats/BoatContent.h"
 #include "content/boot/StartupScene.h"
+#include "content/equipment/EquipmentContent.h"
 #include "content/fight/FightContent.h"
 #include "content/fishing/FishingContent.h"
 #include "content/hud/HudContent.h"
@@ -30,6 +31,7 @@ void RegisterAll() {
     RegisterFightContent();
     RegisterFlowScreens();
     RegisterHudContent();
+    RegisterEquipmentContent();
     RegisterBoatContent();
     RegisterMenuContent();
     RegisterWorldMapContent();

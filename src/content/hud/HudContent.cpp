@@ -1,5 +1,6 @@
 #include "content/hud/HudContent.h"
 
+#include "content/equipment/EquipmentContent.h"
 #include "content/level/LevelScene.h"
 #include "content/menu/MenuContent.h"
 #include "content/screens/Descendants.h"
@@ -254,30 +255,6 @@ struct PartSlot {
     Sprite kind;
 };
 
-ui::Element DurabilityBar() {
-    const Theme& theme = GetTheme();
-    ui::Element bar = ui::Group("Wear").Anchor(Anchor::kBottom).At(0, 12).Size(120, 14).Row(4, 0, Anchor::kCenter);
-    for (int i = 0; i < 4; ++i)
-        bar.Add(ui::Panel("Segment" + std::to_string(i), {theme.colors.positive, std::nullopt, 5, 0, kClear})
-                    .Preferred(27, 14)
-                    .PassTouches());
-    bar.Add(ui::Icon("Infinity", "hud/infinity", {40, 40}).IgnoreLayout().Anchor(Anchor::kCenter).PassTouches());
-    return bar.PassTouches();
-}
-
-void WireDurabilityBar(Object& bar) {
-    const Theme& theme = GetTheme();
-    auto& slider = bar.AddComponent<UIDurabilitySlider>();
-    for (int i = 0; i < 4; ++i) {
-        UIDurabilitySliderPercentagePart part;
-        part.image = FindIn<Image>(bar, "Segment" + std::to_string(i));
-        part.onColor = theme.colors.positive;
-        part.offColor = theme.colors.ink.WithAlpha(0.8f);
-        slider.uIDurabilitySliderPercentageParts.push_back(part);
-    }
-    slider.infinityIcon = *bar.FindChild("Infinity");
-}
-
 ui::Element PartButtonElement(const PartSlot& slot) {
     const Theme& theme = GetTheme();
     ui::ButtonStyle look = theme.secondary;
@@ -508,63 +485,23 @@ UI_PickEquipment& BuildPickPanel(LevelScene& level, FishingEquipmentSO& equipmen
                                  .At(-16, -16),
                              ui::ScrollList("Rows", 14, 20).Fill(24, 24, 24, 130))
                         .Build(&level.hud);
+    auto& title = panel.FindChild("Title")->AddComponent<UI_ShowStringForPartType>();
+    title.partTypeLocalizedStrings = {{PartType::Rod, "Hud/PICK_ROD"},   {PartType::Line, "Hud/PICK_LINE"},
+                                      {PartType::Reel, "Hud/PICK_REEL"}, {PartType::Hook, "Hud/PICK_HOOK"},
+                                      {PartType::Bait, "Hud/PICK_BAIT"}, {PartType::Float, "Hud/PICK_FLOAT"},
+                                      {PartType::Lure, "Hud/LURES"},     {PartType::Boat, "Hud/TAB_BOATS"}};
     auto& pick = panel.AddComponent<UI_PickEquipment>();
     pick.shopTabGroupData = &TabGroups().shop;
+    pick.fishingDataSO = &Data().Get<FishingDataSO>("fishing-data");
     pick.fishingEquipmentSO = &equipment;
     pick.gameFishingEquipmentSO = &Data().Get<GameFishingEquipmentSO>("equipment/catalog");
-    pick.contentPanel = FindIn<RectTransform>(panel, "Content");
+    Object& content = *panel.FindDescendant("Content");
+    pick.contentPanel = content.GetComponent<RectTransform>();
+    pick.contentLayoutGroup = content.GetComponent<LinearLayout>();
+    // The list sizes its content itself, from its rows.
+    content.GetComponent<ContentSizeFitter>()->SetEnabled(false);
     pick.panelAnimations = panel.GetComponent<UI_CanvasGroupShowHide>();
-    pick.title = FindIn<Text>(panel, "Title");
-    pick.kindsWithPictures = {PartType::Rod, PartType::Reel, PartType::Float};
-    pick.partTypeLocalizedStrings = {{PartType::Rod, "Hud/PICK_ROD"},   {PartType::Line, "Hud/PICK_LINE"},
-                                     {PartType::Reel, "Hud/PICK_REEL"}, {PartType::Hook, "Hud/PICK_HOOK"},
-                                     {PartType::Bait, "Hud/PICK_BAIT"}, {PartType::Float, "Hud/PICK_FLOAT"}};
-    pick.makeRow = [](Object& parent) -> UI_EquipmentItemPanel& {
-        const Theme& look = GetTheme();
-        Object& row = ui::Element("Row")
-                          .Preferred(-1, 128)
-                          .Panel(look.card)
-                          .With<Button>()
-                          .Add(ui::Icon("Picture", "", {104, 104}).Anchor(Anchor::kLeft, Anchor::kLeft).At(14, 0),
-                               ui::Literal("Name", "", look.body)
-                                   .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
-                                   .At(136, -14)
-                                   .Size(440, 50),
-                               ui::Literal("Quantity", "", look.caption)
-                                   .Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft)
-                                   .At(136, 14)
-                                   .Size(200, 40),
-                               DurabilityBar().Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft).At(136, 24),
-                               ui::Icon("Mounted", "hud/check", {56, 56})
-                                   .Anchor(Anchor::kRight, Anchor::kRight)
-                                   .At(-24, 0)
-                                   .PassTouches())
-                          .Build(&parent);
-        auto& item = row.AddComponent<UI_EquipmentItemPanel>();
-        item.itemBgImage = row.GetComponent<Image>();
-        item.itemImage = FindIn<Image>(row, "Picture");
-        item.itemName = FindIn<Text>(row, "Name");
-        item.quantityText = FindIn<Text>(row, "Quantity");
-        WireDurabilityBar(*row.FindChild("Wear"));
-        item.durabilitySlider = FindIn<UIDurabilitySlider>(row, "Wear");
-        item.activeMark = *row.FindChild("Mounted");
-        item.itemActiveBgColor = look.colors.amber.WithAlpha(0.55f);
-        item.itemInactiveBgColor = kWhite;
-        item.Listen(row.GetComponent<Button>()->onClick, [&item] { item.OnItemPick(); });
-        return item;
-    };
-    pick.makeShopRow = [](Object& parent) -> Button& {
-        const Theme& look = GetTheme();
-        Object& row = ui::Element("ShopRow")
-                          .Preferred(-1, 112)
-                          .Panel(look.primary.panel)
-                          .With<Button>()
-                          .Row(18, 0, Anchor::kCenter)
-                          .Add(ui::Icon("Icon", "hud/shop-dark", {64, 64}).Preferred(64, 64).PassTouches(),
-                               ui::Label("Text", "Hud/SHOP_MORE", look.primary.label).Preferred(460, 70).PassTouches())
-                          .Build(&parent);
-        return *row.GetComponent<Button>();
-    };
+    pick.showStringForPartType = title;
     pick.Listen(FindIn<Button>(panel, "CloseButton")->onClick, [&pick] {
         PlayInterfaceClick();
         pick.panelAnimations->TurnOff(false);

@@ -1,0 +1,174 @@
+#include <vector>
+
+#include "GameSession.h"
+#include "core/data/EquipmentEconomy.h"
+#include "core/data/FishingEquipmentSO.h"
+#include "core/data/GameFishingEquipmentSO.h"
+#include "economy/PlayerBalancesManager.h"
+#include "economy/shop/VirtualShopManager.h"
+#include "economy/shop/VirtualShopPages.h"
+#include "platform/data/DataLibrary.h"
+#include "platform/ui/Kit.h"
+#include "screens/equipment/UI_PickEquipment.h"
+
+namespace sw {
+namespace {
+
+constexpr int kVeteranGold = 250'000;
+
+FishingEquipmentSO& Equipment() { return Data().Get<FishingEquipmentSO>("equipment/player"); }
+
+// A veteran standing idle at the forest lake, by day, with the drawer of tackle open.
+struct Tackle : VeteranSession {
+    Tackle() { EnterLevel(); }
+
+    void EnterLevel() {
+        Run("travel 1 day");
+        Run("settle");
+        Tap("EquipmentButton");
+        Run("step 1");
+    }
+    template <class T>
+    T Await(Task<T> task) {
+        for (int frame = 0; !task.Done(); ++frame) {
+            if (frame > 600) throw std::runtime_error("The task did not end");
+            Run("step 0.016");
+        }
+        return task.Result();
+    }
+    int Gold() { return State()["gold"].get<int>(); }
+    // The badge beside the drawer's button, as the rig's wear sets it.
+    bool Warns() {
+        const auto* badge = Engine::Current().FindObjectOfType<EquipmentFixWarning>();
+        return badge && (badge->IsAlmostUsed || badge->IsUsed);
+    }
+    FishingRodSO& Rod() { return *Equipment().GetFishingRod(FishingMethod::Coarse); }
+    // Wears the coarse rig as its casts do, until the rod is down to that share of its durability.
+    void WearRod(float share) {
+        while (Rod().GetCurrentDurabilityPercentage() > share)
+            Equipment().ConsumePlayerEquipment(10, FishingMethod::Coarse);
+        Run("step 0.5");
+    }
+    // The rows of the open pick list, by the names they show.
+    std::vector<nlohmann::ordered_json> Rows() {
+        std::vector<nlohmann::ordered_json> rows;
+        const auto answer = Run("ui");
+        for (const auto& element : answer["elements"]) {
+            const std::string path = element["path"];
+            if (path.find("PickEquipment") != std::string::npos && path.ends_with("/Content/Row"))
+                rows.push_back(element);
+        }
+        return rows;
+    }
+    void TapAt(const nlohmann::ordered_json& element, float dx = 0) {
+        const auto& rect = element["rect"];
+        Run(fmt::format("tap {} {}", rect[0].get<float>() + rect[2].get<float>() / 2 + dx,
+                        rect[1].get<float>() + rect[3].get<float>() / 2));
+    }
+    // Opens the list of the rig's part of that kind and taps the repair button of its first row.
+    void OpenRepairOfRod() {
+        Tap("EquipmentDrawer/Coarse/Rod");
+        Run("step 1");
+        Tap("Content/Row/Repair");
+        Run("step 1");
+    }
+};
+
+TEST_F(Tackle, AWornRodWarnsIsRepairedOnceForItsPriceAndStaysRepairedAfterARestart) {
+    WearRod(0.2f);
+    const int price = Rod().GetFixPrice();
+    ASSERT_GT(price, 0);
+    EXPECT_TRUE(Warns()) << "an almost worn part raises the badge";
+
+    OpenRepairOfRod();
+    ASSERT_FALSE(Element("FixEquipmentPopup/Card/Item/Name").is_null());
+    EXPECT_EQ(Element("FixEquipmentPopup/Card/Item/Name")["text"], ui::Translate(Rod().partName));
+    EXPECT_EQ(Element("FixButton/Price")["text"], fmt::to_string(price));
+    const int before = Gold();
+
+    // A double tap pays once.
+    const auto fix = Element("Answer/FixButton");
+    TapAt(fix);
+    TapAt(fix);
+    Run("step 2");
+    EXPECT_EQ(Gold(), before - price);
+    EXPECT_FLOAT_EQ(Rod().GetCurrentDurabilityPercentage(), 1);
+    EXPECT_FALSE(Element("Answer/Repaired/Text").is_null()) << "the popup shows its repaired look";
+    EXPECT_TRUE(Element("Answer/FixButton").is_null());
+    Tap("FixEquipmentPopup/CloseButton");
+    Run("step 1");
+    EXPECT_FALSE(HasLiveTemplate("FixEquipmentPopupUI"));
+
+    Restart();
+    EnterLevel();
+    EXPECT_FLOAT_EQ(Rod().GetCurrentDurabilityPercentage(), 1);
+    EXPECT_EQ(Gold() - kVeteranGold, before - price) << "the backend kept the payment; the veteran's start gives again";
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+TEST_F(Tackle, ARepairThePlayerCannotPayForShowsNotEnoughMoneyAndLeavesTheRodWorn) {
+    WearRod(0.4f);
+    Await(EquipmentEconomy::Current()->DecrementBalance("CURRENCY", Gold()));
+    Await(PlayerBalancesManager::instance()->RefreshBalances());
+    const float worn = Rod().currentDurability;
+
+    OpenRepairOfRod();
+    Tap("Answer/FixButton");
+    Run("step 2");
+    EXPECT_TRUE(HasLiveTemplate("screens/not-enough-money"));
+    EXPECT_FALSE(HasLiveTemplate("FixEquipmentPopupUI")) << "the repair popup closes";
+    EXPECT_EQ(Rod().currentDurability, worn);
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+TEST_F(Tackle, TheRepairButtonAnswersOnlyBelowThreeQuartersOfDurability) {
+    WearRod(0.8f);
+    Tap("EquipmentDrawer/Coarse/Rod");
+    Run("step 1");
+    EXPECT_FALSE(Element("Content/Row/Repair")["tappable"].get<bool>()) << "a rod at 80 % has nothing to repair";
+    WearRod(0.7f);
+    EXPECT_TRUE(Element("Content/Row/Repair")["tappable"].get<bool>()) << "the row follows its rod's wear";
+}
+
+TEST_F(Tackle, EveryPartOfTheRigIsMountedFromItsListInCatalogOrder) {
+    // A second part of every kind of the coarse rig, bought through the shop's offers.
+    for (const char* page : {"rods-coarse", "lines", "reels", "hooks-coarse", "floats", "baits-coarse"}) {
+        auto& shopPage = Data().Get<VirtualShopPageSO>(std::string("shop/pages/") + page);
+        shopPage.Initialize();
+        for (const VirtualPurchaseData& offer : shopPage.offersData) {
+            if (!offer.partSO || Equipment().IsOwned(fmt::to_string(offer.partSO->itemId))) continue;
+            ASSERT_TRUE(Await(VirtualShopManager::instance()->OnPurchaseClicked(offer, 0))) << page;
+            break;
+        }
+    }
+    Run("step 1");
+    const auto& catalog = Data().Get<GameFishingEquipmentSO>("equipment/catalog");
+    const std::pair<const char*, PartType> kinds[] = {{"Rod", PartType::Rod},     {"Line", PartType::Line},
+                                                      {"Reel", PartType::Reel},   {"Hook", PartType::Hook},
+                                                      {"Float", PartType::Float}, {"Bait", PartType::Bait}};
+    for (const auto& [button, type] : kinds) {
+        Tap(std::string("EquipmentDrawer/Coarse/") + button);
+        Run("step 1");
+        const std::vector<FishingEquipmentPartSO*> owned =
+            Equipment().GetOwnedParts(type, FishingMethod::Coarse, catalog.GetAllItemsSortedKeysListByType(type));
+        const auto rows = Rows();
+        ASSERT_EQ(rows.size(), owned.size()) << button;
+        ASSERT_EQ(owned.size(), 2u) << button;
+        for (std::size_t i = 0; i < owned.size(); ++i)
+            EXPECT_EQ(rows[i]["text"], ui::Translate(owned[i]->partName)) << button << " in catalog order";
+
+        // The row that is not mounted mounts its part, tapped on its name, and the list stays open.
+        FishingEquipmentPartSO* before = Equipment().GetActiveItem(type, FishingMethod::Coarse);
+        const std::size_t other = owned[0] == before ? 1 : 0;
+        TapAt(rows[other], -200);
+        Run("step 0.5");
+        EXPECT_EQ(Equipment().GetActiveItem(type, FishingMethod::Coarse), owned[other]) << button;
+        EXPECT_EQ(Rows().size(), 2u) << "the list stays open";
+        Tap("PickEquipment/CloseButton");
+        Run("step 1");
+    }
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+}  // namespace
+}  // namespace sw
