@@ -1,9 +1,12 @@
 #include "content/equipment/EquipmentContent.h"
 
+#include "content/menu/MenuContent.h"
 #include "content/screens/Descendants.h"
+#include "core/data/PlayerSO.h"
 #include "economy/shop/VirtualShopPages.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/data/DataLibrary.h"
+#include "screens/equipment/FullscreenEquipmentPage.h"
 #include "screens/equipment/UI_FixEquipmentPopup.h"
 #include "screens/equipment/UI_PickEquipment.h"
 #include "screens/hud/UIDurabilitySlider.h"
@@ -29,9 +32,9 @@ ui::Element WearLine(std::string name, const LocalizedText& label) {
     const Theme& theme = GetTheme();
     return ui::Group(std::move(name))
         .Preferred(-1, 60)
-        .Row(24, 0, Anchor::kLeft)
-        .Add(ui::Label("Label", label, theme.body).Preferred(300, 56),
-             DurabilityBar({420, 34}).Anchor(Anchor::kCenter).At(0, 0).Preferred(420, 34));
+        .Row(32, 0, Anchor::kCenter)
+        .Add(ui::Label("Label", label, theme.body).Preferred(240, 56).Align(HorizontalAlignment::Right),
+             DurabilityBar({440, 34}).Preferred(440, 34));
 }
 
 Object& FixEquipmentPopup(Object* parent) {
@@ -316,6 +319,326 @@ Object& PickShopRow(Object* parent) {
         .Build(parent);
 }
 
+// --- The equipment screen ---
+
+constexpr Vec2 kTile{330, 356};
+constexpr float kTileGap = 24;
+constexpr float kSubpageStrip = 112;  // the strip of subpage buttons over the views
+
+// What each kind's tile shows of its part: its stat's icon, whether it wears, whether it is counted, whether its
+// parts have pictures of their own (the others show their kind's icon).
+struct TileKind {
+    PartType type;
+    const char* key;
+    Sprite statIcon;
+    Sprite kindIcon;
+    bool durable;
+    bool countable;
+    bool hasPictures;
+};
+
+const TileKind kTiles[] = {
+    {PartType::Rod, "EquipmentItemView_Rod", "catch/weight", "hud/rod", true, false, true},
+    {PartType::Line, "EquipmentItemView_Line", "fight/time-bonus", "hud/line", true, false, false},
+    {PartType::Reel, "EquipmentItemView_Reel", "fight/reel", "hud/reel", true, false, true},
+    {PartType::Hook, "EquipmentItemView_Hook", "fishing/hooked", "hud/hook", true, false, false},
+    {PartType::Bait, "EquipmentItemView_Bait", "", "hud/bait", false, true, false},
+    {PartType::Float, "EquipmentItemView_Float", "fight/clock", "hud/float", true, false, true},
+    {PartType::Lure, "EquipmentItemView_Lure", "", "hud/lures", false, true, false},
+    {PartType::Boat, "EquipmentItemView_Boat", "", "screens/boat", false, false, false},
+};
+// The tile of a kind with none of its own.
+const TileKind kPlainTile{PartType::Rod, "EquipmentItemView", "", "menu/equipment", false, false, false};
+
+ui::Element SpeedSteps() {
+    const Theme& theme = GetTheme();
+    ui::Element steps = ui::Group("Speed").Preferred(5 * 34 + 4 * 8, 30).Row(8, 0, Anchor::kCenter).PassTouches();
+    for (int i = 0; i < 5; ++i)
+        steps.Add(ui::Panel("Step" + std::to_string(i), {theme.colors.amber, std::nullopt, 6, 0, kClear})
+                      .Preferred(34, 20 + 2 * static_cast<float>(i))
+                      .PassTouches());
+    return steps;
+}
+
+Object& EquipmentTile(Object* parent, const TileKind& kind) {
+    const Theme& theme = GetTheme();
+    ui::LabelStyle stat = theme.body;
+    ui::ButtonStyle use = theme.secondary;
+    use.size = {206, 88};
+    ui::LabelStyle inUse = theme.heading;
+    inUse.text.size = 34;
+    inUse.color = theme.colors.amber;
+    ui::Element statRow =
+        ui::Group("Stat").Anchor(Anchor::kCenter).At(0, -34).Size(300, 44).Row(10, 0, Anchor::kCenter);
+    if (kind.type == PartType::Boat) {
+        statRow.Add(SpeedSteps());
+    } else if (kind.countable) {
+        if (kind.type == PartType::Lure) statRow.Add(ui::Icon("BonusIcon", "", {44, 44}).Preferred(44, 44));
+        statRow.Add(StrengthLamps(), ui::Group("Quantity")
+                                         .Preferred(110, 48)
+                                         .Add(ui::Literal("Count", "", stat).Fill().Align(HorizontalAlignment::Center),
+                                              ui::Icon("Infinity", "hud/infinity", {48, 48}).Anchor(Anchor::kCenter)));
+    } else if (kind.durable) {
+        statRow.Add(
+            ui::Icon("StatIcon", kind.statIcon, {44, 44}).Preferred(44, 44),
+            ui::Literal("StatValue", "", stat).Preferred(120, 48),
+            ui::Group("Bonus").Preferred(48, 48).Add(ui::Icon("BonusIcon", "", {44, 44}).Anchor(Anchor::kCenter)));
+    }
+    ui::Element tile = ui::Panel("Tile", theme.card)
+                           .Size(kTile.x, kTile.y)
+                           .Preferred(kTile.x, kTile.y)
+                           .Add(ui::Literal("Name", "", theme.body)
+                                    .Anchor(Anchor::kTop, Anchor::kTop)
+                                    .At(0, -10)
+                                    .Size(kTile.x - 28, 64)
+                                    .Align(HorizontalAlignment::Center),
+                                ui::Panel("PictureBack", {theme.colors.panel, std::nullopt, 20, 0, kClear})
+                                    .Anchor(Anchor::kCenter)
+                                    .At(0, 43)
+                                    .Size(200, 110)
+                                    .Add(ui::Icon("Picture", kind.hasPictures ? Sprite{} : kind.kindIcon, {180, 100})
+                                             .Anchor(Anchor::kCenter)),
+                                std::move(statRow),
+                                ui::Button("UseButton", "Equipment/USE", use)
+                                    .Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft)
+                                    .At(16, 10),
+                                ui::Group("InUse")
+                                    .Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft)
+                                    .At(16, 10)
+                                    .Size(206, 88)
+                                    .Row(8, 0, Anchor::kCenter)
+                                    .Add(ui::Icon("Check", "hud/check", {52, 52}).Preferred(52, 52),
+                                         ui::Label("Text", "Equipment/IN_USE", inUse).Preferred(140, 60)));
+    if (kind.durable) {
+        tile.Add(DurabilityBar({200, 16}).Anchor(Anchor::kBottom).At(0, 104),
+                 RoundAction("FixButton", "equipment/repair")
+                     .Anchor(Anchor::kBottomRight, Anchor::kBottomRight)
+                     .At(-14, 10));
+    }
+    if (kind.countable)
+        tile.Add(RoundAction("BuyMoreButton", "equipment/buy-more")
+                     .Anchor(Anchor::kBottomRight, Anchor::kBottomRight)
+                     .At(-14, 10));
+    Object& made = tile.Build(parent);
+
+    EquipmentItemView* view = nullptr;
+    const Ref<Text> statValue = FindIn<Text>(made, "StatValue");
+    const auto wireDurable = [&made](EquipmentItemViewDurable& durable) {
+        WireDurabilityBar(*made.FindChild("Wear"));
+        durable.durabilitySlider = FindIn<UIDurabilitySlider>(made, "Wear");
+        durable.fixButton = FindIn<Button>(made, "FixButton");
+    };
+    const auto wireCountable = [&made](EquipmentItemViewCountable& countable) {
+        Object& quantity = *made.FindDescendant("Quantity");
+        auto& quantityView = quantity.AddComponent<EquipmentQuantityView>();
+        quantityView.quantityText = FindIn<Text>(quantity, "Count");
+        quantityView.infinityImage = FindIn<Image>(quantity, "Infinity");
+        countable.quantityView = quantityView;
+        countable.buyMoreButton = FindIn<Button>(made, "BuyMoreButton");
+        Object& lamps = *made.FindDescendant("Strength");
+        WireStrengthLamps(lamps);
+        return Ref<UI_ItemStrengthPanel>(lamps.GetComponent<UI_ItemStrengthPanel>());
+    };
+    switch (kind.type) {
+        case PartType::Rod: {
+            if (kind.key == std::string_view("EquipmentItemView")) {
+                view = &made.AddComponent<EquipmentItemView>();
+                break;
+            }
+            auto& rod = made.AddComponent<EquipmentItemView_Rod>();
+            wireDurable(rod);
+            rod.kgValue = statValue;
+            rod.bonusIcon = FindIn<Image>(made, "BonusIcon");
+            rod.itemBonusRect = *made.FindDescendant("Bonus");
+            view = &rod;
+            break;
+        }
+        case PartType::Line: {
+            auto& line = made.AddComponent<EquipmentItemView_Line>();
+            wireDurable(line);
+            line.lineBonusValue = statValue;
+            view = &line;
+            break;
+        }
+        case PartType::Reel: {
+            auto& reel = made.AddComponent<EquipmentItemView_Reel>();
+            wireDurable(reel);
+            reel.reelFastTapBonus = statValue;
+            view = &reel;
+            break;
+        }
+        case PartType::Hook: {
+            auto& hook = made.AddComponent<EquipmentItemView_Hook>();
+            wireDurable(hook);
+            hook.hookBonusValue = statValue;
+            view = &hook;
+            break;
+        }
+        case PartType::Float: {
+            auto& floatTile = made.AddComponent<EquipmentItemView_Float>();
+            wireDurable(floatTile);
+            floatTile.waitTimeReductionText = statValue;
+            view = &floatTile;
+            break;
+        }
+        case PartType::Bait: {
+            auto& bait = made.AddComponent<EquipmentItemView_Bait>();
+            bait.strengthPanel = wireCountable(bait);
+            view = &bait;
+            break;
+        }
+        case PartType::Lure: {
+            auto& lure = made.AddComponent<EquipmentItemView_Lure>();
+            lure.strengthPanel = wireCountable(lure);
+            lure.bonusIcon = FindIn<Image>(made, "BonusIcon");
+            view = &lure;
+            break;
+        }
+        case PartType::Boat: {
+            auto& boat = made.AddComponent<EquipmentItemView_Boat>();
+            Object& speed = *made.FindDescendant("Speed");
+            auto& steps = speed.AddComponent<UI_ItemStrengthVariableStepsPanel>();
+            const Theme& look = GetTheme();
+            for (int i = 0; i < 5; ++i) {
+                Object& step = *speed.FindChild("Step" + std::to_string(i));
+                auto& onOff = step.AddComponent<OnOffChangeColorImageBehaviour>();
+                onOff.graphic = step.GetComponent<Image>();
+                onOff.onColor = look.colors.amber;
+                onOff.offColor = look.colors.ink.WithAlpha(0.7f);
+                steps.strengthIcons.push_back(onOff);
+            }
+            boat.strengthPanel = steps;
+            view = &boat;
+            break;
+        }
+    }
+    view->itemNameText = FindIn<Text>(made, "Name");
+    if (kind.hasPictures) view->itemImage = FindIn<Image>(made, "Picture");
+    view->selectButton = FindIn<Button>(made, "UseButton");
+    view->selectButtonGO = *made.FindChild("UseButton");
+    view->selectedButtonGO = *made.FindChild("InUse");
+    return made;
+}
+
+Object& EquipmentScrollViewTemplate(Object* parent) {
+    // A row of tiles along one edge of the content, as wide as the content.
+    const auto row = [](std::string name, float edge) {
+        return ui::Group(std::move(name))
+            .Stretch({0, edge}, {1, edge})
+            .Pivot({0.5f, edge})
+            .Height(kTile.y)
+            .Row(kTileGap, 0, Anchor::kLeft);
+    };
+    Object& made = ui::Group("EquipmentScrollView")
+                       .Fill()
+                       .With<CanvasGroup>()
+                       .With<UI_CanvasGroupShowHide>(FadeInPlace)
+                       .With<EquipmentScrollView>()
+                       .Add(ui::Group("Viewport")
+                                .Fill()
+                                .Clip()
+                                .Then([](Object& object) { object.AddComponent<Image>().color = kClear; })
+                                .With<ScrollRect>([](ScrollRect& scroll) {
+                                    scroll.horizontal = true;
+                                    scroll.vertical = false;
+                                })
+                                .Add(ui::Group("Content")
+                                         .Stretch({0, 0.5f}, {0, 0.5f})
+                                         .Pivot({0, 0.5f})
+                                         .Size(0, 2 * kTile.y + kTileGap)
+                                         .Add(row("Row1", 1), row("Row2", 0))),
+                            ui::Label("Empty", "Equipment/NONE_OWNED", GetTheme().body)
+                                .Anchor(Anchor::kCenter)
+                                .Size(1200, 60)
+                                .Align(HorizontalAlignment::Center)
+                                .Active(false))
+                       .Build(parent);
+    auto& view = *made.GetComponent<EquipmentScrollView>();
+    view.defaultAnimations = made.GetComponent<UI_CanvasGroupShowHide>();
+    view.row1 = FindIn<RectTransform>(made, "Row1");
+    view.row2 = FindIn<RectTransform>(made, "Row2");
+    view.content = FindIn<RectTransform>(made, "Content");
+    view.emptyNote = *made.FindChild("Empty");
+    made.FindChild("Viewport")->GetComponent<ScrollRect>()->content = view.content;
+    return made;
+}
+
+// A subpage button: its icon and label over a bar that lights while its view shows.
+Object& SubpageButton(Object* parent, Sprite icon, const LocalizedText& label) {
+    const Theme& theme = GetTheme();
+    Object& made = ui::Panel("SubpageButton", theme.card)
+                       .Preferred(330, 96)
+                       .Size(330, 96)
+                       .With<Button>()
+                       .With<EquipmentSubpageButton>()
+                       .Add(ui::Icon("Icon", std::move(icon), {60, 60}).Anchor(Anchor::kLeft, Anchor::kLeft).At(22, 4),
+                            ui::Label("Label", label, theme.heading).Fill(96, 14, 16, 6).PassTouches(),
+                            ui::Icon("Bar", "equipment/tab-off", {280, 14}).Anchor(Anchor::kBottom).At(0, 6))
+                       .Build(parent);
+    auto& bar = made.FindChild("Bar")->AddComponent<OnOffChangeImageSpriteBehaviour>();
+    bar.image = FindIn<Image>(made, "Bar");
+    bar.onSprite = "equipment/tab-on";
+    bar.offSprite = "equipment/tab-off";
+    made.GetComponent<EquipmentSubpageButton>()->onOffChangeImageSpriteBehaviour = bar;
+    return made;
+}
+
+// The subpage buttons of the equipment pages that list more than one page asset.
+struct SubpageButtonKind {
+    const char* name;
+    Sprite icon;
+    const char* label;
+};
+const SubpageButtonKind kSubpageButtons[] = {
+    {"baits-coarse", "hud/coarse", "Hud/COARSE"},
+    {"baits-spin", "hud/spin", "Hud/SPIN"},
+    {"rods-coarse", "hud/coarse", "Hud/COARSE"},
+    {"rods-spin", "hud/spin", "Hud/SPIN"},
+    {"hooks-coarse", "hud/coarse", "Hud/COARSE"},
+    {"hooks-spin", "hud/spin", "Hud/SPIN"},
+    {"lures-gold", "icons/bonuses/gold", "Hud/LURE_GOLD"},
+    {"lures-experience", "icons/bonuses/experience", "Hud/LURE_EXP"},
+    {"lures-weight", "icons/bonuses/weight", "Hud/LURE_WEIGHT"},
+};
+
+// The tabs of the equipment screen and the page assets that each lists.
+struct EquipmentTab {
+    const char* name;
+    std::vector<const char*> pages;
+};
+const EquipmentTab kEquipmentTabs[] = {
+    {"baits", {"baits-coarse", "baits-spin"}},
+    {"lures", {"lures/gold", "lures/experience", "lures/weight"}},
+    {"rods", {"rods-coarse", "rods-spin"}},
+    {"reels", {"reels"}},
+    {"lines", {"lines"}},
+    {"hooks", {"hooks-coarse", "hooks-spin"}},
+    {"floats", {"floats"}},
+    {"boats", {"boats"}},
+};
+
+Object& EquipmentPage(Object* parent) {
+    Object& page = ui::Group("EquipmentPage")
+                       .Fill()
+                       .Add(ui::Group("Body")
+                                .Fill(48, 40, 48, 170)
+                                .Add(ui::Group("SubpageButtons")
+                                         .Stretch({0, 1}, {1, 1})
+                                         .Pivot({0.5f, 1})
+                                         .Height(96)
+                                         .Row(20, 0, Anchor::kLeft),
+                                     ui::Group("Views").Fill()))
+                       .With<FullscreenEquipmentPage>()
+                       .Build(parent);
+    auto& equipment = *page.GetComponent<FullscreenEquipmentPage>();
+    equipment.shopTabGroupData = ShopTabGroup();
+    equipment.player = &Data().Get<PlayerSO>("player");
+    equipment.buttonsParent = FindIn<RectTransform>(page, "SubpageButtons");
+    equipment.parent = FindIn<RectTransform>(page, "Views");
+    equipment.offsetMaxMultiplePage = {0, -kSubpageStrip};
+    return page;
+}
+
 }  // namespace
 
 ui::Element DurabilityBar(Vec2 size) {
@@ -357,6 +680,29 @@ void RegisterEquipmentContent() {
                                        [&kind](Object* parent) -> Object& { return PickRow(parent, kind); });
     }
     AssetCatalog::RegisterTemplate(UI_PickEquipment::kBuyNewTemplate, PickShopRow);
+
+    for (const TileKind& kind : kTiles)
+        AssetCatalog::RegisterTemplate(kind.key,
+                                       [&kind](Object* parent) -> Object& { return EquipmentTile(parent, kind); });
+    AssetCatalog::RegisterTemplate(kPlainTile.key,
+                                   [](Object* parent) -> Object& { return EquipmentTile(parent, kPlainTile); });
+    AssetCatalog::RegisterTemplate(EquipmentScrollView::kSingleKey, EquipmentScrollViewTemplate);
+    AssetCatalog::RegisterTemplate(EquipmentScrollView::kCategoriesKey, EquipmentScrollViewTemplate);
+    for (const SubpageButtonKind& button : kSubpageButtons) {
+        AssetCatalog::RegisterTemplate(
+            std::string("interface/equipment/page-buttons/") + button.name,
+            [&button](Object* parent) -> Object& { return SubpageButton(parent, button.icon, button.label); });
+    }
+    for (const EquipmentTab& tab : kEquipmentTabs) {
+        const AssetReference page{std::string("menu/equipment/") + tab.name};
+        AssetCatalog::RegisterTemplate(page, EquipmentPage);
+        RegisterTabKind(page, [&tab] {
+            auto made = std::make_shared<NavigationTabEquipmentPageSO>();
+            for (const char* asset : tab.pages)
+                made->equipmentPages.push_back(&Data().Get<EquipmentPageSO>(std::string("equipment/pages/") + asset));
+            return made;
+        });
+    }
 }
 
 }  // namespace sw::content

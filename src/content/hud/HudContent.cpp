@@ -69,17 +69,7 @@ HudTabGroups& TabGroups() {
                          MenuTab(page("menu/achievements-page"), "menu/quests", "Hud/TAB_ACHIEVEMENTS")},
                         State::FULL};
         made.settings = {{MenuTab(kSettingsPage, "menu/settings", "Menu/SETTINGS")}, State::OFF};
-        made.shop = {{MenuTab(page("shop/packs-page"), "hud/shop", "Hud/TAB_PACKS"),
-                      MenuTab(page("shop/currency-page"), "icons/currencies/gold", "Hud/TAB_CURRENCY"),
-                      MenuTab(page("shop/baits-page"), "hud/bait", "Hud/PICK_BAIT"),
-                      MenuTab(page("shop/lures-page"), "hud/lures", "Hud/LURES"),
-                      MenuTab(page("shop/rods-page"), "hud/rod", "Hud/PICK_ROD"),
-                      MenuTab(page("shop/reels-page"), "hud/reel", "Hud/PICK_REEL"),
-                      MenuTab(page("shop/lines-page"), "hud/line", "Hud/PICK_LINE"),
-                      MenuTab(page("shop/hooks-page"), "hud/hook", "Hud/PICK_HOOK"),
-                      MenuTab(page("shop/floats-page"), "hud/float", "Hud/PICK_FLOAT"),
-                      MenuTab(page("shop/boats-page"), "menu/world-map", "Hud/TAB_BOATS")},
-                     State::SHOP};
+        made.shop = ShopTabGroup();
         return made;
     }();
     return groups;

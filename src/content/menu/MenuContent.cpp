@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "boot/ScenesManager.h"
 #include "content/boot/StartupScene.h"
@@ -48,8 +49,14 @@ Object& TabButton(Object* parent) {
     return made;
 }
 
+std::map<std::string, std::function<std::shared_ptr<NavigationTabSO>()>, std::less<>>& TabKinds() {
+    static std::map<std::string, std::function<std::shared_ptr<NavigationTabSO>()>, std::less<>> kinds;
+    return kinds;
+}
+
 std::shared_ptr<NavigationTabSO> Tab(AssetReference page, Sprite icon, LocalizedText label) {
-    auto tab = std::make_shared<NavigationTabSO>();
+    const auto kind = TabKinds().find(page.key);
+    auto tab = kind != TabKinds().end() ? kind->second() : std::make_shared<NavigationTabSO>();
     tab->tabAsset = std::move(page);
     tab->tabIcon = std::move(icon);
     tab->tabText = std::move(label);
@@ -85,6 +92,12 @@ NavigationTabGroupSO Area(const std::string& area, const char* icon, std::vector
 }
 
 }  // namespace
+
+NavigationTabGroupSO ShopTabGroup() {
+    return Area("shop", "menu/shop",
+                {"packs", "currency", "baits", "lures", "rods", "reels", "lines", "hooks", "floats", "boats"},
+                UI_PlayerPanel::PlayerPanelState::SHOP);
+}
 
 NavigationTabGroupSO MapFishTabGroup() {
     return Group({Tab(kMapFishPage, "menu/fish", "Menu/FISH")}, UI_PlayerPanel::PlayerPanelState::OFF);
@@ -536,10 +549,7 @@ void BuildMenu(Scene&) {
     menu.bgImage = FindIn<Image>(screen, "Background");
     menu.legendaryFishImage = FindIn<Image>(screen, "Legendary");
     menu.settingsTabGroupData = Group({settingsTab}, UI_PlayerPanel::PlayerPanelState::OFF);
-    using State = UI_PlayerPanel::PlayerPanelState;
-    menu.shopTabGroupData = Area(
-        "shop", "menu/shop",
-        {"packs", "currency", "baits", "lures", "rods", "reels", "lines", "hooks", "floats", "boats"}, State::SHOP);
+    menu.shopTabGroupData = ShopTabGroup();
     menu.equipmentTabGroupData =
         Area("equipment", "menu/equipment", {"baits", "lures", "rods", "reels", "lines", "hooks", "floats", "boats"});
     menu.chestsTabGroupData = Area("chests", "menu/chests", {""});
@@ -614,6 +624,10 @@ void BuildMenu(Scene&) {
 
 std::shared_ptr<NavigationTabSO> MenuTab(AssetReference page, Sprite icon, LocalizedText label) {
     return Tab(std::move(page), std::move(icon), std::move(label));
+}
+
+void RegisterTabKind(const AssetReference& page, std::function<std::shared_ptr<NavigationTabSO>()> make) {
+    TabKinds()[page.key] = std::move(make);
 }
 
 void RegisterMenuContent() {
