@@ -9,6 +9,7 @@
 #include "content/menu/MenuContent.h"
 #include "content/models/Models.h"
 #include "content/screens/FlowScreens.h"
+#include "content/shop/ShopContent.h"
 #include "content/showcase/EngineShowcase.h"
 #include "content/sound/GameSounds.h"
 #include "content/worldmap/WorldMapContent.h"
@@ -33,6 +34,7 @@ void RegisterAll() {
     RegisterBoatContent();
     RegisterMenuContent();
     RegisterWorldMapContent();
+    RegisterShopContent();
 }
 
 void ConnectServices() { LevelBuilder::ConnectDownloads(); }

@@ -6,6 +6,7 @@
 #include "boot/ScenesManager.h"
 #include "content/boot/StartupScene.h"
 #include "content/screens/Descendants.h"
+#include "content/shop/ShopContent.h"
 #include "content/worldmap/WorldMapContent.h"
 #include "core/data/CompetitionsDataSO.h"
 #include "core/data/FishingDataSO.h"
@@ -536,10 +537,7 @@ void BuildMenu(Scene&) {
     menu.bgImage = FindIn<Image>(screen, "Background");
     menu.legendaryFishImage = FindIn<Image>(screen, "Legendary");
     menu.settingsTabGroupData = Group({settingsTab}, UI_PlayerPanel::PlayerPanelState::OFF);
-    using State = UI_PlayerPanel::PlayerPanelState;
-    menu.shopTabGroupData = Area(
-        "shop", "menu/shop",
-        {"packs", "currency", "baits", "lures", "rods", "reels", "lines", "hooks", "floats", "boats"}, State::SHOP);
+    menu.shopTabGroupData = ShopTabGroup();
     menu.equipmentTabGroupData =
         Area("equipment", "menu/equipment", {"baits", "lures", "rods", "reels", "lines", "hooks", "floats", "boats"});
     menu.chestsTabGroupData = Area("chests", "menu/chests", {""});
