@@ -10,6 +10,7 @@
 #include "content/menu/MenuContent.h"
 #include "content/models/Models.h"
 #include "content/screens/FlowScreens.h"
+#include "content/shop/ShopContent.h"
 #include "content/showcase/EngineShowcase.h"
 #include "content/sound/GameSounds.h"
 #include "content/worldmap/WorldMapContent.h"
@@ -35,6 +36,7 @@ void RegisterAll() {
     RegisterBoatContent();
     RegisterMenuContent();
     RegisterWorldMapContent();
+    RegisterShopContent();
 }
 
 void ConnectServices() { LevelBuilder::ConnectDownloads(); }

@@ -1,7 +1,11 @@
 #include "content/equipment/EquipmentContent.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "content/menu/MenuContent.h"
 #include "content/screens/Descendants.h"
+#include "content/shop/ShopContent.h"
 #include "core/data/PlayerSO.h"
 #include "economy/shop/VirtualShopPages.h"
 #include "platform/assets/AssetCatalog.h"
@@ -137,18 +141,16 @@ constexpr float kRowHeight = 132;
 // What the rows of each kind add to the common row: their stat's icon, or the bait's count, lamps and buy button.
 struct PickRowKind {
     PartType type;
-    Sprite statIcon;   // durable kinds
-    Sprite kindIcon;   // shown in place of the part's picture by kinds whose parts have none of their own
-    bool hasPictures;  // the parts' pictures are rendered from their models
+    Sprite statIcon;  // durable kinds
 };
 
 const PickRowKind kPickRows[] = {
-    {PartType::Hook, "fishing/hooked", "hud/hook", false},
-    {PartType::Line, "fight/time-bonus", "hud/line", false},
-    {PartType::Reel, "fight/reel", "hud/reel", true},
-    {PartType::Rod, "catch/weight", "hud/rod", true},
-    {PartType::Bait, "", "hud/bait", false},
-    {PartType::Float, "fight/clock", "hud/float", true},
+    {PartType::Hook, "fishing/hooked"},
+    {PartType::Line, "fight/time-bonus"},
+    {PartType::Reel, "fight/reel"},
+    {PartType::Rod, "catch/weight"},
+    {PartType::Bait, ""},
+    {PartType::Float, "fight/clock"},
 };
 
 // The bait's three lamps of power.
@@ -236,9 +238,7 @@ Object& PickRow(Object* parent, const PickRowKind& kind) {
                                .At(14, 0)
                                .Size(108, 108)
                                .PassTouches()
-                               .Add(ui::Icon("Picture", kind.hasPictures ? Sprite{} : kind.kindIcon, {100, 100})
-                                        .Anchor(Anchor::kCenter)
-                                        .PassTouches()),
+                               .Add(ui::Icon("Picture", Sprite{}, {100, 100}).Anchor(Anchor::kCenter).PassTouches()),
                            ui::Literal("Name", "", theme.body)
                                .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
                                .At(136, -12)
@@ -295,7 +295,7 @@ Object& PickRow(Object* parent, const PickRowKind& kind) {
     if (!bait && kind.type != PartType::Rod) row.FindDescendant("Bonus")->SetActive(false);
     panel->itemBgImage = row.GetComponent<Image>();
     panel->itemNameBgImage = FindIn<Image>(row, "PictureBack");
-    if (kind.hasPictures) panel->itemImage = FindIn<Image>(row, "Picture");
+    panel->itemImage = FindIn<Image>(row, "Picture");
     panel->itemName = FindIn<Text>(row, "Name");
     panel->activeMark = *row.FindChild("Mounted");
     panel->itemActiveBgColor = theme.colors.amber.WithAlpha(0.55f);
@@ -325,30 +325,27 @@ constexpr Vec2 kTile{330, 356};
 constexpr float kTileGap = 24;
 constexpr float kSubpageStrip = 112;  // the strip of subpage buttons over the views
 
-// What each kind's tile shows of its part: its stat's icon, whether it wears, whether it is counted, whether its
-// parts have pictures of their own (the others show their kind's icon).
+// What each kind's tile shows of its part: its stat's icon, whether it wears and whether it is counted.
 struct TileKind {
     PartType type;
     const char* key;
     Sprite statIcon;
-    Sprite kindIcon;
     bool durable;
     bool countable;
-    bool hasPictures;
 };
 
 const TileKind kTiles[] = {
-    {PartType::Rod, "EquipmentItemView_Rod", "catch/weight", "hud/rod", true, false, true},
-    {PartType::Line, "EquipmentItemView_Line", "fight/time-bonus", "hud/line", true, false, false},
-    {PartType::Reel, "EquipmentItemView_Reel", "fight/reel", "hud/reel", true, false, true},
-    {PartType::Hook, "EquipmentItemView_Hook", "fishing/hooked", "hud/hook", true, false, false},
-    {PartType::Bait, "EquipmentItemView_Bait", "", "hud/bait", false, true, false},
-    {PartType::Float, "EquipmentItemView_Float", "fight/clock", "hud/float", true, false, true},
-    {PartType::Lure, "EquipmentItemView_Lure", "", "hud/lures", false, true, false},
-    {PartType::Boat, "EquipmentItemView_Boat", "", "screens/boat", false, false, false},
+    {PartType::Rod, "EquipmentItemView_Rod", "catch/weight", true, false},
+    {PartType::Line, "EquipmentItemView_Line", "fight/time-bonus", true, false},
+    {PartType::Reel, "EquipmentItemView_Reel", "fight/reel", true, false},
+    {PartType::Hook, "EquipmentItemView_Hook", "fishing/hooked", true, false},
+    {PartType::Bait, "EquipmentItemView_Bait", "", false, true},
+    {PartType::Float, "EquipmentItemView_Float", "fight/clock", true, false},
+    {PartType::Lure, "EquipmentItemView_Lure", "", false, true},
+    {PartType::Boat, "EquipmentItemView_Boat", "", false, false},
 };
 // The tile of a kind with none of its own.
-const TileKind kPlainTile{PartType::Rod, "EquipmentItemView", "", "menu/equipment", false, false, false};
+const TileKind kPlainTile{PartType::Rod, "EquipmentItemView", "", false, false};
 
 ui::Element SpeedSteps() {
     const Theme& theme = GetTheme();
@@ -396,8 +393,7 @@ Object& EquipmentTile(Object* parent, const TileKind& kind) {
                                     .Anchor(Anchor::kCenter)
                                     .At(0, 43)
                                     .Size(200, 110)
-                                    .Add(ui::Icon("Picture", kind.hasPictures ? Sprite{} : kind.kindIcon, {180, 100})
-                                             .Anchor(Anchor::kCenter)),
+                                    .Add(ui::Icon("Picture", Sprite{}, {180, 100}).Anchor(Anchor::kCenter)),
                                 std::move(statRow),
                                 ui::Button("UseButton", "Equipment/USE", use)
                                     .Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft)
@@ -513,7 +509,7 @@ Object& EquipmentTile(Object* parent, const TileKind& kind) {
         }
     }
     view->itemNameText = FindIn<Text>(made, "Name");
-    if (kind.hasPictures) view->itemImage = FindIn<Image>(made, "Picture");
+    view->itemImage = FindIn<Image>(made, "Picture");
     view->selectButton = FindIn<Button>(made, "UseButton");
     view->selectButtonGO = *made.FindChild("UseButton");
     view->selectedButtonGO = *made.FindChild("InUse");
@@ -604,17 +600,18 @@ const SubpageButtonKind kSubpageButtons[] = {
 // The tabs of the equipment screen and the page assets that each lists.
 struct EquipmentTab {
     const char* name;
-    std::vector<const char*> pages;
+    Sprite icon;
+    std::vector<const char*> pages;  // under "equipment/pages/"
 };
 const EquipmentTab kEquipmentTabs[] = {
-    {"baits", {"baits-coarse", "baits-spin"}},
-    {"lures", {"lures/gold", "lures/experience", "lures/weight"}},
-    {"rods", {"rods-coarse", "rods-spin"}},
-    {"reels", {"reels"}},
-    {"lines", {"lines"}},
-    {"hooks", {"hooks-coarse", "hooks-spin"}},
-    {"floats", {"floats"}},
-    {"boats", {"boats"}},
+    {"baits", "hud/bait", {"baits-coarse", "baits-spin"}},
+    {"lures", "hud/lures", {"lures/gold", "lures/experience", "lures/weight"}},
+    {"rods", "hud/rod", {"rods-coarse", "rods-spin"}},
+    {"reels", "hud/reel", {"reels"}},
+    {"lines", "hud/line", {"lines"}},
+    {"hooks", "hud/hook", {"hooks-coarse", "hooks-spin"}},
+    {"floats", "hud/float", {"floats"}},
+    {"boats", "screens/boat", {"boats"}},
 };
 
 Object& EquipmentPage(Object* parent) {
@@ -640,6 +637,21 @@ Object& EquipmentPage(Object* parent) {
 }
 
 }  // namespace
+
+NavigationTabGroupSO EquipmentTabGroup() {
+    NavigationTabGroupSO group;
+    for (const EquipmentTab& entry : kEquipmentTabs) {
+        auto tab = std::make_shared<NavigationTabEquipmentPageSO>();
+        std::string label = entry.name;
+        std::ranges::transform(label, label.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+        static_cast<NavigationTabSO&>(*tab) =
+            *MenuTab(AssetReference{std::string("menu/equipment/") + entry.name}, entry.icon, "Menu/TAB_" + label);
+        for (const char* asset : entry.pages)
+            tab->equipmentPages.push_back(&Data().Get<EquipmentPageSO>(std::string("equipment/pages/") + asset));
+        group.navigationTabs.push_back(std::move(tab));
+    }
+    return group;
+}
 
 ui::Element DurabilityBar(Vec2 size) {
     const Theme& theme = GetTheme();
@@ -693,16 +705,8 @@ void RegisterEquipmentContent() {
             std::string("interface/equipment/page-buttons/") + button.name,
             [&button](Object* parent) -> Object& { return SubpageButton(parent, button.icon, button.label); });
     }
-    for (const EquipmentTab& tab : kEquipmentTabs) {
-        const AssetReference page{std::string("menu/equipment/") + tab.name};
-        AssetCatalog::RegisterTemplate(page, EquipmentPage);
-        RegisterTabKind(page, [&tab] {
-            auto made = std::make_shared<NavigationTabEquipmentPageSO>();
-            for (const char* asset : tab.pages)
-                made->equipmentPages.push_back(&Data().Get<EquipmentPageSO>(std::string("equipment/pages/") + asset));
-            return made;
-        });
-    }
+    for (const EquipmentTab& tab : kEquipmentTabs)
+        AssetCatalog::RegisterTemplate(AssetReference{std::string("menu/equipment/") + tab.name}, EquipmentPage);
 }
 
 }  // namespace sw::content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Kit.h"
+#include "screens/menu/NavigationBar.h"
 
 namespace sw::content {
 
@@ -8,6 +9,9 @@ namespace sw::content {
 // to its place. WireDurabilityBar gives it its slider once made.
 ui::Element DurabilityBar(Vec2 size = {120, 14});
 void WireDurabilityBar(Object& bar);
+
+// The equipment screen's tabs, from baits to boats, each handing its page the page assets it shows.
+NavigationTabGroupSO EquipmentTabGroup();
 
 // The equipment screen's pages, the rows of the pick-equipment list and the repair popup.
 void RegisterEquipmentContent();

@@ -4,6 +4,7 @@
 #include "content/level/LevelScene.h"
 #include "content/menu/MenuContent.h"
 #include "content/screens/Descendants.h"
+#include "content/shop/ShopContent.h"
 #include "core/data/FishingEquipmentSO.h"
 #include "core/data/GameFishingEquipmentSO.h"
 #include "core/data/PlayerSO.h"
@@ -50,8 +51,8 @@ void FadeKeepsObject(UI_CanvasGroupShowHide& fade) {
 
 // --- The tab bars that the HUD opens ---
 
-// The profile, settings and shop bars, in the tab order that the HUD's buttons open them on. The profile's and the
-// shop's pages come with their own screens: until those are there, their bars stay closed.
+// The profile, settings and shop bars, in the tab order that the HUD's buttons open them on. The profile's pages come
+// with their own screens: until those are there, its bar stays closed.
 struct HudTabGroups {
     NavigationTabGroupSO profile, settings, shop;
 };
@@ -69,7 +70,6 @@ HudTabGroups& TabGroups() {
                          MenuTab(page("menu/achievements-page"), "menu/quests", "Hud/TAB_ACHIEVEMENTS")},
                         State::FULL};
         made.settings = {{MenuTab(kSettingsPage, "menu/settings", "Menu/SETTINGS")}, State::OFF};
-        made.shop = ShopTabGroup();
         return made;
     }();
     return groups;
@@ -717,6 +717,8 @@ void FurnishHud(LevelScene& level) {
     DataLibrary& data = Data();
     auto& hub = data.Get<FishingDataSO>("fishing-data");
     auto& equipment = data.Get<FishingEquipmentSO>("equipment/player");
+    // The shop's tabs hold the game's page assets, which a restart of the game replaces: made anew for each level.
+    TabGroups().shop = ShopTabGroup();
     BuildFirstCastBlocker(level, hub);
     BuildDepthPanel(level, hub);
     BuildTopBar(level, hub);

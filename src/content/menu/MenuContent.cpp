@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 
 #include "boot/ScenesManager.h"
 #include "content/boot/StartupScene.h"
+#include "content/equipment/EquipmentContent.h"
 #include "content/screens/Descendants.h"
+#include "content/shop/ShopContent.h"
 #include "content/worldmap/WorldMapContent.h"
 #include "core/data/CompetitionsDataSO.h"
 #include "core/data/FishingDataSO.h"
@@ -49,14 +50,8 @@ Object& TabButton(Object* parent) {
     return made;
 }
 
-std::map<std::string, std::function<std::shared_ptr<NavigationTabSO>()>, std::less<>>& TabKinds() {
-    static std::map<std::string, std::function<std::shared_ptr<NavigationTabSO>()>, std::less<>> kinds;
-    return kinds;
-}
-
 std::shared_ptr<NavigationTabSO> Tab(AssetReference page, Sprite icon, LocalizedText label) {
-    const auto kind = TabKinds().find(page.key);
-    auto tab = kind != TabKinds().end() ? kind->second() : std::make_shared<NavigationTabSO>();
+    auto tab = std::make_shared<NavigationTabSO>();
     tab->tabAsset = std::move(page);
     tab->tabIcon = std::move(icon);
     tab->tabText = std::move(label);
@@ -92,12 +87,6 @@ NavigationTabGroupSO Area(const std::string& area, const char* icon, std::vector
 }
 
 }  // namespace
-
-NavigationTabGroupSO ShopTabGroup() {
-    return Area("shop", "menu/shop",
-                {"packs", "currency", "baits", "lures", "rods", "reels", "lines", "hooks", "floats", "boats"},
-                UI_PlayerPanel::PlayerPanelState::SHOP);
-}
 
 NavigationTabGroupSO MapFishTabGroup() {
     return Group({Tab(kMapFishPage, "menu/fish", "Menu/FISH")}, UI_PlayerPanel::PlayerPanelState::OFF);
@@ -550,8 +539,7 @@ void BuildMenu(Scene&) {
     menu.legendaryFishImage = FindIn<Image>(screen, "Legendary");
     menu.settingsTabGroupData = Group({settingsTab}, UI_PlayerPanel::PlayerPanelState::OFF);
     menu.shopTabGroupData = ShopTabGroup();
-    menu.equipmentTabGroupData =
-        Area("equipment", "menu/equipment", {"baits", "lures", "rods", "reels", "lines", "hooks", "floats", "boats"});
+    menu.equipmentTabGroupData = EquipmentTabGroup();
     menu.chestsTabGroupData = Area("chests", "menu/chests", {""});
     menu.questsTabGroupData = Area("quests", "menu/quests", {"daily", "weekly"});
     menu.seasonTabGroupData = Area("seasons", "menu/seasons", {"rules", "ranking", "rewards", "fish"});
@@ -624,10 +612,6 @@ void BuildMenu(Scene&) {
 
 std::shared_ptr<NavigationTabSO> MenuTab(AssetReference page, Sprite icon, LocalizedText label) {
     return Tab(std::move(page), std::move(icon), std::move(label));
-}
-
-void RegisterTabKind(const AssetReference& page, std::function<std::shared_ptr<NavigationTabSO>()> make) {
-    TabKinds()[page.key] = std::move(make);
 }
 
 void RegisterMenuContent() {

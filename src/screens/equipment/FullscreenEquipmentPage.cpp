@@ -4,10 +4,10 @@
 
 #include "common/Log.h"
 #include "platform/ui/Kit.h"
-#include "screens/equipment/PartStats.h"
 #include "screens/equipment/UI_FixEquipmentPopup.h"
 #include "screens/hud/HudNavigation.h"
 #include "screens/hud/UIDurabilitySlider.h"
+#include "screens/shop/PartStats.h"
 #include "screens/shop/ShopWidgets.h"
 
 namespace sw {
@@ -334,52 +334,43 @@ void EquipmentItemViewDurable::OnEquipmentFixed(FishingEquipmentPartSO* changedP
 
 void EquipmentItemView_Bait::InitializeItem() {
     EquipmentItemViewCountable::InitializeItem();
-    if (strengthPanel) strengthPanel->Initialize(dynamic_cast<BaitSO&>(*fishingEquipmentPartSO).itemPower);
+    BaitStat{strengthPanel}.Show(*fishingEquipmentPartSO);
 }
 
 void EquipmentItemView_Lure::InitializeItem() {
     EquipmentItemViewCountable::InitializeItem();
-    if (strengthPanel) strengthPanel->Initialize(dynamic_cast<FishingLureSO&>(*fishingEquipmentPartSO).itemPower);
-    if (bonusIcon) bonusIcon->SetSprite(PartStats::FirstBonusIcon(*fishingEquipmentPartSO));
+    LureStat{bonusIcon, strengthPanel}.Show(*fishingEquipmentPartSO);
 }
 
 void EquipmentItemView_Boat::InitializeItem() {
     EquipmentItemView::InitializeItem();
-    if (strengthPanel) strengthPanel->Initialize(dynamic_cast<BoatSO&>(*fishingEquipmentPartSO).shopSpeedScale);
+    BoatStat{strengthPanel}.Show(*fishingEquipmentPartSO);
 }
 
 void EquipmentItemView_Float::InitializeItem() {
     EquipmentItemViewDurable::InitializeItem();
-    if (waitTimeReductionText)
-        waitTimeReductionText->SetText(
-            PartStats::WaitTimeReduction(dynamic_cast<FishingFloatSO&>(*fishingEquipmentPartSO)));
+    FloatStat{waitTimeReductionText}.Show(*fishingEquipmentPartSO);
 }
 
 void EquipmentItemView_Hook::InitializeItem() {
     EquipmentItemViewDurable::InitializeItem();
-    if (hookBonusValue)
-        hookBonusValue->SetText(PartStats::HookBonus(dynamic_cast<FishingHookSO&>(*fishingEquipmentPartSO)));
+    HookStat{hookBonusValue}.Show(*fishingEquipmentPartSO);
 }
 
 void EquipmentItemView_Line::InitializeItem() {
     EquipmentItemViewDurable::InitializeItem();
-    if (lineBonusValue)
-        lineBonusValue->SetText(PartStats::LineBonus(dynamic_cast<FishingLineSO&>(*fishingEquipmentPartSO)));
+    LineStat{lineBonusValue}.Show(*fishingEquipmentPartSO);
 }
 
 void EquipmentItemView_Reel::InitializeItem() {
     EquipmentItemViewDurable::InitializeItem();
-    if (reelFastTapBonus)
-        reelFastTapBonus->SetText(PartStats::ReelFastTapBonus(dynamic_cast<FishingReelSO&>(*fishingEquipmentPartSO)));
+    ReelStat{reelFastTapBonus}.Show(*fishingEquipmentPartSO);
 }
 
 void EquipmentItemView_Rod::InitializeItem() {
     EquipmentItemViewDurable::InitializeItem();
-    FishingEquipmentPartSO& part = *fishingEquipmentPartSO;
-    if (kgValue) kgValue->SetText(PartStats::RodMaxWeight(dynamic_cast<FishingRodSO&>(part)));
-    const bool hasBonus = part.equipmentBonuses.HasBonus();
-    if (itemBonusRect) itemBonusRect->SetActive(hasBonus);
-    if (hasBonus && bonusIcon) bonusIcon->SetSprite(PartStats::FirstBonusIcon(part));
+    RodStat{kgValue, bonusIcon}.Show(*fishingEquipmentPartSO);
+    if (itemBonusRect) itemBonusRect->SetActive(fishingEquipmentPartSO->equipmentBonuses.HasBonus());
 }
 
 }  // namespace sw

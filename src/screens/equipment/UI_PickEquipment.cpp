@@ -9,12 +9,13 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Kit.h"
-#include "screens/equipment/PartStats.h"
 #include "screens/equipment/UI_FixEquipmentPopup.h"
 #include "screens/hud/HudNavigation.h"
 #include "screens/hud/UIDurabilitySlider.h"
 #include "screens/menu/NavigationBar.h"
+#include "screens/shop/PartStats.h"
 #include "screens/shop/ShopWidgets.h"
+#include "screens/shop/VirtualShopBuyItemPopup.h"
 
 namespace sw {
 
@@ -138,7 +139,7 @@ void UI_EquipmentItemPanel_Bait::Initialize(UI_PickEquipment& pick, FishingEquip
                                             FishingEquipmentPartSO& part, bool isActiveItem) {
     UI_EquipmentItemPanel::Initialize(pick, equipment, part, isActiveItem);
     auto& bait = dynamic_cast<BaitSO&>(part);
-    if (strengthPanel) strengthPanel->Initialize(bait.itemPower);
+    BaitStat{strengthPanel}.Show(bait);
     SetQuantity();
     if (buyMore) {
         if (bait.isInfinite) {
@@ -179,42 +180,39 @@ Task<> UI_EquipmentItemPanel_Bait::OnBuyMoreButton() {
     if (!bait) co_return;
     VirtualPurchaseData offer = GetVirtualPurchaseDataForBait(*bait);
     PlayInterfaceClick();
-    (void)offer;
+    co_await VirtualShopBuyItemPopup::ShowBuyItemPopup(std::move(offer), nullptr);
 }
 
 void UI_EquipmentItemPanel_Float::Initialize(UI_PickEquipment& pick, FishingEquipmentSO& equipment,
                                              FishingEquipmentPartSO& part, bool isActiveItem) {
     UI_EquipmentItemPanelDurable::Initialize(pick, equipment, part, isActiveItem);
-    if (waitTimeReductionText)
-        waitTimeReductionText->SetText(PartStats::WaitTimeReduction(dynamic_cast<FishingFloatSO&>(part)));
+    FloatStat{waitTimeReductionText}.Show(part);
 }
 
 void UI_EquipmentItemPanel_Hook::Initialize(UI_PickEquipment& pick, FishingEquipmentSO& equipment,
                                             FishingEquipmentPartSO& part, bool isActiveItem) {
     UI_EquipmentItemPanelDurable::Initialize(pick, equipment, part, isActiveItem);
-    if (hookBonusValue) hookBonusValue->SetText(PartStats::HookBonus(dynamic_cast<FishingHookSO&>(part)));
+    HookStat{hookBonusValue}.Show(part);
 }
 
 void UI_EquipmentItemPanel_Line::Initialize(UI_PickEquipment& pick, FishingEquipmentSO& equipment,
                                             FishingEquipmentPartSO& part, bool isActiveItem) {
     UI_EquipmentItemPanelDurable::Initialize(pick, equipment, part, isActiveItem);
-    if (lineBonusValue) lineBonusValue->SetText(PartStats::LineBonus(dynamic_cast<FishingLineSO&>(part)));
+    LineStat{lineBonusValue}.Show(part);
 }
 
 void UI_EquipmentItemPanel_Reel::Initialize(UI_PickEquipment& pick, FishingEquipmentSO& equipment,
                                             FishingEquipmentPartSO& part, bool isActiveItem) {
     UI_EquipmentItemPanelDurable::Initialize(pick, equipment, part, isActiveItem);
-    if (reelFastTapBonus) reelFastTapBonus->SetText(PartStats::ReelFastTapBonus(dynamic_cast<FishingReelSO&>(part)));
+    ReelStat{reelFastTapBonus}.Show(part);
 }
 
 void UI_EquipmentItemPanel_Rod::Initialize(UI_PickEquipment& pick, FishingEquipmentSO& equipment,
                                            FishingEquipmentPartSO& part, bool isActiveItem) {
     UI_EquipmentItemPanelDurable::Initialize(pick, equipment, part, isActiveItem);
-    if (kgValue) kgValue->SetText(PartStats::RodMaxWeight(dynamic_cast<FishingRodSO&>(part)));
-    // The starter rods carry no bonus: their bonus area goes rather than showing an empty icon.
-    const bool hasBonus = part.equipmentBonuses.HasBonus();
-    if (itemBonusRect) itemBonusRect->SetActive(hasBonus);
-    if (hasBonus && bonusIcon) bonusIcon->SetSprite(PartStats::FirstBonusIcon(part));
+    RodStat{kgValue, bonusIcon}.Show(part);
+    // The starter rods carry no bonus: their bonus area goes rather than show an empty frame.
+    if (itemBonusRect) itemBonusRect->SetActive(part.equipmentBonuses.HasBonus());
 }
 
 // --- UI_PickEquipment ---
