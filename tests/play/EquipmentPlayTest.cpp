@@ -1,3 +1,5 @@
+#include <functional>
+#include <tuple>
 #include <vector>
 
 #include "GameSession.h"
@@ -10,6 +12,7 @@
 #include "platform/data/DataLibrary.h"
 #include "platform/ui/Kit.h"
 #include "screens/equipment/UI_PickEquipment.h"
+#include "screens/menu/NavigationBar.h"
 
 namespace sw {
 namespace {
@@ -17,6 +20,20 @@ namespace {
 constexpr int kVeteranGold = 250'000;
 
 FishingEquipmentSO& Equipment() { return Data().Get<FishingEquipmentSO>("equipment/player"); }
+
+// Buys, through the shop's offers, the first part of a shop page that the player does not own yet.
+template <class Session>
+void BuyAnother(Session& session, const std::string& page) {
+    auto& shopPage = Data().Get<VirtualShopPageSO>("shop/pages/" + page);
+    shopPage.Initialize();
+    for (const VirtualPurchaseData& offer : shopPage.offersData) {
+        if (!offer.partSO || offer.partSO->vipOnly) continue;
+        if (Equipment().IsOwned(fmt::to_string(offer.partSO->itemId))) continue;
+        ASSERT_TRUE(session.Await(VirtualShopManager::instance()->OnPurchaseClicked(offer, 0))) << page;
+        return;
+    }
+    FAIL() << "nothing left to buy on " << page;
+}
 
 // A veteran standing idle at the forest lake, by day, with the drawer of tackle open.
 struct Tackle : VeteranSession {
@@ -167,6 +184,120 @@ TEST_F(Tackle, EveryPartOfTheRigIsMountedFromItsListInCatalogOrder) {
         Tap("PickEquipment/CloseButton");
         Run("step 1");
     }
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+// A veteran in the menu.
+struct Locker : VeteranSession {
+    Locker() { Run("settle"); }
+
+    template <class T>
+    T Await(Task<T> task) {
+        for (int frame = 0; !task.Done(); ++frame) {
+            if (frame > 600) throw std::runtime_error("The task did not end");
+            Run("step 0.016");
+        }
+        return task.Result();
+    }
+    // The visible elements whose path ends so, in screen order.
+    std::vector<nlohmann::ordered_json> All(const std::string& pathEnd) {
+        std::vector<nlohmann::ordered_json> found;
+        const auto answer = Run("ui");
+        for (const auto& element : answer["elements"])
+            if (element["path"].get<std::string>().ends_with(pathEnd)) found.push_back(element);
+        return found;
+    }
+    void TapAt(const nlohmann::ordered_json& element) {
+        const auto& rect = element["rect"];
+        Run(fmt::format("tap {} {}", rect[0].get<float>() + rect[2].get<float>() / 2,
+                        rect[1].get<float>() + rect[3].get<float>() / 2));
+        Run("step 0.5");
+    }
+    void OpenTab(const std::string& label) {
+        for (const auto& tab : All("Strip/Content/Tab"))
+            if (tab["text"] == label) return TapAt(tab);
+        FAIL() << label << " has no tab";
+    }
+    // The name on the tile that holds an element: the name above it in its column.
+    std::string TileName(const nlohmann::ordered_json& inside) {
+        const float x = inside["rect"][0].get<float>(), y = inside["rect"][1].get<float>();
+        for (const auto& name : All("/Tile/Name")) {
+            const float left = name["rect"][0].get<float>() - 20, top = name["rect"][1].get<float>();
+            if (x >= left && x < left + 330 && y > top && y < top + 356) return name["text"];
+        }
+        return "";
+    }
+};
+
+TEST_F(Locker, EveryKindOfPartIsMountedFromItsTileOnTheEquipmentScreen) {
+    for (const char* page : {"baits-coarse", "rods-coarse", "reels", "lines", "hooks-coarse", "floats", "boats"})
+        BuyAnother(*this, page);
+    // Lures come from rewards: ten of the low gold charm, as a chest would give them.
+    Data().Get<GameFishingEquipmentSO>("equipment/catalog").AddLure(10620000, Equipment(), 10, false);
+    Tap("Buttons/Equipment");
+    Run("step 1.5");
+    // The first view of each tab: coarse fishing, or the gold lures.
+    const std::tuple<const char*, PartType, std::function<FishingEquipmentPartSO*()>> tabs[] = {
+        {"Baits", PartType::Bait, [] { return Equipment().GetFishingBait(FishingMethod::Coarse); }},
+        {"Lures", PartType::Lure, [] { return Equipment().GetFishingLureSlot1(); }},
+        {"Rods", PartType::Rod, [] { return Equipment().GetFishingRod(FishingMethod::Coarse); }},
+        {"Reels", PartType::Reel, [] { return Equipment().GetFishingReel(); }},
+        {"Lines", PartType::Line, [] { return Equipment().GetFishingLine(); }},
+        {"Hooks", PartType::Hook, [] { return Equipment().GetFishingHook(FishingMethod::Coarse); }},
+        {"Floats", PartType::Float, [] { return Equipment().GetFishingFloat(FishingMethod::Coarse); }},
+        {"Boats", PartType::Boat, [] { return Equipment().GetFishingBoat(); }}};
+    for (const auto& [label, type, mounted] : tabs) {
+        OpenTab(label);
+        const auto uses = All("/Tile/UseButton");
+        ASSERT_FALSE(uses.empty()) << label << " shows a part to mount";
+        const std::string name = TileName(uses.front());
+        TapAt(uses.front());
+        ASSERT_NE(mounted(), nullptr) << label;
+        EXPECT_EQ(ui::Translate(mounted()->partName), name) << label;
+        EXPECT_EQ(All("/Tile/UseButton").size(), uses.size() - 1 + (type == PartType::Lure ? 0 : 1))
+            << label << ": the tile mounted before offers itself again";
+    }
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+TEST_F(Locker, AWornRodIsRepairedFromItsTileAndAUsedUpBaitLeadsToTheShop) {
+    FishingRodSO& rod = *Equipment().GetFishingRod(FishingMethod::Coarse);
+    while (rod.GetCurrentDurabilityPercentage() >= 0.75f) Equipment().ConsumePlayerEquipment(10, FishingMethod::Coarse);
+    Run("step 0.5");
+    const int price = rod.GetFixPrice();
+    const int before = State()["gold"].get<int>();
+    Tap("Buttons/Equipment");
+    Run("step 1.5");
+    OpenTab("Rods");
+    const auto fix = All("/Tile/FixButton");
+    ASSERT_EQ(fix.size(), 1u) << "only the worn rod offers a repair";
+    TapAt(fix.front());
+    Run("step 1");
+    Tap("Answer/FixButton");
+    Run("step 2");
+    EXPECT_EQ(State()["gold"].get<int>(), before - price);
+    EXPECT_FLOAT_EQ(rod.GetCurrentDurabilityPercentage(), 1);
+    Tap("FixEquipmentPopup/CloseButton");
+    Run("step 1");
+    EXPECT_TRUE(All("/Tile/FixButton").empty()) << "the repaired tile hides its repair";
+
+    // A finite bait that is used up: its tile leads to the shop's baits.
+    BuyAnother(*this, "baits-coarse");
+    Run("menu");
+    Run("settle");
+    for (FishingEquipmentPartSO* part : Equipment().GetAvailableItems(PartType::Bait, FishingMethod::Coarse))
+        if (auto* bait = dynamic_cast<BaitSO*>(part); bait && !bait->isInfinite) bait->quantity = 0;
+    Tap("Buttons/Equipment");
+    Run("step 1.5");
+    const auto buyMore = All("/Tile/BuyMoreButton");
+    ASSERT_EQ(buyMore.size(), 1u);
+    TapAt(buyMore.front());
+    Run("step 1");
+    const NavigationBar* bar = NavigationBar::currentBar.Get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->navigationBarTabManager && bar->navigationBarTabManager->activeTab);
+    EXPECT_EQ(bar->navigationBarTabManager->activeTab->tabAsset.key, "menu/shop/baits")
+        << "the shop's bar replaced the equipment's, on its baits";
     EXPECT_EQ(State()["errors"], 0);
 }
 
