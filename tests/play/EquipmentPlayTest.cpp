@@ -218,14 +218,18 @@ struct Locker : VeteranSession {
             if (tab["text"] == label) return TapAt(tab);
         FAIL() << label << " has no tab";
     }
-    // The name on the tile that holds an element: the name above it in its column.
+    // The name on the tile that holds an element: the nearest name above it in its column.
     std::string TileName(const nlohmann::ordered_json& inside) {
         const float x = inside["rect"][0].get<float>(), y = inside["rect"][1].get<float>();
+        std::string found;
+        float nearest = -1;
         for (const auto& name : All("/Tile/Name")) {
             const float left = name["rect"][0].get<float>() - 20, top = name["rect"][1].get<float>();
-            if (x >= left && x < left + 330 && y > top && y < top + 356) return name["text"];
+            if (x < left || x >= left + 330 || top > y || top < nearest) continue;
+            nearest = top;
+            found = name["text"];
         }
-        return "";
+        return found;
     }
 };
 
@@ -248,13 +252,13 @@ TEST_F(Locker, EveryKindOfPartIsMountedFromItsTileOnTheEquipmentScreen) {
         {"Boats", PartType::Boat, [] { return Equipment().GetFishingBoat(); }}};
     for (const auto& [label, type, mounted] : tabs) {
         OpenTab(label);
-        const auto uses = All("/Tile/UseButton");
+        const auto uses = All("/Tile/Actions/UseButton");
         ASSERT_FALSE(uses.empty()) << label << " shows a part to mount";
         const std::string name = TileName(uses.front());
         TapAt(uses.front());
         ASSERT_NE(mounted(), nullptr) << label;
         EXPECT_EQ(ui::Translate(mounted()->partName), name) << label;
-        EXPECT_EQ(All("/Tile/UseButton").size(), uses.size() - 1 + (type == PartType::Lure ? 0 : 1))
+        EXPECT_EQ(All("/Tile/Actions/UseButton").size(), uses.size() - 1 + (type == PartType::Lure ? 0 : 1))
             << label << ": the tile mounted before offers itself again";
     }
     EXPECT_EQ(State()["errors"], 0);
@@ -269,7 +273,7 @@ TEST_F(Locker, AWornRodIsRepairedFromItsTileAndAUsedUpBaitLeadsToTheShop) {
     Tap("Buttons/Equipment");
     Run("step 1.5");
     OpenTab("Rods");
-    const auto fix = All("/Tile/FixButton");
+    const auto fix = All("/Tile/Actions/FixButton");
     ASSERT_EQ(fix.size(), 1u) << "only the worn rod offers a repair";
     TapAt(fix.front());
     Run("step 1");
@@ -279,7 +283,7 @@ TEST_F(Locker, AWornRodIsRepairedFromItsTileAndAUsedUpBaitLeadsToTheShop) {
     EXPECT_FLOAT_EQ(rod.GetCurrentDurabilityPercentage(), 1);
     Tap("FixEquipmentPopup/CloseButton");
     Run("step 1");
-    EXPECT_TRUE(All("/Tile/FixButton").empty()) << "the repaired tile hides its repair";
+    EXPECT_TRUE(All("/Tile/Actions/FixButton").empty()) << "the repaired tile hides its repair";
 
     // A finite bait that is used up: its tile leads to the shop's baits.
     BuyAnother(*this, "baits-coarse");
@@ -289,7 +293,7 @@ TEST_F(Locker, AWornRodIsRepairedFromItsTileAndAUsedUpBaitLeadsToTheShop) {
         if (auto* bait = dynamic_cast<BaitSO*>(part); bait && !bait->isInfinite) bait->quantity = 0;
     Tap("Buttons/Equipment");
     Run("step 1.5");
-    const auto buyMore = All("/Tile/BuyMoreButton");
+    const auto buyMore = All("/Tile/Actions/BuyMoreButton");
     ASSERT_EQ(buyMore.size(), 1u);
     TapAt(buyMore.front());
     Run("step 1");

@@ -321,7 +321,7 @@ Object& PickShopRow(Object* parent) {
 
 // --- The equipment screen ---
 
-constexpr Vec2 kTile{330, 356};
+constexpr float kTileWidth = 330;  // the height follows the page's
 constexpr float kTileGap = 24;
 constexpr float kSubpageStrip = 112;  // the strip of subpage buttons over the views
 
@@ -365,62 +365,53 @@ Object& EquipmentTile(Object* parent, const TileKind& kind) {
     ui::LabelStyle inUse = theme.heading;
     inUse.text.size = 34;
     inUse.color = theme.colors.amber;
-    ui::Element statRow =
-        ui::Group("Stat").Anchor(Anchor::kCenter).At(0, -34).Size(300, 44).Row(10, 0, Anchor::kCenter);
+    // A column whose picture takes the height left, so that two rows of tiles fit the page from 4:3 to 21:9.
+    ui::Element statRow = ui::Group("Stat").Preferred(-1, 40).Row(10, 0, Anchor::kCenter);
     if (kind.type == PartType::Boat) {
         statRow.Add(SpeedSteps());
     } else if (kind.countable) {
         if (kind.type == PartType::Lure) statRow.Add(ui::Icon("BonusIcon", "", {44, 44}).Preferred(44, 44));
         statRow.Add(StrengthLamps(), ui::Group("Quantity")
-                                         .Preferred(110, 48)
+                                         .Preferred(110, 44)
                                          .Add(ui::Literal("Count", "", stat).Fill().Align(HorizontalAlignment::Center),
-                                              ui::Icon("Infinity", "hud/infinity", {48, 48}).Anchor(Anchor::kCenter)));
+                                              ui::Icon("Infinity", "hud/infinity", {44, 44}).Anchor(Anchor::kCenter)));
     } else if (kind.durable) {
         statRow.Add(
             ui::Icon("StatIcon", kind.statIcon, {44, 44}).Preferred(44, 44),
-            ui::Literal("StatValue", "", stat).Preferred(120, 48),
-            ui::Group("Bonus").Preferred(48, 48).Add(ui::Icon("BonusIcon", "", {44, 44}).Anchor(Anchor::kCenter)));
+            ui::Literal("StatValue", "", stat).Preferred(120, 44),
+            ui::Group("Bonus").Preferred(48, 44).Add(ui::Icon("BonusIcon", "", {44, 44}).Anchor(Anchor::kCenter)));
     }
-    ui::Element tile = ui::Panel("Tile", theme.card)
-                           .Size(kTile.x, kTile.y)
-                           .Preferred(kTile.x, kTile.y)
-                           .Add(ui::Literal("Name", "", theme.body)
-                                    .Anchor(Anchor::kTop, Anchor::kTop)
-                                    .At(0, -10)
-                                    .Size(kTile.x - 28, 64)
-                                    .Align(HorizontalAlignment::Center),
-                                ui::Panel("PictureBack", {theme.colors.panel, std::nullopt, 20, 0, kClear})
-                                    .Anchor(Anchor::kCenter)
-                                    .At(0, 43)
-                                    .Size(200, 110)
-                                    .Add(ui::Icon("Picture", Sprite{}, {180, 100}).Anchor(Anchor::kCenter)),
-                                std::move(statRow),
-                                ui::Button("UseButton", "Equipment/USE", use)
-                                    .Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft)
-                                    .At(16, 10),
-                                ui::Group("InUse")
-                                    .Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft)
-                                    .At(16, 10)
-                                    .Size(206, 88)
-                                    .Row(8, 0, Anchor::kCenter)
-                                    .Add(ui::Icon("Check", "hud/check", {52, 52}).Preferred(52, 52),
-                                         ui::Label("Text", "Equipment/IN_USE", inUse).Preferred(140, 60)));
-    if (kind.durable) {
-        tile.Add(DurabilityBar({200, 16}).Anchor(Anchor::kBottom).At(0, 104),
-                 RoundAction("FixButton", "equipment/repair")
-                     .Anchor(Anchor::kBottomRight, Anchor::kBottomRight)
-                     .At(-14, 10));
-    }
-    if (kind.countable)
-        tile.Add(RoundAction("BuyMoreButton", "equipment/buy-more")
-                     .Anchor(Anchor::kBottomRight, Anchor::kBottomRight)
-                     .At(-14, 10));
+    ui::Element actions = ui::Group("Actions").Preferred(-1, 88).Add(
+        ui::Button("UseButton", "Equipment/USE", use).Anchor(Anchor::kLeft, Anchor::kLeft).At(4, 0),
+        ui::Group("InUse")
+            .Anchor(Anchor::kLeft, Anchor::kLeft)
+            .At(4, 0)
+            .Size(206, 88)
+            .Row(8, 0, Anchor::kCenter)
+            .Add(ui::Icon("Check", "hud/check", {52, 52}).Preferred(52, 52),
+                 ui::Label("Text", "Equipment/IN_USE", inUse).Preferred(140, 60)));
+    if (kind.durable) actions.Add(RoundAction("FixButton", "equipment/repair").At(-4, 0));
+    if (kind.countable) actions.Add(RoundAction("BuyMoreButton", "equipment/buy-more").At(-4, 0));
+    // Wear shows along the foot of the picture.
+    ui::Element picture = ui::Panel("PictureBack", {theme.colors.panel, std::nullopt, 20, 0, kClear})
+                              .Preferred(-1, 40)
+                              .Flexible(0, 1)
+                              .Add(ui::Icon("Picture", Sprite{}, {180, 100}).Fill(16, kind.durable ? 26 : 6, 16, 6));
+    if (kind.durable) picture.Add(DurabilityBar({200, 14}).Anchor(Anchor::kBottom).At(0, 8));
+    ui::Element tile =
+        ui::Panel("Tile", theme.card)
+            .Size(kTileWidth, 300)
+            .Preferred(kTileWidth, -1)
+            .Column(4, 10, Anchor::kTop)
+            .Expand()
+            .Add(ui::Literal("Name", "", theme.body).Preferred(-1, 48).Align(HorizontalAlignment::Center),
+                 std::move(picture), std::move(statRow), std::move(actions));
     Object& made = tile.Build(parent);
 
     EquipmentItemView* view = nullptr;
     const Ref<Text> statValue = FindIn<Text>(made, "StatValue");
     const auto wireDurable = [&made](EquipmentItemViewDurable& durable) {
-        WireDurabilityBar(*made.FindChild("Wear"));
+        WireDurabilityBar(*made.FindDescendant("Wear"));
         durable.durabilitySlider = FindIn<UIDurabilitySlider>(made, "Wear");
         durable.fixButton = FindIn<Button>(made, "FixButton");
     };
@@ -511,19 +502,18 @@ Object& EquipmentTile(Object* parent, const TileKind& kind) {
     view->itemNameText = FindIn<Text>(made, "Name");
     view->itemImage = FindIn<Image>(made, "Picture");
     view->selectButton = FindIn<Button>(made, "UseButton");
-    view->selectButtonGO = *made.FindChild("UseButton");
-    view->selectedButtonGO = *made.FindChild("InUse");
+    view->selectButtonGO = *made.FindDescendant("UseButton");
+    view->selectedButtonGO = *made.FindDescendant("InUse");
     return made;
 }
 
 Object& EquipmentScrollViewTemplate(Object* parent) {
-    // A row of tiles along one edge of the content, as wide as the content.
-    const auto row = [](std::string name, float edge) {
+    // The content is as tall as the view, its upper half the first row of tiles and its lower half the second.
+    const auto row = [](std::string name, float bottom, float top) {
         return ui::Group(std::move(name))
-            .Stretch({0, edge}, {1, edge})
-            .Pivot({0.5f, edge})
-            .Height(kTile.y)
-            .Row(kTileGap, 0, Anchor::kLeft);
+            .Stretch({0, bottom}, {1, top})
+            .Row(kTileGap, kTileGap / 2, Anchor::kLeft)
+            .Expand();
     };
     Object& made = ui::Group("EquipmentScrollView")
                        .Fill()
@@ -539,10 +529,10 @@ Object& EquipmentScrollViewTemplate(Object* parent) {
                                     scroll.vertical = false;
                                 })
                                 .Add(ui::Group("Content")
-                                         .Stretch({0, 0.5f}, {0, 0.5f})
+                                         .Stretch({0, 0}, {0, 1})
                                          .Pivot({0, 0.5f})
-                                         .Size(0, 2 * kTile.y + kTileGap)
-                                         .Add(row("Row1", 1), row("Row2", 0))),
+                                         .Width(0)
+                                         .Add(row("Row1", 0.5f, 1), row("Row2", 0, 0.5f))),
                             ui::Label("Empty", "Equipment/NONE_OWNED", GetTheme().body)
                                 .Anchor(Anchor::kCenter)
                                 .Size(1200, 60)
