@@ -133,7 +133,7 @@ Object& BuildBoardingPoint(const Pier& pier, BoatSwitching& switching, int index
         ui::Screen("Canvas", 6)
             .Add(ui::Group("Boarding")
                      .Anchor(Anchor::kBottom, Anchor::kBottom)
-                     .At(0, 420)
+                     .At(0, 48)
                      .Size(kRound * 3 + 48, kRound)
                      .Row(24, 0, Anchor::kRight)
                      .Add(RoundControl("JettyShop", "hud/shop"), RoundControl("JettyEquipment", "hud/equipment"),

@@ -329,9 +329,9 @@ void BuildPartButton(Object& made, const PartSlot& slot, FishingMethod method, F
     }
 }
 
-ui::ButtonStyle MethodTab() {
+ui::ButtonStyle MethodTab(float width) {
     ui::ButtonStyle look = GetTheme().secondary;
-    look.size = {250, 96};
+    look.size = {width, 96};
     return look;
 }
 
@@ -340,7 +340,7 @@ void BuildEquipmentDrawer(LevelScene& level, FishingDataSO& hub, FishingEquipmen
     const Theme& theme = GetTheme();
     const float width = 3 * kPart + 2 * 18 + 2 * 28;
     const Vec2 shown{kMargin + kRound + 24, 40}, hidden{-width - 40, 40};
-    ui::ButtonStyle tab = MethodTab();
+    const ui::ButtonStyle tab = MethodTab((width - 56 - 18) / 2);
     Object& drawer =
         Sliding(
             ui::Panel("EquipmentDrawer", theme.popup)
@@ -377,6 +377,10 @@ void BuildEquipmentDrawer(LevelScene& level, FishingDataSO& hub, FishingEquipmen
                          .Grid({kPart, kPart}, {18, 18}, 3)),
             shown, hidden, [](UI_MoveShowHide&) {})
             .Build(&level.hud);
+    // The method's name beside its icon, not under it.
+    for (const char* method : {"CoarseButton", "SpinButton"}) {
+        FindIn<RectTransform>(*drawer.FindDescendant(method), "Label")->Fill(76, 8, 12, 8);
+    }
     auto& panel = drawer.AddComponent<UI_InGameEquipment>();
     panel.inGamePanel = drawer.GetComponent<UI_MoveShowHide>();
     panel.fishingDataSO = &hub;

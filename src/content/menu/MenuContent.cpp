@@ -137,15 +137,21 @@ ui::Element Page(std::string name) {
 
 ui::Element Choice(std::string name, LocalizedText label) {
     const Theme& theme = GetTheme();
-    return ui::Button(std::move(name), std::move(label), theme.secondary).Preferred(220, 96).With<CanvasGroup>();
+    return ui::Button(std::move(name), std::move(label), theme.secondary).Preferred(220, 88).With<CanvasGroup>();
+}
+
+// One of several values: the chosen one lit, the others dimmed.
+ui::Element GroupChoice(std::string name, LocalizedText label) {
+    const Theme& theme = GetTheme();
+    return ui::Button(std::move(name), std::move(label), theme.primary).Preferred(220, 88).With<CanvasGroup>();
 }
 
 ui::Element SettingRow(std::string name, LocalizedText label, std::vector<ui::Element> choices) {
     const Theme& theme = GetTheme();
     return ui::Panel(std::move(name), theme.card)
-        .Preferred(-1, 120)
-        .Row(16, 12, Anchor::kLeft)
-        .Add(ui::Label("Label", std::move(label), theme.heading).Preferred(520, 90))
+        .Preferred(-1, 108)
+        .Row(16, 10, Anchor::kLeft)
+        .Add(ui::Label("Label", std::move(label), theme.heading).Preferred(480, 88))
         .AddAll(std::move(choices));
 }
 
@@ -157,6 +163,7 @@ void WireGroup(Object& row, SettingsGroupController& controller, const std::vect
         button.button = child->GetComponent<Button>();
         button.canvasGroup = child->GetComponent<CanvasGroup>();
         button.argumentValue = values[static_cast<std::size_t>(i++)];
+        button.inactiveAlpha = 0.45f;
         controller.groupButtons.emplace_back(button);
     }
 }
@@ -187,20 +194,21 @@ Object& SettingsPage(Object* parent) {
     Object& body = *page.FindChild("Body");
     ui::Group("Rows")
         .Fill()
-        .Column(14, 0, Anchor::kTop)
+        .Column(12, 0, Anchor::kTop)
         .Expand()
         .Add(yesNo("Sound", "Menu/SOUND", "Menu/ON", "Menu/OFF"), yesNo("Music", "Menu/MUSIC", "Menu/ON", "Menu/OFF"),
              yesNo("Vibrations", "Menu/VIBRATIONS", "Menu/ON", "Menu/OFF"),
              yesNo("WeightUnit", "Menu/WEIGHT_UNIT", "Menu/KG", "Menu/LBS"),
              SettingRow("Quality", "Menu/QUALITY",
-                        {Choice("Q0", "Menu/QUALITY_0"), Choice("Q1", "Menu/QUALITY_1"), Choice("Q2", "Menu/QUALITY_2"),
-                         Choice("Q3", "Menu/QUALITY_3")}),
-             SettingRow("FrameRate", "Menu/FRAME_RATE", {Choice("F30", "Menu/FPS_30"), Choice("F60", "Menu/FPS_60")}),
+                        {GroupChoice("Q0", "Menu/QUALITY_0"), GroupChoice("Q1", "Menu/QUALITY_1"),
+                         GroupChoice("Q2", "Menu/QUALITY_2"), GroupChoice("Q3", "Menu/QUALITY_3")}),
+             SettingRow("FrameRate", "Menu/FRAME_RATE",
+                        {GroupChoice("F30", "Menu/FPS_30"), GroupChoice("F60", "Menu/FPS_60")}),
              ui::Group("Links")
-                 .Preferred(-1, 110)
+                 .Preferred(-1, 104)
                  .Row(24, 0, Anchor::kCenter)
-                 .Add(ui::Button("Rules", "Menu/TERMS", theme.secondary).Preferred(420, 104),
-                      ui::Button("Privacy", "Menu/PRIVACY", theme.secondary).Preferred(420, 104)))
+                 .Add(ui::Button("Rules", "Menu/TERMS", theme.secondary).Preferred(420, 92),
+                      ui::Button("Privacy", "Menu/PRIVACY", theme.secondary).Preferred(420, 92)))
         .Build(&body);
     auto& settings = page.AddComponent<SettingsMainController>();
     auto yesNoController = [&page](const char* name) {
@@ -536,6 +544,7 @@ void BuildMenu(Scene&) {
     menu.worldMapSO = &data.Get<WorldMapSO>("world-map");
     menu.competitionsData = &data.Get<CompetitionsDataSO>("competitions-data");
     menu.bgImage = FindIn<Image>(screen, "Background");
+    menu.bgImage->cropToFill = true;  // the map's picture keeps its shape on screens wider or narrower than 16:9
     menu.legendaryFishImage = FindIn<Image>(screen, "Legendary");
     menu.settingsTabGroupData = Group({settingsTab}, UI_PlayerPanel::PlayerPanelState::OFF);
     menu.shopTabGroupData = ShopTabGroup();
