@@ -7,7 +7,6 @@
 #include "screens/hud/HudControls.h"
 #include "screens/hud/InGameEquipment.h"
 #include "screens/hud/InGamePacksPanel.h"
-#include "support/ExpectedErrors.h"
 #include "ui/framework/ShowHide.h"
 
 namespace sw {
@@ -150,9 +149,6 @@ TEST_F(InLevel, TheDrawerSwitchesTheMethodAndMountsAPartFromItsList) {
 }
 
 TEST_F(InLevel, TheLureDrawerMountsALureButNeverAUsedUpOneNorOnATapWhileItsPickPanelHides) {
-    // The lures' pictures come with their models.
-    for (const char* strength : {"low", "average", "high"})
-        ExpectError(fmt::format("golden-charm-{}' cannot be shown", strength));
     FishingLureSO& low = Lure("golden-charm-low");
     low.quantity = 3;
     Equipment().SetFishingLureSlot1(nullptr);
