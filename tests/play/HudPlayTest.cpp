@@ -7,7 +7,6 @@
 #include "screens/hud/HudControls.h"
 #include "screens/hud/InGameEquipment.h"
 #include "screens/hud/InGamePacksPanel.h"
-#include "support/ExpectedErrors.h"
 #include "ui/framework/ShowHide.h"
 
 namespace sw {

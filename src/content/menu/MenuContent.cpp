@@ -103,16 +103,26 @@ Object& NavigationBarTemplate(Object* parent) {
                           fade.destroyOnHide = true;
                       })
                       .Add(ui::Panel("Backdrop", {theme.colors.ink, theme.colors.panel}).Fill(),
+                           // The tabs scroll by finger and stop short of the close button.
                            ui::Panel("Strip", {theme.colors.panel, theme.colors.ink})
                                .Stretch({0, 1}, {1, 1})
-                               .Pivot({0.5f, 1})
+                               .Pivot({0, 1})
                                .Height(136)
                                .Clip()
+                               .With<ScrollRect>([](ScrollRect& scroll) {
+                                   scroll.horizontal = true;
+                                   scroll.vertical = false;
+                               })
                                .Add(ui::Group("Content")
                                         .Stretch({0, 0}, {0, 1})
                                         .Pivot({0, 0.5f})
                                         .Row(12, 16, Anchor::kLeft)
-                                        .Add(ui::Group("Overlay").Preferred(0, 10))),
+                                        .Add(ui::Group("Overlay").Preferred(0, 10)))
+                               .Finally([](Object& strip) {
+                                   strip.GetComponent<RectTransform>()->SetOffsets({0, -136}, {-144, 0});
+                                   strip.GetComponent<ScrollRect>()->content =
+                                       strip.FindChild("Content")->GetComponent<RectTransform>();
+                               }),
                            ui::IconButton("Close", "screens/close", theme.round)
                                .Anchor(Anchor::kTopRight, Anchor::kTopRight)
                                .At(-16, -12))
@@ -123,6 +133,7 @@ Object& NavigationBarTemplate(Object* parent) {
     navigation.content = FindIn<RectTransform>(bar, "Content");
     navigation.contentLayoutGroup = FindIn<LinearLayout>(bar, "Content");
     navigation.overlayRect = FindIn<RectTransform>(bar, "Overlay");
+    navigation.scrollRect = FindIn<ScrollRect>(bar, "Strip");
     navigation.playerPanelStateOverlayWidthDictionary = {{UI_PlayerPanel::PlayerPanelState::FULL, 0}};
     navigation.Listen(FindIn<Button>(bar, "Close")->onClick, [&navigation] { navigation.OnBackAction(); });
     return bar;
