@@ -17,8 +17,6 @@
 namespace sw {
 namespace {
 
-constexpr int kVeteranGold = 250'000;
-
 FishingEquipmentSO& Equipment() { return Data().Get<FishingEquipmentSO>("equipment/player"); }
 
 // Buys, through the shop's offers, the first part of a shop page that the player does not own yet.
@@ -40,6 +38,7 @@ struct Tackle : VeteranSession {
     Tackle() { EnterLevel(); }
 
     void EnterLevel() {
+        Run("settle");
         Run("travel 1 day");
         Run("settle");
         Tap("EquipmentButton");
@@ -119,7 +118,7 @@ TEST_F(Tackle, AWornRodWarnsIsRepairedOnceForItsPriceAndStaysRepairedAfterAResta
     Restart();
     EnterLevel();
     EXPECT_FLOAT_EQ(Rod().GetCurrentDurabilityPercentage(), 1);
-    EXPECT_EQ(Gold() - kVeteranGold, before - price) << "the backend kept the payment; the veteran's start gives again";
+    EXPECT_EQ(Gold(), before - price);
     EXPECT_EQ(State()["errors"], 0);
 }
 
@@ -173,6 +172,13 @@ TEST_F(Tackle, EveryPartOfTheRigIsMountedFromItsListInCatalogOrder) {
         ASSERT_EQ(owned.size(), 2u) << button;
         for (std::size_t i = 0; i < owned.size(); ++i)
             EXPECT_EQ(rows[i]["text"], ui::Translate(owned[i]->partName)) << button << " in catalog order";
+        // The list's content holds its rows and the shop row, with the spacing between and the margins around.
+        const auto& pick = *Engine::Current().FindObjectOfType<UI_PickEquipment>();
+        const LinearLayout& column = *pick.contentLayoutGroup;
+        const float row = pick.equipmentItemPanels.front()->GetObject().GetComponent<RectTransform>()->GetSizeDelta().y;
+        EXPECT_FLOAT_EQ(pick.contentPanel->GetSizeDelta().y,
+                        3 * row + 2 * column.spacing + column.padding.top + column.padding.bottom)
+            << button;
 
         // The row that is not mounted mounts its part, tapped on its name, and the list stays open.
         FishingEquipmentPartSO* before = Equipment().GetActiveItem(type, FishingMethod::Coarse);
@@ -207,15 +213,20 @@ struct Locker : VeteranSession {
             if (element["path"].get<std::string>().ends_with(pathEnd)) found.push_back(element);
         return found;
     }
-    void TapAt(const nlohmann::ordered_json& element) {
+    void TapAt(const nlohmann::ordered_json& element, float fromLeft = -1) {
         const auto& rect = element["rect"];
-        Run(fmt::format("tap {} {}", rect[0].get<float>() + rect[2].get<float>() / 2,
-                        rect[1].get<float>() + rect[3].get<float>() / 2));
+        const float x = fromLeft < 0 ? rect[2].get<float>() / 2 : fromLeft;
+        Run(fmt::format("tap {} {}", rect[0].get<float>() + x, rect[1].get<float>() + rect[3].get<float>() / 2));
         Run("step 0.5");
     }
     void OpenTab(const std::string& label) {
-        for (const auto& tab : All("Strip/Content/Tab"))
-            if (tab["text"] == label) return TapAt(tab);
+        for (const auto& tab : All("Strip/Content/Tab")) {
+            if (tab["text"] != label) continue;
+            // By its icon: the last tab lies partly under the bar's close button.
+            TapAt(tab, 40);
+            Run("step 1");
+            return;
+        }
         FAIL() << label << " has no tab";
     }
     // The name on the tile that holds an element: the nearest name above it in its column.

@@ -376,10 +376,12 @@ Object& EquipmentTile(Object* parent, const TileKind& kind) {
                                          .Add(ui::Literal("Count", "", stat).Fill().Align(HorizontalAlignment::Center),
                                               ui::Icon("Infinity", "hud/infinity", {44, 44}).Anchor(Anchor::kCenter)));
     } else if (kind.durable) {
-        statRow.Add(
-            ui::Icon("StatIcon", kind.statIcon, {44, 44}).Preferred(44, 44),
-            ui::Literal("StatValue", "", stat).Preferred(120, 44),
-            ui::Group("Bonus").Preferred(48, 44).Add(ui::Icon("BonusIcon", "", {44, 44}).Anchor(Anchor::kCenter)));
+        statRow.Add(ui::Icon("StatIcon", kind.statIcon, {44, 44}).Preferred(44, 44),
+                    ui::Literal("StatValue", "", stat).Preferred(120, 44));
+        // Of the durable kinds only rods carry a bonus.
+        if (kind.type == PartType::Rod)
+            statRow.Add(
+                ui::Group("Bonus").Preferred(48, 44).Add(ui::Icon("BonusIcon", "", {44, 44}).Anchor(Anchor::kCenter)));
     }
     ui::Element actions = ui::Group("Actions").Preferred(-1, 88).Add(
         ui::Button("UseButton", "Equipment/USE", use).Anchor(Anchor::kLeft, Anchor::kLeft).At(4, 0),

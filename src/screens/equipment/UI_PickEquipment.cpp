@@ -65,6 +65,7 @@ void UI_FixEquipmentButton::UpdateState(FishingEquipmentPartSO* part) {
 }
 
 void UI_FixEquipmentButton::OnButtonClick() {
+    PlayInterfaceClick();
     if (!fixablePartSO) return;
     const float share = fixablePartSO->GetCurrentDurabilityPercentage();
     if (share >= showButtonBelowDurabilityThreshold) {
