@@ -462,8 +462,8 @@ UI_PickEquipment& BuildPickPanel(LevelScene& level, FishingEquipmentSO& equipmen
     const Theme& theme = GetTheme();
     Object& panel = ui::Panel("PickEquipment", theme.popup)
                         .Anchor(Anchor::kCenter)
-                        .At(300, 40)
-                        .Size(820, 760)
+                        .At(300, 60)
+                        .Size(820, 700)
                         .With<CanvasGroup>()
                         .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
                             FadeKeepsObject(fade);
