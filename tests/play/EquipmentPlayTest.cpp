@@ -33,8 +33,34 @@ void BuyAnother(Session& session, const std::string& page) {
     FAIL() << "nothing left to buy on " << page;
 }
 
+// A veteran, with the steps that the tests of equipment share.
+struct Angler : VeteranSession {
+    template <class T>
+    T Await(Task<T> task) {
+        for (int frame = 0; !task.Done(); ++frame) {
+            if (frame > 600) throw std::runtime_error("The task did not end");
+            Run("step 0.016");
+        }
+        return task.Result();
+    }
+    // The visible elements whose path ends so, in screen order.
+    std::vector<nlohmann::ordered_json> All(const std::string& pathEnd) {
+        std::vector<nlohmann::ordered_json> found;
+        const auto answer = Run("ui");
+        for (const auto& element : answer["elements"])
+            if (element["path"].get<std::string>().ends_with(pathEnd)) found.push_back(element);
+        return found;
+    }
+    // A tap on an element, at its middle or that far from its left edge.
+    void TapAt(const nlohmann::ordered_json& element, float fromLeft = -1) {
+        const auto& rect = element["rect"];
+        const float x = fromLeft < 0 ? rect[2].get<float>() / 2 : fromLeft;
+        Run(fmt::format("tap {} {}", rect[0].get<float>() + x, rect[1].get<float>() + rect[3].get<float>() / 2));
+    }
+};
+
 // A veteran standing idle at the forest lake, by day, with the drawer of tackle open.
-struct Tackle : VeteranSession {
+struct Tackle : Angler {
     Tackle() { EnterLevel(); }
 
     void EnterLevel() {
@@ -43,14 +69,6 @@ struct Tackle : VeteranSession {
         Run("settle");
         Tap("EquipmentButton");
         Run("step 1");
-    }
-    template <class T>
-    T Await(Task<T> task) {
-        for (int frame = 0; !task.Done(); ++frame) {
-            if (frame > 600) throw std::runtime_error("The task did not end");
-            Run("step 0.016");
-        }
-        return task.Result();
     }
     int Gold() { return State()["gold"].get<int>(); }
     // The badge beside the drawer's button, as the rig's wear sets it.
@@ -68,18 +86,9 @@ struct Tackle : VeteranSession {
     // The rows of the open pick list, by the names they show.
     std::vector<nlohmann::ordered_json> Rows() {
         std::vector<nlohmann::ordered_json> rows;
-        const auto answer = Run("ui");
-        for (const auto& element : answer["elements"]) {
-            const std::string path = element["path"];
-            if (path.find("PickEquipment") != std::string::npos && path.ends_with("/Content/Row"))
-                rows.push_back(element);
-        }
+        for (auto& row : All("/Content/Row"))
+            if (row["path"].get<std::string>().find("PickEquipment") != std::string::npos) rows.push_back(row);
         return rows;
-    }
-    void TapAt(const nlohmann::ordered_json& element, float dx = 0) {
-        const auto& rect = element["rect"];
-        Run(fmt::format("tap {} {}", rect[0].get<float>() + rect[2].get<float>() / 2 + dx,
-                        rect[1].get<float>() + rect[3].get<float>() / 2));
     }
     // Opens the list of the rig's part of that kind and taps the repair button of its first row.
     void OpenRepairOfRod() {
@@ -183,7 +192,7 @@ TEST_F(Tackle, EveryPartOfTheRigIsMountedFromItsListInCatalogOrder) {
         // The row that is not mounted mounts its part, tapped on its name, and the list stays open.
         FishingEquipmentPartSO* before = Equipment().GetActiveItem(type, FishingMethod::Coarse);
         const std::size_t other = owned[0] == before ? 1 : 0;
-        TapAt(rows[other], -200);
+        TapAt(rows[other], 200);
         Run("step 0.5");
         EXPECT_EQ(Equipment().GetActiveItem(type, FishingMethod::Coarse), owned[other]) << button;
         EXPECT_EQ(Rows().size(), 2u) << "the list stays open";
@@ -194,37 +203,15 @@ TEST_F(Tackle, EveryPartOfTheRigIsMountedFromItsListInCatalogOrder) {
 }
 
 // A veteran in the menu.
-struct Locker : VeteranSession {
+struct Locker : Angler {
     Locker() { Run("settle"); }
 
-    template <class T>
-    T Await(Task<T> task) {
-        for (int frame = 0; !task.Done(); ++frame) {
-            if (frame > 600) throw std::runtime_error("The task did not end");
-            Run("step 0.016");
-        }
-        return task.Result();
-    }
-    // The visible elements whose path ends so, in screen order.
-    std::vector<nlohmann::ordered_json> All(const std::string& pathEnd) {
-        std::vector<nlohmann::ordered_json> found;
-        const auto answer = Run("ui");
-        for (const auto& element : answer["elements"])
-            if (element["path"].get<std::string>().ends_with(pathEnd)) found.push_back(element);
-        return found;
-    }
-    void TapAt(const nlohmann::ordered_json& element, float fromLeft = -1) {
-        const auto& rect = element["rect"];
-        const float x = fromLeft < 0 ? rect[2].get<float>() / 2 : fromLeft;
-        Run(fmt::format("tap {} {}", rect[0].get<float>() + x, rect[1].get<float>() + rect[3].get<float>() / 2));
-        Run("step 0.5");
-    }
     void OpenTab(const std::string& label) {
         for (const auto& tab : All("Strip/Content/Tab")) {
             if (tab["text"] != label) continue;
             // By its icon: the last tab lies partly under the bar's close button.
             TapAt(tab, 40);
-            Run("step 1");
+            Run("step 1.5");
             return;
         }
         FAIL() << label << " has no tab";
@@ -267,6 +254,7 @@ TEST_F(Locker, EveryKindOfPartIsMountedFromItsTileOnTheEquipmentScreen) {
         ASSERT_FALSE(uses.empty()) << label << " shows a part to mount";
         const std::string name = TileName(uses.front());
         TapAt(uses.front());
+        Run("step 0.5");
         ASSERT_NE(mounted(), nullptr) << label;
         EXPECT_EQ(ui::Translate(mounted()->partName), name) << label;
         EXPECT_EQ(All("/Tile/Actions/UseButton").size(), uses.size() - 1 + (type == PartType::Lure ? 0 : 1))

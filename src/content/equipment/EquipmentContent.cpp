@@ -1,8 +1,5 @@
 #include "content/equipment/EquipmentContent.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "content/menu/MenuContent.h"
 #include "content/screens/Descendants.h"
 #include "content/shop/ShopContent.h"
@@ -633,11 +630,7 @@ Object& EquipmentPage(Object* parent) {
 NavigationTabGroupSO EquipmentTabGroup() {
     NavigationTabGroupSO group;
     for (const EquipmentTab& entry : kEquipmentTabs) {
-        auto tab = std::make_shared<NavigationTabEquipmentPageSO>();
-        std::string label = entry.name;
-        std::ranges::transform(label, label.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
-        static_cast<NavigationTabSO&>(*tab) =
-            *MenuTab(AssetReference{std::string("menu/equipment/") + entry.name}, entry.icon, "Menu/TAB_" + label);
+        auto tab = AreaTab<NavigationTabEquipmentPageSO>("equipment", entry.name, entry.icon);
         for (const char* asset : entry.pages)
             tab->equipmentPages.push_back(&Data().Get<EquipmentPageSO>(std::string("equipment/pages/") + asset));
         group.navigationTabs.push_back(std::move(tab));

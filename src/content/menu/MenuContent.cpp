@@ -79,9 +79,7 @@ NavigationTabGroupSO Area(const std::string& area, const char* icon, std::vector
             tabs.push_back(Tab(AssetReference{"menu/" + area}, icon, "Menu/" + label));
             continue;
         }
-        std::string label = page;
-        std::ranges::transform(label, label.begin(), [](char c) { return std::toupper(c); });
-        tabs.push_back(Tab(AssetReference{"menu/" + area + "/" + page}, icon, "Menu/TAB_" + label));
+        tabs.push_back(AreaTab(area, page, icon));
     }
     return Group(std::move(tabs), state);
 }
@@ -632,6 +630,12 @@ void BuildMenu(Scene&) {
 
 std::shared_ptr<NavigationTabSO> MenuTab(AssetReference page, Sprite icon, LocalizedText label) {
     return Tab(std::move(page), std::move(icon), std::move(label));
+}
+
+std::shared_ptr<NavigationTabSO> AreaTab(const std::string& area, const std::string& page, Sprite icon) {
+    std::string label = page;
+    std::ranges::transform(label, label.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+    return Tab(AssetReference{"menu/" + area + "/" + page}, std::move(icon), "Menu/TAB_" + label);
 }
 
 void RegisterMenuContent() {

@@ -388,11 +388,7 @@ const std::vector<ShopTab>& ShopTabs() {
 
 template <class Tab, class Asset>
 std::shared_ptr<NavigationTabSO> MakeShopTab(const ShopTab& entry) {
-    auto tab = std::make_shared<Tab>();
-    std::string label = entry.page;
-    std::ranges::transform(label, label.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
-    static_cast<NavigationTabSO&>(*tab) =
-        *MenuTab(AssetReference{std::string("menu/shop/") + entry.page}, entry.icon, "Menu/TAB_" + label);
+    auto tab = AreaTab<Tab>("shop", entry.page, entry.icon);
     for (const char* asset : entry.assets)
         tab->shopPages.push_back(&Data().Get<Asset>(std::string("shop/pages/") + asset));
     return tab;

@@ -13,16 +13,6 @@
 namespace sw {
 namespace {
 
-// What a template made, or none when it failed, with the failure in the log.
-Task<Ref<Object>> MadeOrNone(Task<Ref<Object>> making) {
-    try {
-        co_return co_await making;
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
-    co_return Ref<Object>();
-}
-
 void ReleaseMade(const Ref<Object>& made) {
     if (made && AssetCatalog::Exists()) AssetCatalog::Current().ReleaseInstance(*made);
 }
@@ -50,8 +40,7 @@ Task<> FullscreenEquipmentPage::Initialize(std::vector<EquipmentPageSO*> equipme
     int buttonCount = 0;
     for (EquipmentPageSO* page : virtualShopPages) {
         if (!page->pageButton.key.empty()) {
-            buttons.emplace_back(
-                MadeOrNone(AssetCatalog::Current().Instantiate(page->pageButton, &buttonsParent->GetObject())));
+            buttons.emplace_back(AssetCatalog::Current().TryInstantiate(page->pageButton, &buttonsParent->GetObject()));
             ++buttonCount;
         } else {
             buttons.emplace_back();
@@ -117,7 +106,7 @@ Task<Ref<EquipmentScrollView>> EquipmentScrollView::CreateEquipmentScrollView(
     Ref<RectTransform> parent, EquipmentPageSO* equipmentPageSO, Ref<FullscreenEquipmentPage> fullScreenEquipmentPage,
     bool multipleCategories) {
     Ref<Object> made =
-        co_await MadeOrNone(AssetCatalog::Current().Instantiate(multipleCategories ? kCategoriesKey : kSingleKey));
+        co_await AssetCatalog::Current().TryInstantiate(multipleCategories ? kCategoriesKey : kSingleKey);
     auto* view = made ? made->GetComponent<EquipmentScrollView>() : nullptr;
     if (!view) co_return Ref<EquipmentScrollView>();
     made->SetParent(&parent->GetObject());
@@ -261,7 +250,7 @@ const char* EquipmentItemView::GetTemplateKey(PartType partType) {
 Task<Ref<EquipmentItemView>> EquipmentItemView::CreateItem(Ref<RectTransform> parent, FishingEquipmentPartSO* part,
                                                            Ref<EquipmentScrollView> scrollView,
                                                            FishingEquipmentPartSO* selectedPart) {
-    Ref<Object> made = co_await MadeOrNone(AssetCatalog::Current().Instantiate(GetTemplateKey(part->partType)));
+    Ref<Object> made = co_await AssetCatalog::Current().TryInstantiate(GetTemplateKey(part->partType));
     auto* tile = made ? made->GetComponent<EquipmentItemView>() : nullptr;
     if (!tile) co_return Ref<EquipmentItemView>();
     made->SetParent(&parent->GetObject());

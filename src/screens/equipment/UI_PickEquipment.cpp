@@ -218,20 +218,6 @@ void UI_EquipmentItemPanel_Rod::Initialize(UI_PickEquipment& pick, FishingEquipm
 
 // --- UI_PickEquipment ---
 
-namespace {
-
-// A row whose template failed to build is left out of the list, with the failure in the log.
-Task<Ref<Object>> MadeOrNone(Task<Ref<Object>> making) {
-    try {
-        co_return co_await making;
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
-    co_return Ref<Object>();
-}
-
-}  // namespace
-
 const char* UI_PickEquipment::GetItemTemplateKey(PartType type) {
     switch (type) {
         case PartType::Hook: return "PickEquipment_ItemPanel_Hook";
@@ -311,14 +297,14 @@ Task<> UI_PickEquipment::SpawnItemPanels(PartType type, FishingMethod method, Fi
         owned = fishingEquipmentSO->GetOwnedParts(type, method,
                                                   gameFishingEquipmentSO->GetAllItemsSortedKeysListByType(type));
         for (std::size_t i = 0; i < owned.size(); ++i)
-            making.push_back(catalog.Instantiate(rowTemplate->second, parent));
+            making.push_back(catalog.TryInstantiate(rowTemplate->second, parent));
     }
     // Until the shop row's template has loaded the list has no shop row; the next opening shows it.
     std::optional<Task<Ref<Object>>> makingShopRow;
-    if (buyNewItemTemplate.IsValid()) makingShopRow = catalog.Instantiate(buyNewItemTemplate, parent);
+    if (buyNewItemTemplate.IsValid()) makingShopRow = catalog.TryInstantiate(buyNewItemTemplate, parent);
     std::vector<Ref<Object>> made;
-    for (Task<Ref<Object>>& task : making) made.push_back(co_await MadeOrNone(task));
-    Ref<Object> shopRow = makingShopRow ? co_await MadeOrNone(*makingShopRow) : Ref<Object>();
+    for (Task<Ref<Object>>& task : making) made.push_back(co_await task);
+    Ref<Object> shopRow = makingShopRow ? co_await *makingShopRow : Ref<Object>();
     // A later opening or a hiding came first: these rows belong to a list that is gone.
     if (build != generation) {
         for (const Ref<Object>& row : made)
