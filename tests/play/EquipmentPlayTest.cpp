@@ -202,6 +202,31 @@ TEST_F(Tackle, EveryPartOfTheRigIsMountedFromItsListInCatalogOrder) {
     EXPECT_EQ(State()["errors"], 0);
 }
 
+TEST_F(Tackle, AFiniteBaitsRowBuysMoreThroughTheShopsPopupAndShowsTheNewCount) {
+    BuyAnother(*this, "baits-coarse");
+    Run("step 1");
+    Tap("EquipmentDrawer/Coarse/Bait");
+    Run("step 1");
+    const auto buyMore = All("Content/Row/BuyMore/BuyMoreButton");
+    ASSERT_EQ(buyMore.size(), 1u) << "only the finite bait has more to buy";
+    BaitSO* bought = nullptr;
+    for (FishingEquipmentPartSO* part : Equipment().GetAvailableItems(PartType::Bait, FishingMethod::Coarse))
+        if (auto* bait = dynamic_cast<BaitSO*>(part); bait && !bait->isInfinite) bought = bait;
+    ASSERT_NE(bought, nullptr);
+    const int before = bought->quantity;
+    TapAt(buyMore.front());
+    Run("step 1");
+    ASSERT_TRUE(HasLiveTemplate("VirtualShop_BuyItemPopup_Bait"));
+    Tap("BeforeBuy/Buy");
+    Run("step 2");
+    EXPECT_GT(bought->quantity, before);
+    bool shown = false;
+    for (const auto& count : All("Content/Row/Details/Quantity/Count"))
+        shown |= count["text"] == fmt::to_string(bought->quantity);
+    EXPECT_TRUE(shown) << "the row shows the new count";
+    EXPECT_EQ(State()["errors"], 0);
+}
+
 // A veteran in the menu.
 struct Locker : Angler {
     Locker() { Run("settle"); }
