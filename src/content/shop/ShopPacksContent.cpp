@@ -48,12 +48,12 @@ ui::Element PackTile(int index) {
             ui::Group("IconParent").Anchor({0.5f, 1}, {0.5f, 1}).At(0, -130).Size(210, 210),
             ui::Literal("Content", "", theme.body)
                 .Anchor({0.5f, 1}, {0.5f, 1})
-                .At(0, -350)
-                .Size(inner, 180)
+                .At(0, -344)
+                .Size(inner, 168)
                 .Align(HorizontalAlignment::Center, VerticalAlignment::Top),
             ui::Group("Vip")
                 .Anchor({0.5f, 0}, {0.5f, 0})
-                .At(0, 226)
+                .At(0, 222)
                 .Size(inner, 56)
                 .Row(10, 0, Anchor::kCenter)
                 .Add(ui::Icon("VipIcon", "hud/vip", {48, 48}).Preferred(48, 48),

@@ -15,7 +15,7 @@ void ShopBuyPopup::OnCreate() { Forget(LoadNotEnoughMoney()); }
 
 Task<> ShopBuyPopup::LoadNotEnoughMoney() {
     const auto keep = KeepAlive();
-    if (!AssetCatalog::IsRegistered(notEnoughMoneyAsset)) co_return;
+    if (!AssetCatalog::Exists() || !AssetCatalog::IsRegistered(notEnoughMoneyAsset)) co_return;
     AssetHandle loaded = co_await AssetCatalog::Current().Load(notEnoughMoneyAsset);
     if (IsDestroyed()) {
         AssetCatalog::Current().Release(loaded);

@@ -122,8 +122,8 @@ void VirtualShopItemView::OnDestroy() { ReleaseShopInstance(handle); }
 
 Task<> VirtualShopCountableItemView::InitializeItem(AssetReference groupTemplate) {
     const auto keep = KeepAlive();
-    SetEquipmentQuantityView();
     co_await VirtualShopItemView::InitializeItem(std::move(groupTemplate));
+    SetEquipmentQuantityView();
 }
 
 void VirtualShopCountableItemView::OnItemBought() {
