@@ -209,34 +209,6 @@ ui::Element ShopRow(std::string name) {
         });
 }
 
-// A view that fades in while chosen and takes no touches while hidden.
-ui::Element ShopView(std::string name) {
-    return ui::Group(std::move(name))
-        .Fill()
-        .With<CanvasGroup>()
-        .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
-            fade.showTime = fade.hideTime = 0.2f;
-            fade.showProperties = {true, true, true, false};
-            fade.hideProperties = {true, false, false, false};
-        });
-}
-
-// A horizontal scroll area whose content the view sizes.
-ui::Element HorizontalScroll(ui::Element content) {
-    return ui::Group("Scroll")
-        .Fill()
-        .Then([](Object& object) { object.AddComponent<Image>().color = kClear; })
-        .Clip()
-        .With<ScrollRect>([](ScrollRect& scroll) {
-            scroll.horizontal = true;
-            scroll.vertical = false;
-        })
-        .Add(std::move(content))
-        .Finally([](Object& object) {
-            object.GetComponent<ScrollRect>()->content = object.FindChild("Content")->GetComponent<RectTransform>();
-        });
-}
-
 Object& EquipmentScrollView(Object* parent, const char* name) {
     Object& made = ShopView(name)
                        .Add(HorizontalScroll(ui::Group("Content")

@@ -90,26 +90,8 @@ Object& PacksScrollView(Object* parent) {
                           .Row(24, 12, Anchor::kLeft)
                           .FitContent(true, false);
     for (int i = 0; i < kTiles; ++i) row.Add(PackTile(i));
-    Object& made = ui::Group("VirtualShopPacksScrollView")
-                       .Fill()
-                       .With<CanvasGroup>()
-                       .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
-                           fade.showProperties = {true, true, true, false};
-                           fade.hideProperties = {true, false, false, false};
-                       })
-                       .Add(ui::Group("Scroll")
-                                .Fill()
-                                .Then([](Object& object) { object.AddComponent<Image>().color = kClear; })
-                                .Clip()
-                                .With<ScrollRect>([](ScrollRect& scroll) {
-                                    scroll.horizontal = true;
-                                    scroll.vertical = false;
-                                })
-                                .Add(std::move(row))
-                                .Finally([](Object& object) {
-                                    object.GetComponent<ScrollRect>()->content =
-                                        object.FindChild("Content")->GetComponent<RectTransform>();
-                                }))
+    Object& made = ShopView("VirtualShopPacksScrollView")
+                       .Add(HorizontalScroll(std::move(row)))
                        .With<VirtualShopPacksScrollView>()
                        .Build(parent);
     auto& view = *made.GetComponent<VirtualShopPacksScrollView>();

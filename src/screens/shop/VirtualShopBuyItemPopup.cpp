@@ -88,7 +88,7 @@ Task<bool> VirtualShopBuyItemPopup::ShowBuyItemPopup(VirtualPurchaseData virtual
         co_return false;
     }
     const Ref<VirtualShopBuyItemPopup> popup =
-        co_await MakeShopPopup<VirtualShopBuyItemPopup>(GetTemplateKey(virtualPurchaseData.GetPartType()));
+        co_await MakeShopPiece<VirtualShopBuyItemPopup>(GetTemplateKey(virtualPurchaseData.GetPartType()));
     if (!popup) co_return false;
     popup->BindCloseButtons();
     popup->virtualPurchase = std::move(virtualPurchaseData);
