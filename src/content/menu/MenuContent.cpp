@@ -101,11 +101,16 @@ Object& NavigationBarTemplate(Object* parent) {
                           fade.destroyOnHide = true;
                       })
                       .Add(ui::Panel("Backdrop", {theme.colors.ink, theme.colors.panel}).Fill(),
+                           ui::Panel("StripBack", {theme.colors.panel, theme.colors.ink})
+                               .Stretch({0, 1}, {1, 1})
+                               .Pivot({0.5f, 1})
+                               .Height(136),
                            // The tabs scroll by finger and stop short of the close button.
-                           ui::Panel("Strip", {theme.colors.panel, theme.colors.ink})
+                           ui::Group("Strip")
                                .Stretch({0, 1}, {1, 1})
                                .Pivot({0, 1})
                                .Height(136)
+                               .Then([](Object& strip) { strip.AddComponent<Image>().color = kClear; })
                                .Clip()
                                .With<ScrollRect>([](ScrollRect& scroll) {
                                    scroll.horizontal = true;

@@ -21,7 +21,7 @@ namespace {
 
 // --- Sizes of the equipment offers ---
 
-constexpr float kTileWidth = 330;
+constexpr float kTileWidth = 350;
 constexpr float kTileHeight = 355;
 constexpr float kTileSpacing = 16;
 constexpr float kRowPadding = 12;
@@ -103,9 +103,12 @@ const std::vector<PartKind>& PartKinds() {
     return kinds;
 }
 
+// A part's name on one line, made smaller when long.
 ui::LabelStyle NameStyle(float size) {
     ui::LabelStyle style = GetTheme().heading;
     style.text.size = size;
+    style.text.wrap = false;
+    style.text.autoSize = true;
     return style;
 }
 
@@ -161,14 +164,15 @@ Object& Tile(Object* parent, const PartKind* kind) {
                     .Add(ui::Icon("Image", "", {inner, 130}).Preferred(inner, 130),
                          ui::Literal("Name", "", NameStyle(32)).Preferred(inner, 44).Align(HorizontalAlignment::Center),
                          std::move(stat), PriceButton("Buy", {inner, 84})),
-                ui::Panel("Inactive", {theme.colors.ink.WithAlpha(0.72f), std::nullopt, theme.card.cornerRadius})
+                ui::Panel("Inactive", {theme.colors.ink.WithAlpha(0.86f), std::nullopt, theme.card.cornerRadius})
                     .Fill()
                     .Active(false)
                     .Add(ui::Group("Locked").Fill().Active(false).Add(
                              RequiredLevelLabel("RequiredLevel").Anchor(Anchor::kCenter).Size(260, 72)),
                          ui::Group("Bought").Fill().Active(false).Add(
+                             // Over the picture, clear of the name.
                              ui::Group("Mark")
-                                 .Anchor({0.5f, 0.35f})
+                                 .Anchor({0.5f, 0.74f})
                                  .Size(260, 72)
                                  .Row(10, 0, Anchor::kCenter)
                                  .Add(ui::Icon("Check", "hud/check", {56, 56}).Preferred(56, 56),
@@ -202,34 +206,6 @@ ui::Element ShopRow(std::string name) {
         .Then([](Object& row) {
             auto& layout = *row.GetComponent<LinearLayout>();
             layout.padding.left = layout.padding.right = kRowPadding + kFrameMargin;
-        });
-}
-
-// A view that fades in while chosen and takes no touches while hidden.
-ui::Element ShopView(std::string name) {
-    return ui::Group(std::move(name))
-        .Fill()
-        .With<CanvasGroup>()
-        .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
-            fade.showTime = fade.hideTime = 0.2f;
-            fade.showProperties = {true, true, true, false};
-            fade.hideProperties = {true, false, false, false};
-        });
-}
-
-// A horizontal scroll area whose content the view sizes.
-ui::Element HorizontalScroll(ui::Element content) {
-    return ui::Group("Scroll")
-        .Fill()
-        .Then([](Object& object) { object.AddComponent<Image>().color = kClear; })
-        .Clip()
-        .With<ScrollRect>([](ScrollRect& scroll) {
-            scroll.horizontal = true;
-            scroll.vertical = false;
-        })
-        .Add(std::move(content))
-        .Finally([](Object& object) {
-            object.GetComponent<ScrollRect>()->content = object.FindChild("Content")->GetComponent<RectTransform>();
         });
 }
 

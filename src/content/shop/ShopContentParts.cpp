@@ -54,6 +54,32 @@ ui::Element ShopPage(std::string name, bool withButtons) {
     return ui::Group(std::move(name)).Fill().Add(std::move(body));
 }
 
+ui::Element ShopView(std::string name) {
+    return ui::Group(std::move(name))
+        .Fill()
+        .With<CanvasGroup>()
+        .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
+            fade.showTime = fade.hideTime = 0.2f;
+            fade.showProperties = {true, true, true, false};
+            fade.hideProperties = {true, false, false, false};
+        });
+}
+
+ui::Element HorizontalScroll(ui::Element content) {
+    return ui::Group("Scroll")
+        .Fill()
+        .Then([](Object& object) { object.AddComponent<Image>().color = kClear; })
+        .Clip()
+        .With<ScrollRect>([](ScrollRect& scroll) {
+            scroll.horizontal = true;
+            scroll.vertical = false;
+        })
+        .Add(std::move(content))
+        .Finally([](Object& object) {
+            object.GetComponent<ScrollRect>()->content = object.FindChild("Content")->GetComponent<RectTransform>();
+        });
+}
+
 ui::Element CloseCorner() {
     return ui::IconButton("Close", "screens/close", GetTheme().round)
         .Anchor(Anchor::kTopRight, Anchor::kTopRight)

@@ -20,6 +20,10 @@ ui::Element ShopPopup(std::string name);
 ui::Element PriceButton(std::string name, Vec2 size);
 // The shop's page: the bar's area below the tab strip, with the subpage buttons on top and the views below.
 ui::Element ShopPage(std::string name, bool withButtons);
+// A scroll view of a page: it fades in while chosen and takes no touches while hidden.
+ui::Element ShopView(std::string name);
+// A horizontal scroll area over the given content, which is named "Content".
+ui::Element HorizontalScroll(ui::Element content);
 // The close button at the top right of a popup's card.
 ui::Element CloseCorner();
 // The question and the after-buy message of a buy popup, both over the same place: "BeforeBuy" holds the given

@@ -79,26 +79,8 @@ Object& CoinsScrollView(Object* parent) {
                           .FitContent(true, false)
                           .Add(FreeTile());
     for (const Exchange& exchange : kExchanges) row.Add(ExchangeTile(exchange));
-    Object& made = ui::Group("VirtualShopCoinsScrollView")
-                       .Fill()
-                       .With<CanvasGroup>()
-                       .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
-                           fade.showProperties = {true, true, true, false};
-                           fade.hideProperties = {true, false, false, false};
-                       })
-                       .Add(ui::Group("Scroll")
-                                .Fill()
-                                .Then([](Object& object) { object.AddComponent<Image>().color = kClear; })
-                                .Clip()
-                                .With<ScrollRect>([](ScrollRect& scroll) {
-                                    scroll.horizontal = true;
-                                    scroll.vertical = false;
-                                })
-                                .Add(std::move(row))
-                                .Finally([](Object& object) {
-                                    object.GetComponent<ScrollRect>()->content =
-                                        object.FindChild("Content")->GetComponent<RectTransform>();
-                                }))
+    Object& made = ShopView("VirtualShopCoinsScrollView")
+                       .Add(HorizontalScroll(std::move(row)))
                        .With<VirtualShopCoinsScrollView>()
                        .Build(parent);
     auto& view = *made.GetComponent<VirtualShopCoinsScrollView>();

@@ -48,12 +48,12 @@ ui::Element PackTile(int index) {
             ui::Group("IconParent").Anchor({0.5f, 1}, {0.5f, 1}).At(0, -130).Size(210, 210),
             ui::Literal("Content", "", theme.body)
                 .Anchor({0.5f, 1}, {0.5f, 1})
-                .At(0, -350)
-                .Size(inner, 180)
+                .At(0, -344)
+                .Size(inner, 168)
                 .Align(HorizontalAlignment::Center, VerticalAlignment::Top),
             ui::Group("Vip")
                 .Anchor({0.5f, 0}, {0.5f, 0})
-                .At(0, 226)
+                .At(0, 222)
                 .Size(inner, 56)
                 .Row(10, 0, Anchor::kCenter)
                 .Add(ui::Icon("VipIcon", "hud/vip", {48, 48}).Preferred(48, 48),
@@ -90,26 +90,8 @@ Object& PacksScrollView(Object* parent) {
                           .Row(24, 12, Anchor::kLeft)
                           .FitContent(true, false);
     for (int i = 0; i < kTiles; ++i) row.Add(PackTile(i));
-    Object& made = ui::Group("VirtualShopPacksScrollView")
-                       .Fill()
-                       .With<CanvasGroup>()
-                       .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
-                           fade.showProperties = {true, true, true, false};
-                           fade.hideProperties = {true, false, false, false};
-                       })
-                       .Add(ui::Group("Scroll")
-                                .Fill()
-                                .Then([](Object& object) { object.AddComponent<Image>().color = kClear; })
-                                .Clip()
-                                .With<ScrollRect>([](ScrollRect& scroll) {
-                                    scroll.horizontal = true;
-                                    scroll.vertical = false;
-                                })
-                                .Add(std::move(row))
-                                .Finally([](Object& object) {
-                                    object.GetComponent<ScrollRect>()->content =
-                                        object.FindChild("Content")->GetComponent<RectTransform>();
-                                }))
+    Object& made = ShopView("VirtualShopPacksScrollView")
+                       .Add(HorizontalScroll(std::move(row)))
                        .With<VirtualShopPacksScrollView>()
                        .Build(parent);
     auto& view = *made.GetComponent<VirtualShopPacksScrollView>();

@@ -15,7 +15,7 @@ void ShopBuyPopup::OnCreate() { Forget(LoadNotEnoughMoney()); }
 
 Task<> ShopBuyPopup::LoadNotEnoughMoney() {
     const auto keep = KeepAlive();
-    if (!AssetCatalog::IsRegistered(notEnoughMoneyAsset)) co_return;
+    if (!AssetCatalog::Exists() || !AssetCatalog::IsRegistered(notEnoughMoneyAsset)) co_return;
     AssetHandle loaded = co_await AssetCatalog::Current().Load(notEnoughMoneyAsset);
     if (IsDestroyed()) {
         AssetCatalog::Current().Release(loaded);
@@ -88,7 +88,7 @@ Task<bool> VirtualShopBuyItemPopup::ShowBuyItemPopup(VirtualPurchaseData virtual
         co_return false;
     }
     const Ref<VirtualShopBuyItemPopup> popup =
-        co_await MakeShopPopup<VirtualShopBuyItemPopup>(GetTemplateKey(virtualPurchaseData.GetPartType()));
+        co_await MakeShopPiece<VirtualShopBuyItemPopup>(GetTemplateKey(virtualPurchaseData.GetPartType()));
     if (!popup) co_return false;
     popup->BindCloseButtons();
     popup->virtualPurchase = std::move(virtualPurchaseData);

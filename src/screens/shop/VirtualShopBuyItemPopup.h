@@ -117,22 +117,4 @@ class VirtualShopBuyItemPopup_Bait
 class VirtualShopBuyItemPopup_Lure
     : public VirtualShopBuyItemPopupOf<LureStat, VirtualShopBuyItemPopup_MultipleQuantities> {};
 
-// Makes a popup of the shop by its key and hands back its component of type T; none when it could not be made.
-template <class T>
-Task<Ref<T>> MakeShopPopup(AssetReference key) {
-    Ref<Object> made;
-    try {
-        if (!key.key.empty()) made = co_await AssetCatalog::Current().Instantiate(key);
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
-    T* popup = made ? made->GetComponent<T>() : nullptr;
-    if (!popup) {
-        if (made) AssetCatalog::Current().ReleaseInstance(*made);
-        co_return Ref<T>();
-    }
-    popup->handle = made;
-    co_return Ref<T>(*popup);
-}
-
 }  // namespace sw

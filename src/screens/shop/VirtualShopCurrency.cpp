@@ -14,11 +14,7 @@
 namespace sw {
 
 void NavigationTabCurrencyShopPageSO::OnTabCreation(Object& page) {
-    if (auto* shop = page.GetComponent<VirtualShopCurrencyPage>()) {
-        Forget(shop->Initialize(shopPages));
-    } else {
-        Log::Warning("Tab doesn't contain VirtualShopPage component");
-    }
+    HandShopPages<VirtualShopCurrencyPage>(page, shopPages);
 }
 
 // --- Page ---
@@ -33,16 +29,7 @@ Task<> VirtualShopCurrencyPage::Initialize(std::vector<VirtualShopPageCurrencySO
         viewTasks.push_back(VirtualShopCurrencyScrollView::CreateVirtualShopScrollView(
             parent, pageSO, Ref<VirtualShopCurrencyPage>(*this)));
     }
-    const auto made = co_await WhenAll(std::move(viewTasks));
-    std::vector<Ref<Object>> buttons = co_await WhenAll(std::move(buttonTasks));
-    for (const Ref<Object>& button : buttons) {
-        if (button) buttonHandles.push_back(button);
-    }
-    std::vector<Ref<VirtualShopScrollViewAbstract>> views;
-    for (const auto& view : made)
-        views.push_back(view ? Ref<VirtualShopScrollViewAbstract>(*view.Get()) : Ref<VirtualShopScrollViewAbstract>());
-    AddViewsAndButtons(std::move(views), std::move(buttons));
-    SetActive(0, true);
+    co_await AddWhenMade(std::move(viewTasks), std::move(buttonTasks));
 }
 
 Task<bool> VirtualShopCurrencyPage::TryPurchase(VirtualPurchaseCurrencyData virtualPurchaseData) {
@@ -63,23 +50,12 @@ Task<Ref<VirtualShopCurrencyScrollView>> VirtualShopCurrencyScrollView::CreateVi
     Ref<VirtualShopCurrencyPage> virtualShopPage) {
     const AssetReference key =
         virtualShopPageSO->currency ? GetTemplateName(virtualShopPageSO->currency->currencyType) : AssetReference{};
-    Ref<Object> made;
-    try {
-        if (!key.key.empty()) made = co_await AssetCatalog::Current().Instantiate(key);
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
-    auto* view = made ? made->GetComponent<VirtualShopCurrencyScrollView>() : nullptr;
-    if (!view || !parent) {
-        ReleaseShopInstance(made);
-        co_return Ref<VirtualShopCurrencyScrollView>();
-    }
-    made->SetParent(&parent->GetObject());
-    view->handle = made;
+    const Ref<VirtualShopCurrencyScrollView> view = co_await MakeShopPiece<VirtualShopCurrencyScrollView>(key, parent);
+    if (!view) co_return view;
     view->virtualShopPageSO = virtualShopPageSO;
     view->virtualShopPage = virtualShopPage;
     view->Initialize();
-    co_return Ref<VirtualShopCurrencyScrollView>(*view);
+    co_return view;
 }
 
 VirtualShopCurrencyView* VirtualShopCoinsScrollView::Find(std::int32_t purchaseId) const {
@@ -242,7 +218,7 @@ Task<bool> VirtualShopBuyCurrencyPopup::ShowBuyItemPopup(VirtualPurchaseCurrency
                                                          Ref<VirtualShopCurrencyPage> virtualShopCurrencyPage,
                                                          Sprite currencyGroupSprite) {
     const Ref<VirtualShopBuyCurrencyPopup> popup =
-        co_await MakeShopPopup<VirtualShopBuyCurrencyPopup>(AssetReference{kTemplateKey});
+        co_await MakeShopPiece<VirtualShopBuyCurrencyPopup>(AssetReference{kTemplateKey});
     if (!popup) co_return false;
     popup->BindCloseButtons();
     popup->virtualPurchase = std::move(virtualPurchaseData);

@@ -53,19 +53,9 @@ Task<Ref<VirtualShopItemView>> VirtualShopItemView::CreateItem(Ref<RectTransform
                                                                Ref<VirtualShopPage> virtualShopPage,
                                                                AssetReference groupTemplate, int playerLevel) {
     if (!virtualPurchaseData.partSO) co_return Ref<VirtualShopItemView>();
-    Ref<Object> made;
-    try {
-        made = co_await AssetCatalog::Current().Instantiate(GetTemplateKey(virtualPurchaseData.GetPartType()));
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
-    VirtualShopItemView* tile = made ? made->GetComponent<VirtualShopItemView>() : nullptr;
-    if (!tile || !parent) {
-        ReleaseShopInstance(made);
-        co_return Ref<VirtualShopItemView>();
-    }
-    made->SetParent(&parent->GetObject());
-    tile->handle = made;
+    const Ref<VirtualShopItemView> tile =
+        co_await MakeShopPiece<VirtualShopItemView>(GetTemplateKey(virtualPurchaseData.GetPartType()), parent);
+    if (!tile) co_return tile;
     tile->virtualPurchase = std::move(virtualPurchaseData);
     tile->virtualShopPage = virtualShopPage;
     const VirtualPurchaseData& offer = tile->virtualPurchase;
@@ -75,9 +65,8 @@ Task<Ref<VirtualShopItemView>> VirtualShopItemView::CreateItem(Ref<RectTransform
                          inventory->IsInPlayerInventory(offer.rewards.front().front().id);
     }
     tile->playerLevel = playerLevel;
-    const Ref<VirtualShopItemView> result(*tile);
     co_await tile->InitializeItem(std::move(groupTemplate));
-    co_return result;
+    co_return tile;
 }
 
 Task<> VirtualShopItemView::InitializeItem(AssetReference groupTemplate) {
@@ -122,8 +111,8 @@ void VirtualShopItemView::OnDestroy() { ReleaseShopInstance(handle); }
 
 Task<> VirtualShopCountableItemView::InitializeItem(AssetReference groupTemplate) {
     const auto keep = KeepAlive();
-    SetEquipmentQuantityView();
     co_await VirtualShopItemView::InitializeItem(std::move(groupTemplate));
+    SetEquipmentQuantityView();
 }
 
 void VirtualShopCountableItemView::OnItemBought() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/AssetKey.h"
+#include "common/Log.h"
 #include "economy/shop/ShopOffers.h"
+#include "platform/assets/AssetCatalog.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Controls.h"
@@ -95,5 +98,26 @@ std::string FirstAmountText(const std::vector<ItemAndAmountSpec>& list);
 void PlayShopClick();
 // Releases the instance that a shop piece was made as, once it goes.
 void ReleaseShopInstance(const Ref<Object>& handle);
+
+// Makes a piece of the shop by its key and hands back its component of type T, which keeps the instance as its
+// handle; a piece for a parent is put under it, keeping its local placement. None when it could not be made, or when
+// the parent it was meant for has gone.
+template <class T>
+Task<Ref<T>> MakeShopPiece(AssetReference key, std::optional<Ref<RectTransform>> parent = std::nullopt) {
+    Ref<Object> made;
+    try {
+        if (!key.key.empty()) made = co_await AssetCatalog::Current().Instantiate(key);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+    T* piece = made ? made->GetComponent<T>() : nullptr;
+    if (!piece || (parent && !*parent)) {
+        ReleaseShopInstance(made);
+        co_return Ref<T>();
+    }
+    if (parent) made->SetParent(&(*parent)->GetObject());
+    piece->handle = made;
+    co_return Ref<T>(*piece);
+}
 
 }  // namespace sw

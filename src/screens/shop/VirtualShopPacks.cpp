@@ -25,13 +25,7 @@ bool IsNumber(const std::string& id) {
 
 }  // namespace
 
-void NavigationTabPacksShopPageSO::OnTabCreation(Object& page) {
-    if (auto* shop = page.GetComponent<VirtualShopPacksPage>()) {
-        Forget(shop->Initialize(shopPages));
-    } else {
-        Log::Warning("Tab doesn't contain VirtualShopPage component");
-    }
-}
+void NavigationTabPacksShopPageSO::OnTabCreation(Object& page) { HandShopPages<VirtualShopPacksPage>(page, shopPages); }
 
 // --- Page ---
 
@@ -45,16 +39,7 @@ Task<> VirtualShopPacksPage::Initialize(std::vector<VirtualShopPagePacksSO*> sho
         viewTasks.push_back(
             VirtualShopPacksScrollView::CreateVirtualShopScrollView(parent, pageSO, Ref<VirtualShopPacksPage>(*this)));
     }
-    const auto made = co_await WhenAll(std::move(viewTasks));
-    std::vector<Ref<Object>> buttons = co_await WhenAll(std::move(buttonTasks));
-    for (const Ref<Object>& button : buttons) {
-        if (button) buttonHandles.push_back(button);
-    }
-    std::vector<Ref<VirtualShopScrollViewAbstract>> views;
-    for (const auto& view : made)
-        views.push_back(view ? Ref<VirtualShopScrollViewAbstract>(*view.Get()) : Ref<VirtualShopScrollViewAbstract>());
-    AddViewsAndButtons(std::move(views), std::move(buttons));
-    SetActive(0, true);
+    co_await AddWhenMade(std::move(viewTasks), std::move(buttonTasks));
 }
 
 Task<bool> VirtualShopPacksPage::TryPurchase(VirtualPurchasePackData virtualPurchaseData) {
@@ -77,24 +62,14 @@ Task<bool> VirtualShopPacksPage::TryPurchase(VirtualPurchasePackData virtualPurc
 
 Task<Ref<VirtualShopPacksScrollView>> VirtualShopPacksScrollView::CreateVirtualShopScrollView(
     Ref<RectTransform> parent, VirtualShopPagePacksSO* virtualShopPageSO, Ref<VirtualShopPacksPage> virtualShopPage) {
-    Ref<Object> made;
-    try {
-        made = co_await AssetCatalog::Current().Instantiate(AssetReference{kTemplateKey});
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
-    auto* view = made ? made->GetComponent<VirtualShopPacksScrollView>() : nullptr;
-    if (!view || !parent) {
-        ReleaseShopInstance(made);
-        co_return Ref<VirtualShopPacksScrollView>();
-    }
-    made->SetParent(&parent->GetObject());
-    view->handle = made;
+    const Ref<VirtualShopPacksScrollView> view =
+        co_await MakeShopPiece<VirtualShopPacksScrollView>(AssetReference{kTemplateKey}, parent);
+    if (!view) co_return view;
     view->virtualShopPageSO = virtualShopPageSO;
     view->virtualShopPage = virtualShopPage;
     // The tiles fill in after the page has shown the view.
     Forget(view->Initialize());
-    co_return Ref<VirtualShopPacksScrollView>(*view);
+    co_return view;
 }
 
 VirtualShopPackView* VirtualShopPacksScrollView::TileAt(std::size_t index) const {
@@ -296,7 +271,7 @@ Task<bool> VirtualShopBuyPackPopup::ShowBuyItemPopup(VirtualPurchasePackData vir
                                                      Ref<VirtualShopPacksPage> virtualShopPage,
                                                      std::vector<std::pair<std::string, std::string>> contentItems) {
     const Ref<VirtualShopBuyPackPopup> popup =
-        co_await MakeShopPopup<VirtualShopBuyPackPopup>(AssetReference{kTemplateKey});
+        co_await MakeShopPiece<VirtualShopBuyPackPopup>(AssetReference{kTemplateKey});
     if (!popup) co_return false;
     popup->BindCloseButtons();
     popup->virtualPurchase = std::move(virtualPurchaseData);

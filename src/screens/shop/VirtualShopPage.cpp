@@ -8,22 +8,7 @@
 
 namespace sw {
 
-// --- Tabs ---
-
-namespace {
-
-template <class Page, class Asset>
-void HandPages(Object& page, const std::vector<Asset*>& shopPages) {
-    if (auto* shop = page.GetComponent<Page>()) {
-        Forget(shop->Initialize(shopPages));
-    } else {
-        Log::Warning("Tab doesn't contain VirtualShopPage component");
-    }
-}
-
-}  // namespace
-
-void NavigationTabShopPageSO::OnTabCreation(Object& page) { HandPages<VirtualShopPage>(page, shopPages); }
+void NavigationTabShopPageSO::OnTabCreation(Object& page) { HandShopPages<VirtualShopPage>(page, shopPages); }
 
 // --- Scroll views ---
 
@@ -106,16 +91,7 @@ Task<> VirtualShopPage::Initialize(std::vector<VirtualShopPageSO*> shopPages) {
             parent, pageSO, Ref<VirtualShopPage>(*this), multipleCategories, level));
     }
     AdjustOnSubpagesCount(buttonCount);
-    std::vector<Ref<VirtualShopScrollView>> made = co_await WhenAll(std::move(viewTasks));
-    std::vector<Ref<Object>> buttons = co_await WhenAll(std::move(buttonTasks));
-    for (const Ref<Object>& button : buttons) {
-        if (button) buttonHandles.push_back(button);
-    }
-    std::vector<Ref<VirtualShopScrollViewAbstract>> views;
-    for (const auto& view : made)
-        views.push_back(view ? Ref<VirtualShopScrollViewAbstract>(*view.Get()) : Ref<VirtualShopScrollViewAbstract>());
-    AddViewsAndButtons(std::move(views), std::move(buttons));
-    SetActive(0, true);
+    co_await AddWhenMade(std::move(viewTasks), std::move(buttonTasks));
 }
 
 void VirtualShopPage::AdjustOnSubpagesCount(int subpagesCount) {
@@ -144,26 +120,14 @@ bool VirtualShopScrollView::SameOffer(const VirtualPurchaseData& a, const Virtua
 Task<Ref<VirtualShopScrollView>> VirtualShopScrollView::CreateVirtualShopScrollView(
     Ref<RectTransform> parent, VirtualShopPageSO* virtualShopPageSO, Ref<VirtualShopPage> virtualShopPage,
     bool multipleCategories, int playerLevel) {
-    Ref<Object> made;
-    try {
-        made = co_await AssetCatalog::Current().Instantiate(
-            AssetReference{multipleCategories ? kCategoriesKey : kSingleKey});
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
-    VirtualShopScrollView* view = made ? made->GetComponent<VirtualShopScrollView>() : nullptr;
-    if (!view || !parent) {
-        ReleaseShopInstance(made);
-        co_return Ref<VirtualShopScrollView>();
-    }
-    made->SetParent(&parent->GetObject());
-    view->handle = made;
+    const Ref<VirtualShopScrollView> view = co_await MakeShopPiece<VirtualShopScrollView>(
+        AssetReference{multipleCategories ? kCategoriesKey : kSingleKey}, parent);
+    if (!view) co_return view;
     view->virtualShopPageSO = virtualShopPageSO;
     view->virtualShopPage = virtualShopPage;
     view->playerLevel = playerLevel;
-    const Ref<VirtualShopScrollView> result(*view);
     co_await view->Initialize();
-    co_return result;
+    co_return view;
 }
 
 Task<> VirtualShopScrollView::Initialize() {

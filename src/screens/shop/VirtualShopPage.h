@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Log.h"
 #include "economy/shop/VirtualShopPages.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/ui/Controls.h"
@@ -84,7 +85,33 @@ protected:
     }
     // Starts the button of a page asset when it names one; none otherwise.
     Task<Ref<Object>> CreateButton(AssetReference pageButton, Ref<RectTransform> buttonsParent);
+    // Waits for the views and buttons started, one of each per page asset, keeps them and shows the first view.
+    template <class View>
+    Task<> AddWhenMade(std::vector<Task<Ref<View>>> viewTasks, std::vector<Task<Ref<Object>>> buttonTasks) {
+        const auto keep = KeepAlive();
+        const std::vector<Ref<View>> made = co_await WhenAll(std::move(viewTasks));
+        std::vector<Ref<Object>> buttons = co_await WhenAll(std::move(buttonTasks));
+        for (const Ref<Object>& button : buttons) {
+            if (button) buttonHandles.push_back(button);
+        }
+        std::vector<Ref<VirtualShopScrollViewAbstract>> views;
+        for (const Ref<View>& view : made)
+            views.push_back(view ? Ref<VirtualShopScrollViewAbstract>(*view.Get())
+                                 : Ref<VirtualShopScrollViewAbstract>());
+        AddViewsAndButtons(std::move(views), std::move(buttons));
+        SetActive(0, true);
+    }
 };
+
+// Hands a tab's page the page assets it shows; a page without the page component the tab expects is told of.
+template <class Page, class Asset>
+void HandShopPages(Object& page, const std::vector<Asset*>& shopPages) {
+    if (auto* shop = page.GetComponent<Page>()) {
+        Forget(shop->Initialize(shopPages));
+    } else {
+        Log::Warning("Tab doesn't contain VirtualShopPage component");
+    }
+}
 
 // The equipment offers page: a scroll view of two rows of tiles per page asset, with group frames and level locks.
 class VirtualShopPage : public VirtualShopPageAbstract {
