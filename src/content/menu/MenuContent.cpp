@@ -137,7 +137,10 @@ Object& NavigationBarTemplate(Object* parent) {
     navigation.contentLayoutGroup = FindIn<LinearLayout>(bar, "Content");
     navigation.overlayRect = FindIn<RectTransform>(bar, "Overlay");
     navigation.scrollRect = FindIn<ScrollRect>(bar, "Strip");
-    navigation.playerPanelStateOverlayWidthDictionary = {{UI_PlayerPanel::PlayerPanelState::FULL, 0}};
+    // How much of the strip's right end the player's panel covers in each of its states.
+    navigation.playerPanelStateOverlayWidthDictionary = {{UI_PlayerPanel::PlayerPanelState::FULL, 1140},
+                                                         {UI_PlayerPanel::PlayerPanelState::SHOP, 580},
+                                                         {UI_PlayerPanel::PlayerPanelState::CURRENCY, 580}};
     navigation.Listen(FindIn<Button>(bar, "Close")->onClick, [&navigation] { navigation.OnBackAction(); });
     return bar;
 }
@@ -146,6 +149,9 @@ Object& NavigationBarTemplate(Object* parent) {
 ui::Element Page(std::string name) {
     return ui::Group(std::move(name)).Fill().Add(ui::Group("Body").Fill(48, 40, 48, 170));
 }
+
+// A part of the player's panel: hidden over a tab bar, it lets the bar's tabs be tapped through it.
+void KeptWhileHidden(UI_CanvasGroupShowHide& fade) { fade.KeepObjectWhileHidden(); }
 
 // --- Settings ---
 
@@ -506,7 +512,7 @@ void BuildMenu(Scene&) {
                                .Size(520, 104)
                                .With<Button>()
                                .With<CanvasGroup>()
-                               .With<UI_CanvasGroupShowHide>()
+                               .With<UI_CanvasGroupShowHide>(KeptWhileHidden)
                                .Add(ui::Panel("Level", {theme.colors.amber, theme.colors.amberDark, 40})
                                         .Anchor(Anchor::kLeft, Anchor::kLeft)
                                         .At(12, 0)
@@ -527,7 +533,7 @@ void BuildMenu(Scene&) {
                                .Size(440, 104)
                                .With<Button>()
                                .With<CanvasGroup>()
-                               .With<UI_CanvasGroupShowHide>()
+                               .With<UI_CanvasGroupShowHide>(KeptWhileHidden)
                                .Row(12, 16, Anchor::kLeft)
                                .Add(ui::Icon("GoldIcon", "icons/currencies/gold", {56, 56}).Preferred(56, 56),
                                     ui::Literal("Gold", "0", theme.heading).Preferred(150, 60),
