@@ -10,6 +10,7 @@
 #include "content/models/Models.h"
 #include "content/screens/FlowScreens.h"
 #include "content/showcase/EngineShowcase.h"
+#include "content/social/SocialContent.h"
 #include "content/sound/GameSounds.h"
 #include "content/worldmap/WorldMapContent.h"
 
@@ -33,6 +34,7 @@ void RegisterAll() {
     RegisterBoatContent();
     RegisterMenuContent();
     RegisterWorldMapContent();
+    RegisterSocialContent();
 }
 
 void ConnectServices() { LevelBuilder::ConnectDownloads(); }
