@@ -527,6 +527,7 @@ void BuildMenu(Scene&) {
         panel.nextLevelProgressSlider->fillRect = FindIn<RectTransform>(panelObject, "Fill");
     panel.playerDataPanelAnimations = FindIn<UI_DefaultAnimations>(panelObject, "Player");
     panel.currencyPanelAnimations = FindIn<UI_DefaultAnimations>(panelObject, "Currency");
+    panel.Listen(FindIn<Button>(panelObject, "Player")->onClick, [&panel] { Forget(panel.OnPlayerButton()); });
 
     auto& menu = *screen.GetComponent<UI_MainMenu>();
     menu.fishingDataSO = &fishing;

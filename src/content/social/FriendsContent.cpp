@@ -8,6 +8,8 @@
 
 namespace sw::content {
 
+void RegisterProfileContent();
+
 namespace {
 
 // --- Rows ---
@@ -241,6 +243,9 @@ ui::Element AvatarPortrait(std::string name, float size) {
              ui::Icon("Frame", "", {size, size}).Fill().PassTouches());
 }
 
-void RegisterSocialContent() { AssetCatalog::RegisterTemplate(kFriendsPage, FriendsPage); }
+void RegisterSocialContent() {
+    AssetCatalog::RegisterTemplate(kFriendsPage, FriendsPage);
+    RegisterProfileContent();
+}
 
 }  // namespace sw::content
