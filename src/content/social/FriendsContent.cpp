@@ -119,15 +119,6 @@ ui::Element Heading(LocalizedText title) {
         .Add(ui::Label("Title", std::move(title), theme.title).Preferred(520, 90));
 }
 
-ui::Element SearchField() {
-    const Theme& theme = GetTheme();
-    return ui::Panel("Field", {theme.colors.ink, std::nullopt, 24, 2, theme.colors.panelBorder})
-        .Preferred(820, 96)
-        .With<TextInput>()
-        .Add(ui::Label("Placeholder", "Friends/SEARCH_HINT", theme.caption).Fill(28, 0, 28, 0).PassTouches(),
-             ui::Literal("Typed", "", theme.body).Fill(28, 0, 28, 0).PassTouches());
-}
-
 void WireList(UI_Friends& page, Object& section) {
     page.playerEntryTemplate = FriendsRow;
     page.contentPanel = FindIn<RectTransform>(section, "Content");
@@ -174,7 +165,7 @@ Object& FriendsPage(Object* parent) {
                          Section("SearchPage",
                                  ui::Group("Heading")
                                      .Row(20, 32, Anchor::kLeft)
-                                     .Add(SearchField(),
+                                     .Add(TextField("Field", "Friends/SEARCH_HINT", theme.body).Preferred(820, 96),
                                           ui::Button("SearchButton", "Friends/FIND", theme.primary).Preferred(260, 96)),
                                  "Friends/EMPTY_SEARCH")))
             .Build(parent);
@@ -192,12 +183,7 @@ Object& FriendsPage(Object* parent) {
     Object& search = section("SearchPage");
     auto& friendsSearch = search.AddComponent<UI_FriendsSearch>();
     WireList(friendsSearch, search);
-    Object& field = *search.FindDescendant("Field");
-    auto& input = *field.GetComponent<TextInput>();
-    input.textComponent = FindIn<Text>(field, "Typed");
-    input.placeholder = FindIn<Text>(field, "Placeholder");
-    input.targetGraphic = *field.GetComponent<Image>();
-    input.characterLimit = 24;
+    auto& input = *FindIn<TextInput>(search, "Field");
     friendsSearch.searchInputField = input;
     friendsSearch.emptyStateText = FindIn<Text>(*search.FindDescendant("EmptyState"), "Text");
     friendsSearch.noResultsText = "Friends/NO_RESULTS";
@@ -231,6 +217,21 @@ std::map<FriendsAction, TemplateBuilder> FriendActionButtonTemplates() {
         {FriendsAction::INVITATION_SENT, button("WithdrawButton", "Friends/WITHDRAW", "screens/friend-pending", false)},
         {FriendsAction::ALREADY_FRIENDS, button("FriendsButton", "Friends/ALREADY_FRIENDS", "menu/friends", false)},
     };
+}
+
+ui::Element TextField(std::string name, LocalizedText hint, const ui::LabelStyle& typed) {
+    const Theme& theme = GetTheme();
+    return ui::Panel(std::move(name), {theme.colors.ink, std::nullopt, 24, 2, theme.colors.panelBorder})
+        .With<TextInput>()
+        .Add(ui::Label("Placeholder", std::move(hint), theme.caption).Fill(28, 0, 28, 0).PassTouches(),
+             ui::Literal("Typed", "", typed).Fill(28, 0, 28, 0).PassTouches())
+        .Finally([](Object& field) {
+            auto& input = *field.GetComponent<TextInput>();
+            input.textComponent = FindIn<Text>(field, "Typed");
+            input.placeholder = FindIn<Text>(field, "Placeholder");
+            input.targetGraphic = *field.GetComponent<Image>();
+            input.characterLimit = 24;
+        });
 }
 
 ui::Element AvatarPortrait(std::string name, float size) {

@@ -24,6 +24,11 @@ ui::LabelStyle Sized(ui::LabelStyle style, float size) {
 // A page of the profile: the tab bar's area below its strip.
 ui::Element Page(std::string name) { return ui::Group(std::move(name)).Fill(48, 40, 48, 170); }
 
+// The title at the head of a card.
+ui::Element CardTitle(LocalizedText key) {
+    return ui::Label("Title", std::move(key), GetTheme().title).Preferred(-1, 80).Align(HorizontalAlignment::Center);
+}
+
 // A caption over a value.
 ui::Element Stat(std::string name, LocalizedText caption, float width) {
     const Theme& theme = GetTheme();
@@ -76,16 +81,8 @@ ui::Element RenamePopup() {
                  .Size(1100, 620)
                  .Column(24, 48, Anchor::kTop)
                  .Expand()
-                 .Add(ui::Label("Title", "Profile/RENAME_TITLE", theme.title)
-                          .Preferred(-1, 80)
-                          .Align(HorizontalAlignment::Center),
-                      ui::Panel("NameField", {theme.colors.ink, std::nullopt, 24, 2, theme.colors.panelBorder})
-                          .Preferred(-1, 100)
-                          .With<TextInput>()
-                          .Add(ui::Label("Placeholder", "Profile/RENAME_HINT", theme.caption)
-                                   .Fill(28, 0, 28, 0)
-                                   .PassTouches(),
-                               ui::Literal("Typed", "", theme.heading).Fill(28, 0, 28, 0).PassTouches()),
+                 .Add(CardTitle("Profile/RENAME_TITLE"),
+                      TextField("NameField", "Profile/RENAME_HINT", theme.heading).Preferred(-1, 100),
                       ui::Literal("Error", "", error).Preferred(-1, 110).Align(HorizontalAlignment::Center),
                       ui::Group("Actions")
                           .Preferred(-1, 112)
@@ -131,9 +128,7 @@ Object& ProfilePage(Object* parent) {
                     .Column(28, 48, Anchor::kCenter)
                     .Expand()
                     .Add(
-                        ui::Label("Title", "Profile/LEVEL", theme.title)
-                            .Preferred(-1, 80)
-                            .Align(HorizontalAlignment::Center),
+                        CardTitle("Profile/LEVEL"),
                         ui::Group("StripRow")
                             .Preferred(-1, 150)
                             .Row(0, 0, Anchor::kCenter)
@@ -195,12 +190,7 @@ Object& ProfilePage(Object* parent) {
     profile.expProgressSlider->SetInteractable(false);
 
     Object& popup = *page.FindDescendant("RenamePopup");
-    Object& field = *popup.FindDescendant("NameField");
-    auto& input = *field.GetComponent<TextInput>();
-    input.textComponent = FindIn<Text>(field, "Typed");
-    input.placeholder = FindIn<Text>(field, "Placeholder");
-    input.targetGraphic = *field.GetComponent<Image>();
-    input.characterLimit = 24;
+    auto& input = *FindIn<TextInput>(popup, "NameField");
     profile.nameChangeNewUsernameText = input;
     profile.nameChangeErrorText = FindIn<Text>(popup, "Error");
     profile.renamePopupMainObject = popup;
@@ -263,9 +253,7 @@ Object& VipPage(Object* parent) {
                     .Column(20, 40, Anchor::kCenter)
                     .Expand()
                     .Add(
-                        ui::Label("Title", "Profile/FREE_POINTS", theme.title)
-                            .Preferred(-1, 80)
-                            .Align(HorizontalAlignment::Center),
+                        CardTitle("Profile/FREE_POINTS"),
                         ui::Label("Text", "Profile/FREE_POINTS_TEXT", theme.body)
                             .Preferred(-1, 110)
                             .Align(HorizontalAlignment::Center),
@@ -370,9 +358,7 @@ Object& AvatarsPage(Object* parent) {
                      .Preferred(520, -1)
                      .Column(28, 40, Anchor::kCenter)
                      .Expand()
-                     .Add(ui::Label("Title", "Profile/AVATAR_TITLE", theme.title)
-                              .Preferred(-1, 80)
-                              .Align(HorizontalAlignment::Center),
+                     .Add(CardTitle("Profile/AVATAR_TITLE"),
                           ui::Group("PortraitRow")
                               .Preferred(-1, 300)
                               .Row(0, 0, Anchor::kCenter)
