@@ -76,9 +76,14 @@ Task<> UI_Avatars::Initialize() {
     avatarHandle = co_await AssetCatalog::Current().Load(avatarPickTemplate);
     const std::vector<AvatarData> list = co_await avatars;
     if (IsDestroyed()) co_return;
+    // All the buttons are made together, and taken in catalogue order.
+    std::vector<Task<Ref<Object>>> making;
     for (std::size_t i = 0; i < list.size(); ++i) {
         RectTransform& row = i % 2 == 0 ? *avatarsRow1 : *avatarsRow2;
-        const Ref<Object> made = co_await AssetCatalog::Current().Instantiate(avatarHandle, &row.GetObject());
+        making.push_back(AssetCatalog::Current().Instantiate(avatarHandle, &row.GetObject()));
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Ref<Object> made = co_await making[i];
         if (IsDestroyed()) co_return;
         auto* button = made ? made->GetComponent<UI_AvatarPickButton>() : nullptr;
         if (!button) continue;
