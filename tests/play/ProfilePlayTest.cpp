@@ -121,7 +121,7 @@ TEST_F(OnTheProfile, FreeVipPointsAreClaimedOnceATimeByPlayersWithAndWithoutVip)
     Run("step 1");
     EXPECT_EQ(TextOf("Points/Value"), "10");
     EXPECT_EQ(Await(PlayerCloudRecords::Of(Player()).playerVipCloudSaveData.RequestPoints()), 10);
-    EXPECT_FALSE(Element("ClaimArea/Timer/Time").is_null()) << "the next claim counts down";
+    EXPECT_FALSE(Element("NextClaim/Timer/Time").is_null()) << "the next claim counts down";
     EXPECT_EQ(TextOf("VipLevels/Current/Number"), "1");
     EXPECT_EQ(TextOf("VipLevels/Previous"), "0");
     Tap("ClaimArea/Claim");

@@ -227,56 +227,59 @@ Object& VipPage(Object* parent) {
         Page("VipPage")
             .Row(32, 0, Anchor::kLeft)
             .Expand()
-            .Add(
-                ui::Panel("Status", theme.popup)
-                    .Preferred(0, -1)
-                    .Flexible(1, 1)
-                    .Column(24, 40, Anchor::kCenter)
-                    .Expand()
-                    .Add(ui::Literal("Activity", "", theme.title).Preferred(-1, 80).Align(HorizontalAlignment::Center),
-                         ui::Label("LevelCaption", "Profile/VIP_LEVEL", theme.heading)
-                             .Preferred(-1, 56)
-                             .Align(HorizontalAlignment::Center),
-                         ui::Group("StripRow")
-                             .Preferred(-1, 150)
-                             .Row(0, 0, Anchor::kCenter)
-                             .Add(LevelStrip("VipLevels", true).With<CanvasGroup>()),
-                         ui::Group("Numbers")
-                             .Preferred(-1, 120)
-                             .Row(40, 0, Anchor::kCenter)
-                             .Add(Stat("Points", "Profile/VIP_POINTS", 300),
-                                  Stat("NextLevel", "Profile/NEXT_LEVEL_POINTS", 300).With<CanvasGroup>())),
-                ui::Panel("FreePoints", theme.popup)
-                    .Preferred(0, -1)
-                    .Flexible(1, 1)
-                    .With<CanvasGroup>()
-                    .Column(20, 40, Anchor::kCenter)
-                    .Expand()
-                    .Add(
-                        CardTitle("Profile/FREE_POINTS"),
-                        ui::Label("Text", "Profile/FREE_POINTS_TEXT", theme.body)
-                            .Preferred(-1, 110)
-                            .Align(HorizontalAlignment::Center),
-                        ui::Group("Reward")
-                            .Preferred(-1, 110)
-                            .Row(16, 0, Anchor::kCenter)
-                            .Add(ui::Icon("Icon", "hud/vip", {96, 96}).Preferred(96, 96),
-                                 ui::Literal("Value", "", points).Preferred(200, 100)),
-                        ui::Group("ClaimArea")
-                            .Preferred(-1, 190)
-                            .Add(ui::Button("Claim", "Profile/CLAIM", theme.primary).Anchor(Anchor::kTop, Anchor::kTop),
-                                 ui::Panel("Mask", {theme.colors.ink.WithAlpha(0.55f), std::nullopt, 52})
-                                     .Anchor(Anchor::kTop, Anchor::kTop)
-                                     .Size(380, 112)
-                                     .Add(ui::Icon("Lock", "hud/lock", {56, 56}).Anchor(Anchor::kCenter)),
-                                 ClaimTimerLabel("Timer", {380, 60})
-                                     .Anchor(Anchor::kBottom, Anchor::kBottom)
-                                     .Size(380, 60),
-                                 ui::Label("MaxLevel", "Profile/MAX_VIP_LEVEL", theme.body)
-                                     .Anchor(Anchor::kBottom, Anchor::kBottom)
-                                     .Size(600, 70)
-                                     .Align(HorizontalAlignment::Center)
-                                     .Active(false))))
+            .Add(ui::Panel("Status", theme.popup)
+                     .Preferred(0, -1)
+                     .Flexible(1, 1)
+                     .Column(24, 40, Anchor::kCenter)
+                     .Expand()
+                     .Add(ui::Literal("Activity", "", theme.title).Preferred(-1, 80).Align(HorizontalAlignment::Center),
+                          ui::Label("LevelCaption", "Profile/VIP_LEVEL", theme.heading)
+                              .Preferred(-1, 56)
+                              .Align(HorizontalAlignment::Center),
+                          ui::Group("StripRow")
+                              .Preferred(-1, 150)
+                              .Row(0, 0, Anchor::kCenter)
+                              .Add(LevelStrip("VipLevels", true).With<CanvasGroup>()),
+                          ui::Group("Numbers")
+                              .Preferred(-1, 120)
+                              .Row(40, 0, Anchor::kCenter)
+                              .Add(Stat("Points", "Profile/VIP_POINTS", 300),
+                                   Stat("NextLevel", "Profile/NEXT_LEVEL_POINTS", 300).With<CanvasGroup>())),
+                 ui::Panel("FreePoints", theme.popup)
+                     .Preferred(0, -1)
+                     .Flexible(1, 1)
+                     .Column(20, 40, Anchor::kCenter)
+                     .Expand()
+                     .Add(CardTitle("Profile/FREE_POINTS"),
+                          ui::Label("Text", "Profile/FREE_POINTS_TEXT", theme.body)
+                              .Preferred(-1, 110)
+                              .Align(HorizontalAlignment::Center),
+                          // What can be claimed dims while nothing can; the time until the next claim stays clear.
+                          ui::Group("Claimable")
+                              .Preferred(-1, 240)
+                              .With<CanvasGroup>()
+                              .Column(16, 0, Anchor::kTop)
+                              .Expand()
+                              .Add(ui::Group("Reward")
+                                       .Preferred(-1, 110)
+                                       .Row(16, 0, Anchor::kCenter)
+                                       .Add(ui::Icon("Icon", "hud/vip", {96, 96}).Preferred(96, 96),
+                                            ui::Literal("Value", "", points).Preferred(200, 100)),
+                                   ui::Group("ClaimArea")
+                                       .Preferred(-1, 112)
+                                       .Add(ui::Button("Claim", "Profile/CLAIM", theme.primary).Anchor(Anchor::kCenter),
+                                            ui::Panel("Mask", {theme.colors.ink.WithAlpha(0.55f), std::nullopt, 52})
+                                                .Anchor(Anchor::kCenter)
+                                                .Size(380, 112)
+                                                .Add(ui::Icon("Lock", "hud/lock", {56, 56}).Anchor(Anchor::kCenter)))),
+                          ui::Group("NextClaim")
+                              .Preferred(-1, 70)
+                              .Add(ClaimTimerLabel("Timer", {380, 60}).Anchor(Anchor::kCenter).Size(380, 60),
+                                   ui::Label("MaxLevel", "Profile/MAX_VIP_LEVEL", theme.body)
+                                       .Anchor(Anchor::kCenter)
+                                       .Size(600, 70)
+                                       .Align(HorizontalAlignment::Center)
+                                       .Active(false))))
             .With<UI_UserVIP>()
             .Build(parent);
     auto& vip = *page.GetComponent<UI_UserVIP>();
@@ -296,7 +299,7 @@ Object& VipPage(Object* parent) {
     vip.claimMaxLevelPanel = FindIn<RectTransform>(page, "MaxLevel");
     vip.claimPointsValueText = FindIn<Text>(*page.FindDescendant("Reward"), "Value");
     vip.nextLevelCanvasGroup = FindIn<CanvasGroup>(page, "NextLevel");
-    vip.claimPointsCanvasGroup = FindIn<CanvasGroup>(page, "FreePoints");
+    vip.claimPointsCanvasGroup = FindIn<CanvasGroup>(page, "Claimable");
     return page;
 }
 
