@@ -20,12 +20,12 @@ Object& ActionButton(Object* parent, std::string name, const LocalizedText& labe
     ui::LabelStyle text = style.label;
     text.text.size = 30;
     return ui::Panel(std::move(name), style.panel)
-        .Preferred(230, 96)
-        .Size(230, 96)
+        .Preferred(210, 96)
+        .Size(210, 96)
         .With<Button>()
-        .Row(10, 16, Anchor::kCenter)
-        .Add(ui::Icon("Icon", std::move(icon), {44, 44}).Preferred(44, 44).PassTouches(),
-             ui::Label("Label", label, text).Preferred(146, 80).Align(HorizontalAlignment::Left).PassTouches())
+        .Row(10, 14, Anchor::kCenter)
+        .Add(ui::Icon("Icon", std::move(icon), {40, 40}).Preferred(40, 40).PassTouches(),
+             ui::Label("Label", label, text).Preferred(132, 80).Align(HorizontalAlignment::Left).PassTouches())
         .Then([](Object& made) {
             if (auto* image = made.GetComponent<Image>(); image) made.GetComponent<Button>()->targetGraphic = *image;
         })
@@ -35,10 +35,10 @@ Object& ActionButton(Object* parent, std::string name, const LocalizedText& labe
 ui::Element Place(std::string name, LocalizedText caption) {
     const Theme& theme = GetTheme();
     return ui::Group(std::move(name))
-        .Preferred(290, 44)
+        .Preferred(250, 44)
         .Row(10, 0, Anchor::kLeft)
-        .Add(ui::Label("Caption", std::move(caption), theme.caption).Preferred(190, 40),
-             ui::Literal("Number", "-", theme.body).Preferred(90, 44));
+        .Add(ui::Label("Caption", std::move(caption), theme.caption).Preferred(160, 40),
+             ui::Literal("Number", "-", theme.body).Preferred(80, 44));
 }
 
 Object& FriendsRow(Object* parent) {
@@ -51,27 +51,24 @@ Object& FriendsRow(Object* parent) {
         ui::Panel("FriendRow", theme.card)
             .Preferred(-1, 136)
             .Size(0, 136)
-            .Add(AvatarPortrait("Portrait", 112).Anchor(Anchor::kLeft, Anchor::kLeft).At(16, 0),
+            .Row(16, 16, Anchor::kLeft)
+            .Add(AvatarPortrait("Portrait", 112),
                  ui::Panel("LevelBadge", {theme.colors.amber, theme.colors.amberDark, 24})
+                     .IgnoreLayout()
                      .Anchor(Anchor::kLeft, Anchor::kLeft)
                      .At(96, -36)
                      .Size(52, 48)
                      .Add(ui::Literal("Level", "-", badge).Fill().Align(HorizontalAlignment::Center)),
+                 // The name takes the room that the places and the buttons leave.
                  ui::Literal("Nickname", "", theme.heading)
-                     .Stretch({0, 0}, {1, 1})
-                     .Fill(164, 20, 800, 20)
+                     .Preferred(0, 104)
+                     .Flexible(1, 0)
                      .Align(HorizontalAlignment::Left),
                  ui::Group("Places")
-                     .Anchor(Anchor::kRight, Anchor::kRight)
-                     .At(-500, 0)
-                     .Size(290, 100)
+                     .Preferred(250, 100)
                      .Column(8, 0, Anchor::kLeft)
                      .Add(Place("Season", "Friends/SEASON_PLACE"), Place("Competition", "Friends/COMPETITION_PLACE")),
-                 ui::Group("Actions")
-                     .Anchor(Anchor::kRight, Anchor::kRight)
-                     .At(-16, 0)
-                     .Size(476, 100)
-                     .Row(16, 0, Anchor::kRight))
+                 ui::Group("Actions").Preferred(-1, 100).Row(12, 0, Anchor::kRight))
             .With<UI_FriendsPlayerEntry>()
             .Build(parent);
     auto& entry = *row.GetComponent<UI_FriendsPlayerEntry>();
