@@ -76,9 +76,11 @@ TEST_F(OnTheProfile, ARenameTheServerRefusesChangesNothingAndMarkupShowsAsTyped)
         EXPECT_EQ(TextOf("NameField/Typed").substr(0, refused.size()), refused) << "typed text is never markup";
         EXPECT_EQ(TextOf("Identity/Name"), before);
         EXPECT_EQ(TextOf("PlayerPanel/Player/Name"), before);
-        Tap("Actions/Cancel");
+        // The back key closes the popup alone; the profile stays open behind it.
+        Run("back");
         Run("step 0.3");
         EXPECT_TRUE(Element("RenamePopup/Card").is_null());
+        EXPECT_FALSE(Element("Identity/Name").is_null());
     }
 
     Rename("Quiet Lake Angler");

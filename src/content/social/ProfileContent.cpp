@@ -75,6 +75,7 @@ ui::Element RenamePopup() {
     error.color = theme.colors.negative;
     return ui::Panel("RenamePopup", theme.scrim)
         .Fill(-48, -40, -48, -170)
+        .With<UI_RenamePopup>()
         .Active(false)
         .Add(ui::Panel("Card", theme.popup)
                  .Anchor(Anchor::kCenter)

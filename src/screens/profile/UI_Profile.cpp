@@ -10,6 +10,7 @@
 #include "core/persistence/PlayerCloudRecords.h"
 #include "economy/vip/FreeClaims.h"
 #include "economy/vip/VIPManager.h"
+#include "platform/scene/Engine.h"
 #include "platform/storage/LocalSave.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Kit.h"
@@ -100,6 +101,20 @@ void UI_Profile::NameChangeButtonEventHandler() {
             if (renamePopupMainObject) renamePopupMainObject->SetActive(false);
         },
         [refused](const RequestError&) { refused(); }, GetGuard());
+}
+
+void UI_RenamePopup::OnEnable() {
+    if (BackManager* back = BackManager::instance()) back->RegisterObject(*this);
+}
+
+void UI_RenamePopup::OnDisable() {
+    if (Engine::Current().IsQuitting()) return;
+    if (BackManager* back = BackManager::instance()) back->UnregisterObject(*this);
+}
+
+void UI_RenamePopup::OnBackAction() {
+    PlayInterfaceClick();
+    GetObject().SetActive(false);
 }
 
 // --- VIP ---

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/AssetKey.h"
+#include "core/util/BackManager.h"
 #include "platform/async/Task.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
@@ -37,6 +38,16 @@ public:
 
 protected:
     void OnStart() override { Forget(Initialize()); }
+};
+
+// Lets the back key close the rename popup while it is open, before the tab bar behind it.
+class UI_RenamePopup : public Component, public IBackAction {
+public:
+    void OnBackAction() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // The VIP page: the player's status, the VIP level between its neighbours, the points and those the next level
