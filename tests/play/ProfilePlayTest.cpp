@@ -99,6 +99,7 @@ TEST_F(OnTheProfile, APickedAvatarIsToldToTheServerKeptAndMarked) {
     auto second = All("Row2/AvatarPick");
     ASSERT_EQ(second.size(), 5u);
     EXPECT_EQ(TextOf("Row2/AvatarPick/LevelLabel/Level"), "<b>2</b> lvl");
+    EXPECT_FALSE(Element("AvatarPick/VipLock/Text").is_null()) << "the VIP avatar is locked for a player without VIP";
     TapAt(second[0]);  // locked until level 2 is reached in play
     TapAt(second[4]);
     Tap("ConfirmRow/Confirm");
@@ -110,6 +111,16 @@ TEST_F(OnTheProfile, APickedAvatarIsToldToTheServerKeptAndMarked) {
         if (button->pickedImage->IsEnabled()) marked.push_back(button->GetAvatarData().id);
     }
     EXPECT_EQ(marked, std::vector<int>{9});
+    // Every picture of the player's avatar follows: the player panel's at once, the profile's when it shows again.
+    const auto shown = [] {
+        std::vector<std::string> keys;
+        for (const UI_AvatarSprite* sprite : Engine::Current().FindObjectsOfType<UI_AvatarSprite>())
+            keys.push_back(sprite->GetComponent<Image>()->sprite.key);
+        return keys;
+    };
+    EXPECT_EQ(shown(), std::vector<std::string>{"avatars/9"});
+    ShowTab("Profile");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"avatars/9", "avatars/9"}));
     EXPECT_EQ(State()["errors"], 0);
 }
 
@@ -146,7 +157,7 @@ TEST_F(OnTheProfile, FreeVipPointsAreClaimedOnceATimeByPlayersWithAndWithoutVip)
     Run("step 1");
     EXPECT_EQ(TextOf("Points/Value"), "25");
     ShowTab("Avatars");
-    EXPECT_TRUE(Element("AvatarPick/VipLock").is_null()) << "the VIP avatar is the player's now";
+    EXPECT_TRUE(Element("AvatarPick/VipLock/Text").is_null()) << "the VIP avatar is the player's now";
     EXPECT_EQ(State()["errors"], 0);
 }
 
