@@ -74,6 +74,11 @@ Task<> UI_Avatars::Initialize() {
     const auto keep = KeepAlive();
     Task<std::vector<AvatarData>> avatars = playerAvatarSO->GetAvatarDataForPlayer(player);
     avatarHandle = co_await AssetCatalog::Current().Load(avatarPickTemplate);
+    // A page closed while its template loaded releases it here, as its destruction found nothing to release.
+    if (IsDestroyed()) {
+        if (AssetCatalog::Exists()) AssetCatalog::Current().Release(avatarHandle);
+        co_return;
+    }
     const std::vector<AvatarData> list = co_await avatars;
     if (IsDestroyed()) co_return;
     // All the buttons are made together, and taken in catalogue order.
@@ -147,6 +152,7 @@ void UI_AvatarSprite::OnEnable() {
 Task<> UI_AvatarSprite::UpdateAvatar() {
     const auto keep = KeepAlive();
     const Avatars avatars = co_await player->GetPlayerRecords()->RequestAvatarsData();
+    if (IsDestroyed()) co_return;
     const AvatarData entry = co_await playerAvatarSO->GetAvatarDataForId(avatars.pickedId, false, player);
     if (!IsDestroyed() && image) image->SetSprite(entry.sprite);
 }

@@ -136,6 +136,7 @@ void UI_UserVIP::SetActivityText(bool isVip) {
 Task<> UI_UserVIP::SetVipPointsRelatedData() {
     const auto keep = KeepAlive();
     const int points = co_await PlayerCloudRecords::Of(*player).playerVipCloudSaveData.RequestPoints();
+    if (IsDestroyed()) co_return;
     const int level = co_await player->GetVipLevel();
     if (IsDestroyed()) co_return;
     SetNumber(prevVipLevelText, level - 1);
