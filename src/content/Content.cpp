@@ -2,6 +2,7 @@
 
 #include "content/boats/BoatContent.h"
 #include "content/boot/StartupScene.h"
+#include "content/chests/ChestsContent.h"
 #include "content/fight/FightContent.h"
 #include "content/fishing/FishingContent.h"
 #include "content/hud/HudContent.h"
@@ -35,6 +36,7 @@ void RegisterAll() {
     RegisterMenuContent();
     RegisterWorldMapContent();
     RegisterSocialContent();
+    RegisterChestsContent();
 }
 
 void ConnectServices() { LevelBuilder::ConnectDownloads(); }

@@ -20,7 +20,7 @@ TEST_F(VeteranSession, EveryMenuAreaOpensItsBarOrNothingAndTheBackKeyLeavesIt) {
     // The areas whose pages the game has open a bar; the others open nothing yet.
     const std::pair<const char*, bool> areas[] = {
         {"MainMenu/Options", true},   {"MapTab/Controls/MapInfo", true}, {"Buttons/Shop", false},
-        {"Buttons/Equipment", false}, {"Buttons/Chests", false},         {"Buttons/Quests", false},
+        {"Buttons/Equipment", false}, {"Buttons/Chests", true},          {"Buttons/Quests", false},
         {"Buttons/Seasons", false},   {"Buttons/Friends", true},         {"Buttons/WorldMap", true}};
     for (const auto& [button, opens] : areas) {
         Tap(button);

@@ -1,5 +1,6 @@
 #include "content/fight/FightContent.h"
 
+#include "content/chests/ChestsContent.h"
 #include "core/data/ChestsDataSO.h"
 #include "core/data/FishSO.h"
 #include "core/data/FishingDataSO.h"
@@ -447,7 +448,7 @@ Object& BuildChestReceived(Object* parent) {
                                        ui::Literal("ChestName", "", theme.heading)
                                            .Preferred(-1, 60)
                                            .Align(HorizontalAlignment::Center),
-                                       ui::Icon("ChestImage", "chests/common/open", {240, 240}).Preferred(-1, 240),
+                                       ui::Icon("ChestImage", "chests/common/glow", {240, 240}).Preferred(-1, 240),
                                        ui::Group("Space").Flexible(1, 1),
                                        ui::Button("StartOpen", "Catch/START_OPENING", theme.primary).Preferred(-1, 112),
                                        ui::Button("Later", "Catch/LATER", theme.secondary).Preferred(-1, 104)))
@@ -459,6 +460,7 @@ Object& BuildChestReceived(Object* parent) {
         popup.chestName = screen.FindDescendant("ChestName")->GetComponent<Text>();
         popup.startOpenButton = screen.FindDescendant("StartOpen")->GetComponent<Button>();
         popup.laterButton = screen.FindDescendant("Later")->GetComponent<Button>();
+        popup.tabToShowOnChestOpen = ChestsTab();
     });
     return screen;
 }

@@ -16,13 +16,7 @@
 #include "ui/framework/ShowHide.h"
 
 namespace sw::content {
-namespace {
 
-constexpr const char* kFirstFishKey = "TUTORIAL_FIRST_FISH_SHOWN";
-constexpr const char* kChestsKey = "TUTORIAL_CHESTS_SHOWN";
-constexpr const char* kTowingKey = "TUTORIAL_TOWING_SHOWN";
-
-// A popup that fades in over a scrim, in real time, and goes when it is hidden.
 ui::Element Popup(std::string name, int sortOrder) {
     return ui::Screen(std::move(name), sortOrder)
         .With<CanvasGroup>()
@@ -32,6 +26,12 @@ ui::Element Popup(std::string name, int sortOrder) {
         })
         .Add(ui::Panel("Scrim", GetTheme().scrim).Fill());
 }
+
+namespace {
+
+constexpr const char* kFirstFishKey = "TUTORIAL_FIRST_FISH_SHOWN";
+constexpr const char* kChestsKey = "TUTORIAL_CHESTS_SHOWN";
+constexpr const char* kTowingKey = "TUTORIAL_TOWING_SHOWN";
 
 Object& RewardRow(Object* parent, bool skill) {
     const Theme& theme = GetTheme();
