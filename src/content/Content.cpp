@@ -3,6 +3,7 @@
 #include "content/boats/BoatContent.h"
 #include "content/boot/StartupScene.h"
 #include "content/chests/ChestsContent.h"
+#include "content/competitions/CompetitionsContent.h"
 #include "content/fight/FightContent.h"
 #include "content/fishing/FishingContent.h"
 #include "content/hud/HudContent.h"
@@ -37,6 +38,7 @@ void RegisterAll() {
     RegisterWorldMapContent();
     RegisterSocialContent();
     RegisterChestsContent();
+    RegisterCompetitionsContent();
 }
 
 void ConnectServices() { LevelBuilder::ConnectDownloads(); }

@@ -193,14 +193,17 @@ Object& RewardRow(Object* parent, bool powerable) {
                 light.offColor = theme.colors.ink.WithAlpha(0.6f);
             });
     };
-    ui::Element row = ui::Panel(powerable ? "PowerableReward" : "Reward", theme.card)
-                          .Preferred(240, 150)
-                          .Column(6, 14, Anchor::kCenter)
-                          .Add(ui::Group("TextPanel")
-                                   .Preferred(180, 84)
-                                   .Row(12, 0, Anchor::kCenter)
-                                   .Add(ui::Literal("Quantity", "0", theme.title),
-                                        ui::Icon("Picture", "", {80, 80}).Preferred(80, 80)));
+    // The amount stays on one line; the row grows to it.
+    ui::LabelStyle quantity = theme.title;
+    quantity.text.wrap = false;
+    ui::Element row =
+        ui::Panel(powerable ? "PowerableReward" : "Reward", theme.card)
+            .Preferred(240, 150)
+            .Column(6, 14, Anchor::kCenter)
+            .Add(ui::Group("TextPanel")
+                     .Preferred(180, 84)
+                     .Row(12, 0, Anchor::kCenter)
+                     .Add(ui::Literal("Quantity", "0", quantity), ui::Icon("Picture", "", {80, 80}).Preferred(80, 80)));
     if (powerable) {
         row.Add(ui::Group("Power")
                     .Preferred(120, 28)
