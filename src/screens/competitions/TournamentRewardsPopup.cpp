@@ -14,6 +14,7 @@ template <class Popup>
 Task<bool> UI_TournamentRewardsPopup::Open(std::vector<ItemAndAmountSpec> currencyRewards,
                                            std::vector<CloudSaveItemsParser::CustomReward> itemRewards,
                                            int rankFinished) {
+    if (!AssetCatalog::Exists()) co_return false;
     Ref<Object> made;
     try {
         made = co_await AssetCatalog::Current().Instantiate(AssetReference{Popup::AssetKey});
