@@ -37,6 +37,18 @@ struct TwoAnglers : testing::Test {
         }
         return rows;
     }
+    // The friends and invitations pages read the service's lists each time they show: shows the page again until
+    // the backend's feed has brought the rows.
+    static std::vector<ShownRow> ReopenForRows(DriveProcess& game, const std::string& section, std::size_t count) {
+        const std::string other = section == "MyFriends" ? "Invitations" : "MyFriends";
+        for (int tries = 0; tries < 20 && Rows(game, section + "Page").size() != count; ++tries) {
+            game.Tap("Sections/" + other);
+            game.Run("step 1");
+            game.Tap("Sections/" + section);
+            game.Run("step 0.5");
+        }
+        return WaitForRows(game, section + "Page", count);
+    }
     static std::vector<ShownRow> WaitForRows(DriveProcess& game, const std::string& section, std::size_t count) {
         for (int i = 0; i < 40; ++i) {
             if (auto rows = Rows(game, section); rows.size() == count) return rows;
@@ -47,36 +59,54 @@ struct TwoAnglers : testing::Test {
 };
 
 TEST_F(TwoAnglers, FindEachOtherByNameAndBecomeFriends) {
-    alice->Run("settle");
-    bob->Run("settle");
+    const std::string aliceName = "Alice Reedbank";
+    const std::string bobName = "Bob Brookside";
+    for (auto [game, name] : {std::pair{alice.get(), aliceName}, {bob.get(), bobName}}) {
+        game->Run("settle");
+        game->Tap("PlayerPanel/Player");
+        game->Run("step 1");
+        game->Tap("RenameRow/Rename");
+        game->Run("step 0.3");
+        game->Run("type " + name);
+        game->Tap("Actions/Confirm");
+        ASSERT_TRUE(game->StepUntilShown("Identity/Name", name));
+        game->Run("back");
+        game->Run("step 1");
+    }
 
-    // One letter sends nothing; more find both anglers, the one searching without any button.
+    // Searching one's own name finds one's own row, which offers nothing.
+    OpenFriends(*bob, "Search");
+    bob->Type("SearchPage/Heading/Field", "Brookside");
+    bob->Tap("SearchButton");
+    auto own = WaitForRows(*bob, "SearchPage", 1);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].nickname, bobName);
+    EXPECT_TRUE(own[0].buttons.empty());
+
+    // One letter sends nothing; part of a name finds the other angler.
     OpenFriends(*alice, "Search");
-    alice->Type("SearchPage/Heading/Field", "P");
+    alice->Type("SearchPage/Heading/Field", "B");
     alice->Tap("SearchButton");
     alice->Run("step 1");
     EXPECT_TRUE(Rows(*alice, "SearchPage").empty());
     EXPECT_FALSE(alice->Element("SearchPage/Body/EmptyState/Text").is_null());
-    alice->Type("SearchPage/Heading/Field", "layer-");
+    alice->Type("SearchPage/Heading/Field", "ob brook");
     alice->Tap("SearchButton");
-    auto found = WaitForRows(*alice, "SearchPage", 2);
-    ASSERT_EQ(found.size(), 2u);
-    const bool bobFirst = found[0].buttons == std::vector<std::string>{"InviteButton"};
-    const std::string aliceName = found[bobFirst ? 1 : 0].nickname;
-    const std::string bobName = found[bobFirst ? 0 : 1].nickname;
-    EXPECT_TRUE(found[bobFirst ? 1 : 0].buttons.empty()) << "one's own row offers nothing";
-    ASSERT_EQ(found[bobFirst ? 0 : 1].buttons, std::vector<std::string>{"InviteButton"});
+    auto found = WaitForRows(*alice, "SearchPage", 1);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].nickname, bobName);
+    ASSERT_EQ(found[0].buttons, std::vector<std::string>{"InviteButton"});
 
     // Inviting turns the row's button into the pending one, and nothing of the old relationship stays.
     alice->Tap("FriendRow/Actions/InviteButton");
     ASSERT_TRUE(alice->StepUntilShown("FriendRow/Actions/WithdrawButton"));
     found = Rows(*alice, "SearchPage");
-    ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[bobFirst ? 0 : 1].buttons, std::vector<std::string>{"WithdrawButton"});
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].buttons, std::vector<std::string>{"WithdrawButton"});
 
     // The request reaches the other game, whose invitations offer accepting and refusing it.
-    OpenFriends(*bob, "Invitations");
-    auto invitations = WaitForRows(*bob, "InvitationsPage", 1);
+    bob->Tap("Sections/Invitations");
+    auto invitations = ReopenForRows(*bob, "Invitations", 1);
     ASSERT_EQ(invitations.size(), 1u);
     EXPECT_EQ(invitations[0].nickname, aliceName);
     EXPECT_EQ(invitations[0].buttons, (std::vector<std::string>{"AcceptButton", "RefuseButton"}));
@@ -92,13 +122,7 @@ TEST_F(TwoAnglers, FindEachOtherByNameAndBecomeFriends) {
 
     // The first angler's list follows once the backend's feed tells of the friendship; the page reads it anew each
     // time it shows.
-    for (int tries = 0; tries < 20 && Rows(*alice, "MyFriendsPage").empty(); ++tries) {
-        alice->Tap("Sections/Invitations");
-        alice->Run("step 1");
-        alice->Tap("Sections/MyFriends");
-        alice->Run("step 0.5");
-    }
-    friends = WaitForRows(*alice, "MyFriendsPage", 1);
+    friends = ReopenForRows(*alice, "MyFriends", 1);
     ASSERT_EQ(friends.size(), 1u);
     EXPECT_EQ(friends[0].nickname, bobName);
     EXPECT_EQ(alice->Element("CountBadge/Count")["text"], "1");

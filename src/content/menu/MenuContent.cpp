@@ -7,10 +7,12 @@
 #include "content/boot/StartupScene.h"
 #include "content/competitions/CompetitionsContent.h"
 #include "content/screens/Descendants.h"
+#include "content/social/SocialContent.h"
 #include "content/worldmap/WorldMapContent.h"
 #include "core/data/CompetitionsDataSO.h"
 #include "core/data/FishingDataSO.h"
 #include "core/data/MapSO.h"
+#include "core/data/PlayerAvatarSO.h"
 #include "core/data/PlayerSO.h"
 #include "core/util/TextLinksController.h"
 #include "economy/PlayerBalancesManager.h"
@@ -21,6 +23,7 @@
 #include "screens/fishinfo/FishInfo.h"
 #include "screens/licence/UI_License.h"
 #include "screens/menu/UI_MainMenu.h"
+#include "screens/profile/UI_Avatars.h"
 #include "screens/settings/Settings.h"
 #include "ui/Theme.h"
 #include "ui/framework/PropertyTweens.h"
@@ -481,6 +484,10 @@ void BuildMenu(Scene&) {
             .With<UI_ChestsNotificationActivator>()
             .With<UI_FriendsNotificationActivator>()
             .Build();
+    ui::LabelStyle levelBadge = theme.caption;
+    levelBadge.color = theme.colors.textOnAmber;
+    levelBadge.text.bold = true;
+    levelBadge.text.font = "Quicksand";
     Object* panelRoot =
         &ui::Screen("PlayerPanelCanvas", 50)
              .Add(ui::Group("PlayerPanel")
@@ -493,17 +500,18 @@ void BuildMenu(Scene&) {
                                .With<Button>()
                                .With<CanvasGroup>()
                                .With<UI_CanvasGroupShowHide>()
-                               .Add(ui::Panel("Level", {theme.colors.amber, theme.colors.amberDark, 40})
+                               .Add(AvatarPortrait("Portrait", 96).Anchor(Anchor::kLeft, Anchor::kLeft).At(6, 0),
+                                    ui::Panel("Level", {theme.colors.amber, theme.colors.amberDark, 22})
                                         .Anchor(Anchor::kLeft, Anchor::kLeft)
-                                        .At(12, 0)
-                                        .Size(80, 80)
-                                        .Add(ui::Literal("Number", "1", theme.heading)
+                                        .At(76, -30)
+                                        .Size(52, 44)
+                                        .Add(ui::Literal("Number", "1", levelBadge)
                                                  .Fill()
                                                  .Align(HorizontalAlignment::Center)),
-                                    ui::Literal("Name", "", theme.body).Fill(110, 40, 20, 8),
+                                    ui::Literal("Name", "", theme.body).Fill(136, 40, 20, 8),
                                     ui::Panel("Progress", {theme.colors.ink, std::nullopt, 10})
                                         .Stretch({0, 0}, {1, 0})
-                                        .Fill(110, 16, 24, 72)
+                                        .Fill(136, 16, 24, 72)
                                         .With<Slider>()
                                         .Add(ui::Panel("Fill", {theme.colors.positive, std::nullopt, 10})
                                                  .Stretch({0, 0}, {0, 1})
@@ -537,6 +545,12 @@ void BuildMenu(Scene&) {
         panel.nextLevelProgressSlider->fillRect = FindIn<RectTransform>(panelObject, "Fill");
     panel.playerDataPanelAnimations = FindIn<UI_DefaultAnimations>(panelObject, "Player");
     panel.currencyPanelAnimations = FindIn<UI_DefaultAnimations>(panelObject, "Currency");
+    panel.Listen(FindIn<Button>(panelObject, "Player")->onClick, [&panel] { Forget(panel.OnPlayerButton()); });
+    Object& portrait = *panelObject.FindDescendant("Portrait");
+    auto& avatar = portrait.FindChild("Avatar")->AddComponent<UI_AvatarSprite>();
+    avatar.player = panel.player;
+    avatar.playerAvatarSO = &data.Get<PlayerAvatarSO>("avatars");
+    avatar.frameImage = FindIn<Image>(portrait, "Frame");
 
     auto& menu = *screen.GetComponent<UI_MainMenu>();
     menu.fishingDataSO = &fishing;

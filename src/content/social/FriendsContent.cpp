@@ -8,6 +8,8 @@
 
 namespace sw::content {
 
+void RegisterProfileContent();
+
 namespace {
 
 // --- Rows ---
@@ -18,12 +20,12 @@ Object& ActionButton(Object* parent, std::string name, const LocalizedText& labe
     ui::LabelStyle text = style.label;
     text.text.size = 30;
     return ui::Panel(std::move(name), style.panel)
-        .Preferred(230, 96)
-        .Size(230, 96)
+        .Preferred(210, 96)
+        .Size(210, 96)
         .With<Button>()
-        .Row(10, 16, Anchor::kCenter)
-        .Add(ui::Icon("Icon", std::move(icon), {44, 44}).Preferred(44, 44).PassTouches(),
-             ui::Label("Label", label, text).Preferred(146, 80).Align(HorizontalAlignment::Left).PassTouches())
+        .Row(10, 14, Anchor::kCenter)
+        .Add(ui::Icon("Icon", std::move(icon), {40, 40}).Preferred(40, 40).PassTouches(),
+             ui::Label("Label", label, text).Preferred(132, 80).Align(HorizontalAlignment::Left).PassTouches())
         .Then([](Object& made) {
             if (auto* image = made.GetComponent<Image>(); image) made.GetComponent<Button>()->targetGraphic = *image;
         })
@@ -33,10 +35,10 @@ Object& ActionButton(Object* parent, std::string name, const LocalizedText& labe
 ui::Element Place(std::string name, LocalizedText caption) {
     const Theme& theme = GetTheme();
     return ui::Group(std::move(name))
-        .Preferred(290, 44)
+        .Preferred(250, 44)
         .Row(10, 0, Anchor::kLeft)
-        .Add(ui::Label("Caption", std::move(caption), theme.caption).Preferred(190, 40),
-             ui::Literal("Number", "-", theme.body).Preferred(90, 44));
+        .Add(ui::Label("Caption", std::move(caption), theme.caption).Preferred(160, 40),
+             ui::Literal("Number", "-", theme.body).Preferred(80, 44));
 }
 
 Object& FriendsRow(Object* parent) {
@@ -49,27 +51,24 @@ Object& FriendsRow(Object* parent) {
         ui::Panel("FriendRow", theme.card)
             .Preferred(-1, 136)
             .Size(0, 136)
-            .Add(AvatarPortrait("Portrait", 112).Anchor(Anchor::kLeft, Anchor::kLeft).At(16, 0),
+            .Row(16, 16, Anchor::kLeft)
+            .Add(AvatarPortrait("Portrait", 112),
                  ui::Panel("LevelBadge", {theme.colors.amber, theme.colors.amberDark, 24})
+                     .IgnoreLayout()
                      .Anchor(Anchor::kLeft, Anchor::kLeft)
                      .At(96, -36)
                      .Size(52, 48)
                      .Add(ui::Literal("Level", "-", badge).Fill().Align(HorizontalAlignment::Center)),
+                 // The name takes the room that the places and the buttons leave.
                  ui::Literal("Nickname", "", theme.heading)
-                     .Stretch({0, 0}, {1, 1})
-                     .Fill(164, 20, 800, 20)
+                     .Preferred(0, 104)
+                     .Flexible(1, 0)
                      .Align(HorizontalAlignment::Left),
                  ui::Group("Places")
-                     .Anchor(Anchor::kRight, Anchor::kRight)
-                     .At(-500, 0)
-                     .Size(290, 100)
+                     .Preferred(250, 100)
                      .Column(8, 0, Anchor::kLeft)
                      .Add(Place("Season", "Friends/SEASON_PLACE"), Place("Competition", "Friends/COMPETITION_PLACE")),
-                 ui::Group("Actions")
-                     .Anchor(Anchor::kRight, Anchor::kRight)
-                     .At(-16, 0)
-                     .Size(476, 100)
-                     .Row(16, 0, Anchor::kRight))
+                 ui::Group("Actions").Preferred(-1, 100).Row(12, 0, Anchor::kRight))
             .With<UI_FriendsPlayerEntry>()
             .Build(parent);
     auto& entry = *row.GetComponent<UI_FriendsPlayerEntry>();
@@ -115,15 +114,6 @@ ui::Element Heading(LocalizedText title) {
     return ui::Group("Heading")
         .Row(20, 32, Anchor::kLeft)
         .Add(ui::Label("Title", std::move(title), theme.title).Preferred(520, 90));
-}
-
-ui::Element SearchField() {
-    const Theme& theme = GetTheme();
-    return ui::Panel("Field", {theme.colors.ink, std::nullopt, 24, 2, theme.colors.panelBorder})
-        .Preferred(820, 96)
-        .With<TextInput>()
-        .Add(ui::Label("Placeholder", "Friends/SEARCH_HINT", theme.caption).Fill(28, 0, 28, 0).PassTouches(),
-             ui::Literal("Typed", "", theme.body).Fill(28, 0, 28, 0).PassTouches());
 }
 
 void WireList(UI_Friends& page, Object& section) {
@@ -172,7 +162,7 @@ Object& FriendsPage(Object* parent) {
                          Section("SearchPage",
                                  ui::Group("Heading")
                                      .Row(20, 32, Anchor::kLeft)
-                                     .Add(SearchField(),
+                                     .Add(TextField("Field", "Friends/SEARCH_HINT", theme.body).Preferred(820, 96),
                                           ui::Button("SearchButton", "Friends/FIND", theme.primary).Preferred(260, 96)),
                                  "Friends/EMPTY_SEARCH")))
             .Build(parent);
@@ -190,12 +180,7 @@ Object& FriendsPage(Object* parent) {
     Object& search = section("SearchPage");
     auto& friendsSearch = search.AddComponent<UI_FriendsSearch>();
     WireList(friendsSearch, search);
-    Object& field = *search.FindDescendant("Field");
-    auto& input = *field.GetComponent<TextInput>();
-    input.textComponent = FindIn<Text>(field, "Typed");
-    input.placeholder = FindIn<Text>(field, "Placeholder");
-    input.targetGraphic = *field.GetComponent<Image>();
-    input.characterLimit = 24;
+    auto& input = *FindIn<TextInput>(search, "Field");
     friendsSearch.searchInputField = input;
     friendsSearch.emptyStateText = FindIn<Text>(*search.FindDescendant("EmptyState"), "Text");
     friendsSearch.noResultsText = "Friends/NO_RESULTS";
@@ -231,6 +216,21 @@ std::map<FriendsAction, TemplateBuilder> FriendActionButtonTemplates() {
     };
 }
 
+ui::Element TextField(std::string name, LocalizedText hint, const ui::LabelStyle& typed) {
+    const Theme& theme = GetTheme();
+    return ui::Panel(std::move(name), {theme.colors.ink, std::nullopt, 24, 2, theme.colors.panelBorder})
+        .With<TextInput>()
+        .Add(ui::Label("Placeholder", std::move(hint), theme.caption).Fill(28, 0, 28, 0).PassTouches(),
+             ui::Literal("Typed", "", typed).Fill(28, 0, 28, 0).PassTouches())
+        .Finally([](Object& field) {
+            auto& input = *field.GetComponent<TextInput>();
+            input.textComponent = FindIn<Text>(field, "Typed");
+            input.placeholder = FindIn<Text>(field, "Placeholder");
+            input.targetGraphic = *field.GetComponent<Image>();
+            input.characterLimit = 24;
+        });
+}
+
 ui::Element AvatarPortrait(std::string name, float size) {
     const Theme& theme = GetTheme();
     return ui::Group(std::move(name))
@@ -241,6 +241,9 @@ ui::Element AvatarPortrait(std::string name, float size) {
              ui::Icon("Frame", "", {size, size}).Fill().PassTouches());
 }
 
-void RegisterSocialContent() { AssetCatalog::RegisterTemplate(kFriendsPage, FriendsPage); }
+void RegisterSocialContent() {
+    AssetCatalog::RegisterTemplate(kFriendsPage, FriendsPage);
+    RegisterProfileContent();
+}
 
 }  // namespace sw::content

@@ -18,6 +18,9 @@ inline const AssetReference kAvatarPickButton{"screens/avatar-pick"};
 // The friend buttons of player rows, one template per action, for every list whose rows offer them.
 std::map<FriendsAction, TemplateBuilder> FriendActionButtonTemplates();
 
+// A line of text to type, with a hint that shows while it is empty: "Typed" shows the text, never as markup.
+ui::Element TextField(std::string name, LocalizedText hint, const ui::LabelStyle& typed);
+
 // A player's portrait in its level frame: "Avatar" is the picture and "Frame" the frame over it.
 ui::Element AvatarPortrait(std::string name, float size);
 

@@ -151,10 +151,8 @@ void UI_Friends::AdjustContentSize() {
         return;
     }
     std::vector<RectTransform*> rows;
-    for (const auto& child : contentPanel->GetObject().GetChildren()) {
-        if (child->IsDestroyed()) continue;
-        if (auto* row = child->GetComponent<UI_FriendsPlayerEntry>(); row && !row->IsDestroyed())
-            rows.push_back(child->GetComponent<RectTransform>());
+    for (const auto& [id, row] : playerEntryPanels) {
+        if (row) rows.push_back(row->GetComponent<RectTransform>());
     }
     AdjustVerticalListSize(*contentPanel, rows);
 }

@@ -8,6 +8,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Controls.h"
 #include "screens/hud/HudNavigation.h"
+#include "screens/profile/UI_Avatars.h"
 
 namespace sw {
 
@@ -71,10 +72,7 @@ Task<> UI_PlayerEntryWithFriendInteractions::SpawnedActionEventHandler(FriendsAc
 }
 
 void UI_PlayerEntryWithFriendInteractions::SetAvatarFrame(int level) {
-    if (!avatarFrameImage) return;
-    const Sprite frame = playerAvatarSO ? playerAvatarSO->GetFrameSprite(level) : Sprite{};
-    avatarFrameImage->SetSprite(frame);
-    avatarFrameImage->SetEnabled(static_cast<bool>(frame));
+    if (avatarFrameImage && playerAvatarSO) ShowAvatarFrame(*avatarFrameImage, *playerAvatarSO, level);
 }
 
 }  // namespace sw

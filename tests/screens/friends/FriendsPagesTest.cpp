@@ -103,7 +103,8 @@ TEST_F(FriendsPage, AFailedRemovalShowsTheRowsAgainAndASuccessfulOneEmptiesTheLi
     ExpectError("The friend action for player");
     RemoveButton(row).Press();
     EXPECT_FALSE(row.GetObject().ActiveSelf());
-    ASSERT_TRUE(RunUntil([&] { return row.IsDestroyed(); }));
+    const Ref<UI_FriendsPlayerEntry> hidden = row;
+    ASSERT_TRUE(RunUntil([&] { return !hidden; }));
     UI_FriendsPlayerEntry& again = OnlyRow(page);
     EXPECT_TRUE(again.GetObject().ActiveSelf());
     EXPECT_EQ(me->friends.GetFriends().size(), 1u);
