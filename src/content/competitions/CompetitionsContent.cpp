@@ -730,7 +730,7 @@ void BuildCompetitionWidget(LevelScene& level) {
         ui::Panel("CompetitionWidget", theme.popup)
             .Anchor(Anchor::kTopRight, Anchor::kTopRight)
             .At(-32, -176)
-            .Size(430, 150)
+            .Size(480, 150)
             .With<CanvasGroup>()
             .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
                 fade.visibleOnStart = true;
@@ -738,17 +738,19 @@ void BuildCompetitionWidget(LevelScene& level) {
                 fade.showProperties = {true, true, true, false};
             })
             .Add(ui::Group("Icon").Anchor(Anchor::kLeft, Anchor::kLeft).At(14, 0).Size(110, 110),
-                 ui::Literal("Name", "", theme.body)
+                 ui::Literal("Name", "", theme.caption)
                      .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
-                     .At(136, -10)
-                     .Size(200, 50),
+                     .At(136, -12)
+                     .Size(240, 48),
                  ui::Group("Score")
                      .Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft)
                      .At(136, 14)
-                     .Size(200, 64)
+                     .Size(240, 64)
+                     .Panel({kClear})
+                     .With<Button>()
                      .Row(8, 0, Anchor::kLeft)
                      .Add(ui::Literal("Position", "-", Style(theme.heading, theme.colors.amber)).Preferred(80, 60),
-                          ui::Literal("Value", "-", theme.heading).Preferred(112, 60)),
+                          ui::Literal("Value", "-", theme.heading).Preferred(144, 60)),
                  ui::IconButton("Details", "competitions/details", theme.round)
                      .Anchor(Anchor::kRight, Anchor::kRight)
                      .At(-14, 0)
@@ -763,6 +765,8 @@ void BuildCompetitionWidget(LevelScene& level) {
     game.detailsButton = FindIn<Button>(widget, "Details");
     game.competitionsDataSO = &Competitions();
     game.iconParent = FindIn<RectTransform>(widget, "Icon");
+    // A tap on the place and score reads them again.
+    game.Listen(FindIn<Button>(widget, "Score")->onClick, [&game] { game.OnRefreshButtonPressed(); });
     auto& outside = widget.AddComponent<UI_StatesAnimationsGroupManager>();
     auto& hub = Data().Get<FishingDataSO>("fishing-data");
     outside.fishingDataSO = &hub;

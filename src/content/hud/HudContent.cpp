@@ -64,7 +64,7 @@ HudTabGroups& TabGroups() {
                          MenuTab(page("menu/vip-page"), "hud/vip", "Hud/VIP"),
                          MenuTab(page("menu/skills-page"), "hud/skills", "Hud/TAB_SKILLS"),
                          MenuTab(page("menu/avatars-page"), "menu/friends", "Hud/TAB_AVATARS"),
-                         MenuTab(page("menu/records-page"), "menu/fish", "Hud/TAB_RECORDS"),
+                         MenuTab(page("menu/profile/records"), "menu/fish", "Hud/TAB_RECORDS"),
                          MenuTab(page("menu/achievements-page"), "menu/quests", "Hud/TAB_ACHIEVEMENTS")},
                         State::FULL};
         made.settings = {{MenuTab(kSettingsPage, "menu/settings", "Menu/SETTINGS")}, State::OFF};
