@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include "DriveProcess.h"
+#include "GameSession.h"
 #include "backend/Backend.h"
 #include "common/Paths.h"
 #include "platform/cloud/CloudCredentials.h"
@@ -197,6 +198,50 @@ TEST_F(TwoCompetitors, SeeEachOtherInTheRankingsAndRecordsAndGetTheirRewardsOnce
         EXPECT_EQ(trophies, 1) << name;
         EXPECT_FALSE(achievements["RecordAchievements"].empty()) << name << " holds a season record";
     }
+}
+
+}  // namespace
+}  // namespace sw
+
+namespace sw {
+namespace {
+
+// Taps the tab of the open bar that reads so.
+void OpenTab(GameSession& game, const std::string& label) {
+    const auto shown = game.Run("ui");
+    for (const auto& element : shown["elements"]) {
+        if (std::string(element["path"]).ends_with("Strip/Content/Tab") && element["text"] == label) {
+            const auto& rect = element["rect"];
+            game.Run(fmt::format("tap {} {}", rect[0].get<float>() + rect[2].get<float>() / 2,
+                                 rect[1].get<float>() + rect[3].get<float>() / 2));
+            game.Run("step 1");
+            return;
+        }
+    }
+    ADD_FAILURE() << "no tab " << label;
+}
+
+TEST_F(VeteranSession, TheRecordTablesAndSortsAnswerTouches) {
+    Run("settle");
+    Tap("Buttons/Seasons");
+    Run("step 1");
+    OpenTab(*this, "Fish");
+    ASSERT_TRUE(Element("TopStrip/Top/QuantityTab")["tappable"]);
+    EXPECT_FALSE(Element("HeaviestTable/EmptyState/Text").is_null()) << "no records yet";
+    Tap("TopStrip/Top/QuantityTab");
+    Run("step 1");
+    EXPECT_TRUE(Element("HeaviestTable/EmptyState/Text").is_null());
+    EXPECT_FALSE(Element("QuantityTable/EmptyState/Text").is_null());
+    Run("back");
+    Run("step 1");
+    Tap("PlayerPanel/Player");
+    Run("step 1");
+    OpenTab(*this, "Records");
+    ASSERT_TRUE(Element("Sort/Count")["tappable"]);
+    Tap("Sort/Count");
+    Run("step 1");
+    EXPECT_FALSE(Element("PersonalRecordsPage/Body/Card/Body/EmptyState/Text").is_null());
+    EXPECT_EQ(State()["errors"], 0);
 }
 
 }  // namespace

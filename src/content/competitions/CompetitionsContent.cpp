@@ -421,11 +421,17 @@ Object& RecordItem(Object* parent) {
     return row;
 }
 
+// A tab button's picture, which its on/off widget swaps.
+ui::PanelStyle TabLook() {
+    ui::PanelStyle look;
+    look.sprite = "competitions/tab-inactive";
+    return look;
+}
+
 ui::Element SortButton(std::string name, LocalizedText label) {
     const Theme& theme = GetTheme();
-    return ui::Group(std::move(name))
+    return ui::Panel(std::move(name), TabLook())
         .Preferred(280, 96)
-        .Picture("competitions/tab-inactive", kWhite, false)
         .With<Button>()
         .Add(ui::Label("Label", std::move(label), theme.heading)
                  .Fill()
@@ -531,9 +537,8 @@ Object& FishRecordEntry(Object* parent) {
 
 ui::Element RecordTab(std::string name, LocalizedText label) {
     const Theme& theme = GetTheme();
-    return ui::Group(std::move(name))
+    return ui::Panel(std::move(name), TabLook())
         .Preferred(330, 96)
-        .Picture("competitions/tab-inactive", kWhite, false)
         .With<Button>()
         .Add(ui::Label("Label", std::move(label), theme.heading)
                  .Fill()
