@@ -7,7 +7,9 @@
 #include "GameSession.h"
 #include "backend/Backend.h"
 #include "common/Paths.h"
+#include "platform/assets/AssetCatalog.h"
 #include "platform/cloud/CloudCredentials.h"
+#include "screens/competitions/TournamentRewardsPopup.h"
 
 namespace sw {
 namespace {
@@ -242,6 +244,28 @@ TEST_F(VeteranSession, TheRecordTablesAndSortsAnswerTouches) {
     Run("step 1");
     EXPECT_FALSE(Element("PersonalRecordsPage/Body/Card/Body/EmptyState/Text").is_null());
     EXPECT_EQ(State()["errors"], 0);
+}
+
+}  // namespace
+}  // namespace sw
+
+namespace sw {
+namespace {
+
+TEST_F(VeteranSession, ARewardPopupWhoseRowsFailToLoadStillCloses) {
+    Run("settle");
+    Task<Ref<Object>> made = AssetCatalog::Current().Instantiate(AssetReference{UI_SeasonRewardsPopup::AssetKey});
+    driver->StepUntil([&] { return made.Done(); }, 5, "the popup");
+    auto* popup = made.Result()->GetComponent<UI_SeasonRewardsPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->rewardPanelAsset = AssetReference{"no-such-row"};
+    Task<> filled = popup->Initialize({{"CURRENCY", 500}}, {}, 3);
+    driver->StepUntil([&] { return filled.Done(); }, 5, "the rows");
+    EXPECT_THROW(filled.Result(), AssetError);
+    ASSERT_TRUE(HasLiveTemplate(UI_SeasonRewardsPopup::AssetKey));
+    Tap("UI_SeasonRewardsPopup/Card/BackButton");
+    Run("step 1");
+    EXPECT_FALSE(HasLiveTemplate(UI_SeasonRewardsPopup::AssetKey));
 }
 
 }  // namespace
