@@ -14,6 +14,22 @@
 namespace sw {
 namespace {
 
+// Taps the tab of the open bar that reads so, in a game of either kind.
+template <class Game>
+void OpenTab(Game& game, const std::string& label) {
+    const auto shown = game.Run("ui");
+    for (const auto& element : shown["elements"]) {
+        if (std::string(element["path"]).ends_with("Strip/Content/Tab") && element["text"] == label) {
+            const auto& rect = element["rect"];
+            game.Run(fmt::format("tap {} {}", rect[0].template get<float>() + rect[2].template get<float>() / 2,
+                                 rect[1].template get<float>() + rect[3].template get<float>() / 2));
+            game.Run("step 1");
+            return;
+        }
+    }
+    ADD_FAILURE() << "no tab " << label;
+}
+
 // Competition fish of the first competition, which runs on the first map.
 const std::set<int> kCompetitionFish{1, 3, 5, 7, 9};
 
@@ -86,19 +102,6 @@ struct TwoCompetitors : testing::Test {
             }
         }
         return names;
-    }
-    static void OpenTab(DriveProcess& game, const std::string& label) {
-        const auto shown = game.Run("ui");
-        for (const auto& element : shown["elements"]) {
-            if (std::string(element["path"]).ends_with("Strip/Content/Tab") && element["text"] == label) {
-                const auto& rect = element["rect"];
-                game.Run(fmt::format("tap {} {}", rect[0].get<float>() + rect[2].get<float>() / 2,
-                                     rect[1].get<float>() + rect[3].get<float>() / 2));
-                game.Run("step 1");
-                return;
-            }
-        }
-        ADD_FAILURE() << "no tab " << label;
     }
     static bool Live(DriveProcess& game, const std::string& key) {
         const auto state = game.Run("state");
@@ -207,21 +210,6 @@ TEST_F(TwoCompetitors, SeeEachOtherInTheRankingsAndRecordsAndGetTheirRewardsOnce
 
 namespace sw {
 namespace {
-
-// Taps the tab of the open bar that reads so.
-void OpenTab(GameSession& game, const std::string& label) {
-    const auto shown = game.Run("ui");
-    for (const auto& element : shown["elements"]) {
-        if (std::string(element["path"]).ends_with("Strip/Content/Tab") && element["text"] == label) {
-            const auto& rect = element["rect"];
-            game.Run(fmt::format("tap {} {}", rect[0].get<float>() + rect[2].get<float>() / 2,
-                                 rect[1].get<float>() + rect[3].get<float>() / 2));
-            game.Run("step 1");
-            return;
-        }
-    }
-    ADD_FAILURE() << "no tab " << label;
-}
 
 TEST_F(VeteranSession, TheRecordTablesAndSortsAnswerTouches) {
     Run("settle");
