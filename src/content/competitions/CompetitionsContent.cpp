@@ -732,30 +732,31 @@ Object& SidePanel(Object* parent) {
 void BuildCompetitionWidget(LevelScene& level) {
     const Theme& theme = GetTheme();
     Object& widget =
+        // Beside the VIP button, clear of the packs' offer below it and of the depth panel in the middle.
         ui::Panel("CompetitionWidget", theme.popup)
             .Anchor(Anchor::kTopRight, Anchor::kTopRight)
-            .At(-32, -176)
-            .Size(480, 150)
+            .At(-164, -32)
+            .Size(400, 140)
             .With<CanvasGroup>()
             .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
                 fade.visibleOnStart = true;
                 fade.hideProperties = {true, false, false, false};
                 fade.showProperties = {true, true, true, false};
             })
-            .Add(ui::Group("Icon").Anchor(Anchor::kLeft, Anchor::kLeft).At(14, 0).Size(110, 110),
-                 ui::Literal("Name", "", theme.caption)
+            .Add(ui::Literal("Name", "", theme.caption)
                      .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
-                     .At(136, -12)
-                     .Size(240, 48),
+                     .At(18, -8)
+                     .Size(270, 44),
+                 ui::Group("Icon").Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft).At(14, 10).Size(76, 76),
                  ui::Group("Score")
                      .Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft)
-                     .At(136, 14)
-                     .Size(240, 64)
+                     .At(98, 14)
+                     .Size(190, 68)
                      .Panel({kClear})
                      .With<Button>()
                      .Row(8, 0, Anchor::kLeft)
-                     .Add(ui::Literal("Position", "-", Style(theme.heading, theme.colors.amber)).Preferred(80, 60),
-                          ui::Literal("Value", "-", theme.heading).Preferred(144, 60)),
+                     .Add(ui::Literal("Position", "-", Style(theme.heading, theme.colors.amber)).Preferred(64, 60),
+                          ui::Literal("Value", "-", theme.heading).Preferred(110, 60)),
                  ui::IconButton("Details", "competitions/details", theme.round)
                      .Anchor(Anchor::kRight, Anchor::kRight)
                      .At(-14, 0)
