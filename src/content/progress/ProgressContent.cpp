@@ -11,7 +11,7 @@
 #include "platform/data/DataLibrary.h"
 #include "platform/ui/Kit.h"
 #include "screens/achievements/UI_Achievements.h"
-#include "screens/competitions/UI_CompetitionSingleRewardEntry.h"
+#include "screens/competitions/CompetitionScreens.h"
 #include "screens/hud/HudNavigation.h"
 #include "screens/quests/UI_Quests.h"
 #include "screens/skills/UI_SkillsResetPopup.h"
