@@ -215,7 +215,7 @@ TEST_F(VeteranSession, TheRecordTablesAndSortsAnswerTouches) {
     Run("settle");
     Tap("Buttons/Seasons");
     Run("step 1");
-    OpenTab(*this, "Fish");
+    ASSERT_TRUE(OpenTab("Fish"));
     ASSERT_TRUE(Element("TopStrip/Top/QuantityTab")["tappable"]);
     EXPECT_FALSE(Element("HeaviestTable/EmptyState/Text").is_null()) << "no records yet";
     Tap("TopStrip/Top/QuantityTab");
@@ -226,7 +226,7 @@ TEST_F(VeteranSession, TheRecordTablesAndSortsAnswerTouches) {
     Run("step 1");
     Tap("PlayerPanel/Player");
     Run("step 1");
-    OpenTab(*this, "Records");
+    ASSERT_TRUE(OpenTab("Records"));
     ASSERT_TRUE(Element("Sort/Count")["tappable"]);
     Tap("Sort/Count");
     Run("step 1");

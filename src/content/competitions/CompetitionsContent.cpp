@@ -732,16 +732,15 @@ Object& SidePanel(Object* parent) {
 void BuildCompetitionWidget(LevelScene& level) {
     const Theme& theme = GetTheme();
     Object& widget =
-        // Beside the VIP button, clear of the packs' offer below it and of the depth panel in the middle.
+        // Beside the quests' and the VIP buttons, clear of the packs' offer below it and of the depth panel.
         ui::Panel("CompetitionWidget", theme.popup)
             .Anchor(Anchor::kTopRight, Anchor::kTopRight)
-            .At(-164, -32)
+            .At(-300, -32)
             .Size(400, 140)
             .With<CanvasGroup>()
             .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
                 fade.visibleOnStart = true;
-                fade.hideProperties = {true, false, false, false};
-                fade.showProperties = {true, true, true, false};
+                fade.KeepObjectWhileHidden();
             })
             .Add(ui::Literal("Name", "", theme.caption)
                      .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
