@@ -161,9 +161,9 @@ Object& Tile(Object* parent, const PartKind* kind) {
                 ui::Group("Parts")
                     .Fill()
                     .Column(8, 14, Anchor::kTop)
-                    .Add(ui::Icon("Image", "", {inner, 130}).Preferred(inner, 130),
+                    .Add(ui::Icon("Image", "", {inner, 118}).Preferred(inner, 118),
                          ui::Literal("Name", "", NameStyle(32)).Preferred(inner, 44).Align(HorizontalAlignment::Center),
-                         std::move(stat), PriceButton("Buy", {inner, 84})),
+                         std::move(stat), PriceButton("Buy", {inner, 96})),
                 ui::Panel("Inactive", {theme.colors.ink.WithAlpha(0.86f), std::nullopt, theme.card.cornerRadius})
                     .Fill()
                     .Active(false)
@@ -215,6 +215,10 @@ Object& EquipmentScrollView(Object* parent, const char* name) {
                                                  .Stretch({0, 0}, {0, 1})
                                                  .Pivot({0, 0.5f})
                                                  .Column(kTileSpacing - kFrameMargin, 0, Anchor::kTopLeft)
+                                                 .With<ScaleToFitHeight>([](ScaleToFitHeight& fit) {
+                                                     fit.height =
+                                                         2 * (kTileHeight + kFrameMargin) + kTileSpacing - kFrameMargin;
+                                                 })
                                                  .Add(ShopRow("Row1"), ShopRow("Row2"))))
                        .With<VirtualShopScrollView>()
                        .Build(parent);

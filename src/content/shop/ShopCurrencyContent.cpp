@@ -77,6 +77,7 @@ Object& CoinsScrollView(Object* parent) {
                           .Pivot({0, 0.5f})
                           .Row(24, 12, Anchor::kLeft)
                           .FitContent(true, false)
+                          .With<ScaleToFitHeight>([](ScaleToFitHeight& fit) { fit.height = kTileHeight + 24; })
                           .Add(FreeTile());
     for (const Exchange& exchange : kExchanges) row.Add(ExchangeTile(exchange));
     Object& made = ShopView("VirtualShopCoinsScrollView")
