@@ -168,7 +168,7 @@ Object& Tile(Object* parent, const PartKind* kind) {
                     .Fill()
                     .Active(false)
                     .Add(ui::Group("Locked").Fill().Active(false).Add(
-                             RequiredLevelLabel("RequiredLevel").Anchor(Anchor::kCenter).Size(260, 72)),
+                             RequiredLevelLabel("RequiredLevel").Anchor({0.5f, 0.74f}).Size(260, 72)),
                          ui::Group("Bought").Fill().Active(false).Add(
                              // Over the picture, clear of the name.
                              ui::Group("Mark")
@@ -301,7 +301,8 @@ Object& ItemPopup(Object* parent, const PartKind& kind) {
                                          .At(44, -44)
                                          .Size(480, 480)
                                          .Add(ui::Icon("Image", "", {440, 400}).Anchor(Anchor::kCenter)),
-                                     std::move(info), BuyStates(PriceButton("Buy", {440, 112}), 700), CloseCorner()))
+                                     std::move(info), BuyStates(PriceButton("Buy", {440, 112}), 700, "Shop/BOUGHT"),
+                                     CloseCorner()))
                        .Build(parent);
     VirtualShopBuyItemPopup& popup = kind.addPopup(made);
     WireBuyPopup(popup, made);

@@ -134,7 +134,7 @@ Object& CurrencyPopup(Object* parent) {
                                     .Align(HorizontalAlignment::Center),
                                 ui::Icon("Picture", "", {280, 280}).Preferred(280, 280),
                                 ui::Literal("Amount", "", Big()).Preferred(600, 70).Align(HorizontalAlignment::Center)),
-                        BuyStates(PriceButton("Buy", {440, 112}), 700), CloseCorner()))
+                        BuyStates(PriceButton("Buy", {440, 112}), 700, "Shop/BOUGHT_COINS"), CloseCorner()))
             .Build(parent);
     auto& popup = *made.GetComponent<VirtualShopBuyCurrencyPopup>();
     WireBuyPopup(popup, made);

@@ -192,7 +192,7 @@ Object& PackPopup(Object* parent) {
                              .Size(760, 400)
                              .Column(10, 0, Anchor::kTop)
                              .Expand(),
-                         BuyStates(PriceButton("Buy", {440, 112}), 700), CloseCorner()))
+                         BuyStates(PriceButton("Buy", {440, 112}), 700, "Shop/BOUGHT_PACK"), CloseCorner()))
             .Build(parent);
     auto& popup = *made.GetComponent<VirtualShopBuyPackPopup>();
     WireBuyPopup(popup, made);
