@@ -37,21 +37,18 @@ struct ShopSession : GameSession {
     }
     // Taps a tab of the bar, dragging the strip of tabs along until it shows.
     void OpenTab(const std::string& label) {
-        // The strip ends at the balances.
-        const Json balances = Element("PlayerPanel/Currency");
-        const float end = balances.is_null() ? 1180 : balances["rect"][0].get<float>();
-        for (int drag = 0; drag < 6; ++drag) {
+        for (int drag = 0; drag < 4; ++drag) {
             for (const Json& tab : WithText("Strip/Content/Tab", label)) {
                 const float x = tab["rect"][0].get<float>() + tab["rect"][2].get<float>() / 2;
-                if (!tab["tappable"] || x < 0 || x > end - 20) continue;
+                if (!tab["tappable"] || x < 0 || x > 1180) continue;
                 TapAt(tab);
                 Run("step 2");
                 return;
             }
-            const float toward = drag < 3 ? -1.f : 1.f;
-            Run(fmt::format("down 0 {} 40", end / 2));
+            const float toward = drag < 2 ? -1.f : 1.f;
+            Run("down 0 640 40");
             for (int k = 1; k <= 4; ++k) {
-                Run(fmt::format("move 0 {} 40", end / 2 + toward * 80.f * static_cast<float>(k)));
+                Run(fmt::format("move 0 {} 40", 640 + toward * 150.f * static_cast<float>(k)));
                 Run("step 0.05");
             }
             Run("up 0");

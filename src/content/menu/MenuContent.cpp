@@ -139,17 +139,8 @@ Object& NavigationBarTemplate(Object* parent) {
     navigation.overlayRect = FindIn<RectTransform>(bar, "Overlay");
     navigation.scrollRect = FindIn<ScrollRect>(bar, "Strip");
     navigation.playerPanelStateOverlayWidthDictionary = {{UI_PlayerPanel::PlayerPanelState::FULL, 0}};
-    // The balances, where a bar shows them, lie over the strip's end: the tabs stop short of them.
-    navigation.stripEndByPanelState = {{UI_PlayerPanel::PlayerPanelState::CURRENCY, 600},
-                                       {UI_PlayerPanel::PlayerPanelState::SHOP, 600}};
     navigation.Listen(FindIn<Button>(bar, "Close")->onClick, [&navigation] { navigation.OnBackAction(); });
     return bar;
-}
-
-// A part of the player panel: hidden, it lets touches through to what lies beneath.
-void PanelPartFade(UI_CanvasGroupShowHide& fade) {
-    fade.showProperties = {true, true, true, false};
-    fade.hideProperties = {true, false, false, false};
 }
 
 // A page: the bar's area below the tab strip.
@@ -516,7 +507,7 @@ void BuildMenu(Scene&) {
                                .Size(520, 104)
                                .With<Button>()
                                .With<CanvasGroup>()
-                               .With<UI_CanvasGroupShowHide>(PanelPartFade)
+                               .With<UI_CanvasGroupShowHide>()
                                .Add(ui::Panel("Level", {theme.colors.amber, theme.colors.amberDark, 40})
                                         .Anchor(Anchor::kLeft, Anchor::kLeft)
                                         .At(12, 0)
@@ -537,7 +528,7 @@ void BuildMenu(Scene&) {
                                .Size(440, 104)
                                .With<Button>()
                                .With<CanvasGroup>()
-                               .With<UI_CanvasGroupShowHide>(PanelPartFade)
+                               .With<UI_CanvasGroupShowHide>()
                                .Row(12, 16, Anchor::kLeft)
                                .Add(ui::Icon("GoldIcon", "icons/currencies/gold", {56, 56}).Preferred(56, 56),
                                     ui::Literal("Gold", "0", theme.heading).Preferred(150, 60),

@@ -329,12 +329,6 @@ void NavigationBar::SetPlayerPanelState(UI_PlayerPanel::PlayerPanelState state) 
     playerPanelStateOnEnter = panel ? panel->GetPanelState() : state;
     if (panel) panel->SetPanelState(state);
     if (overlayRect) overlayRect->SetWidth(OverlayWidth(state));
-    if (auto* strip = scrollRect ? scrollRect->GetComponent<RectTransform>() : nullptr) {
-        if (!stripRightOffset) stripRightOffset = strip->GetOffsetMax().x;
-        const auto shorter = stripEndByPanelState.find(state);
-        const float end = *stripRightOffset - (shorter == stripEndByPanelState.end() ? 0 : shorter->second);
-        strip->SetOffsets(strip->GetOffsetMin(), {end, strip->GetOffsetMax().y});
-    }
 }
 
 void NavigationBar::OnNavigationTabButton(int buttonId, bool onCreate) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "common/AssetKey.h"
@@ -129,14 +128,11 @@ public:
     bool initializeManually = false;  // placed in a scene: builds itself at start
     Ref<RectTransform> overlayRect;   // a spacer as wide as the panel state asks
     std::map<UI_PlayerPanel::PlayerPanelState, float> playerPanelStateOverlayWidthDictionary;
-    // How much sooner the strip of tabs ends in a panel state that shows the panel over the bar's end.
-    std::map<UI_PlayerPanel::PlayerPanelState, float> stripEndByPanelState;
     std::vector<Ref<NavigationTabButton>> navigationTabButtons;
     Ref<NavigationBarTabManager> navigationBarTabManager;
     Ref<UI_DefaultAnimations> uI_defaultAnimations;
     Tween tween;
     UI_PlayerPanel::PlayerPanelState playerPanelStateOnEnter = UI_PlayerPanel::PlayerPanelState::FULL;
-    std::optional<float> stripRightOffset;  // the strip's own right offset, before a panel state shortens it
 
     // Opens a bar of these tabs on one of them; false when the bar's template cannot be made.
     static Task<bool> ShowMenuNavigationBar(std::vector<std::shared_ptr<NavigationTabSO>> tabs,

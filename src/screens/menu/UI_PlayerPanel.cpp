@@ -46,11 +46,6 @@ void UI_PlayerPanel::OnPlayerPanelStateChanged(PlayerPanelState state, bool inst
         default: return;
     }
     if (rect) rect->SetAnchoredPosition({PanelX(state), rect->GetAnchoredPosition().y});
-    // A bar that shows the balances alone (the shop's, the world map's) shows them over itself.
-    if (canvas) {
-        const bool overBars = state == PlayerPanelState::SHOP || state == PlayerPanelState::CURRENCY;
-        canvas->sortOrder = overBars ? std::max(canvasSortOrder, kOverBarsSortOrder) : canvasSortOrder;
-    }
     ShowPart(playerDataPanelAnimations.Get(), playerShown, instantAnim);
     ShowPart(currencyPanelAnimations.Get(), currencyShown, instantAnim);
 }
@@ -63,8 +58,6 @@ void UI_PlayerPanel::OnCreate() {
     }
     Instance = *this;
     if (!rect) rect = GetComponent<RectTransform>();
-    for (Object* at = &GetObject(); at && !canvas; at = at->GetParent()) canvas = at->GetComponent<Canvas>();
-    if (canvas) canvasSortOrder = canvas->sortOrder;
     SetPanelState(panelState);
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/async/Event.h"
 #include "platform/async/Task.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "ui/framework/ShowHide.h"
 #include "ui/framework/Widgets.h"
@@ -65,12 +64,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Above the tab bars, which are at 100.
-    static constexpr int kOverBarsSortOrder = 150;
     Task<> StartAsync();
     bool duplicate = false;
-    Ref<Canvas> canvas;       // the canvas the panel draws on
-    int canvasSortOrder = 0;  // its own sort order
     Subscription expGained;
     Subscription nameChanged;
 };
