@@ -1,0 +1,5 @@
+#include "content/workshop/WorkshopContent.h"
+
+namespace sw::content {
+void BuildDeveloperTools(Scene&) { BuildLakeBackdrop(); }
+}  // namespace sw::content
