@@ -237,6 +237,7 @@ void BuildTowingBench(Scene&) {
                               std::move(card))
                          .Build();
     bench.settings = *screen.FindChild("Settings");
+    bench.settings->SetActive(false);
 
     bench.Restart();
 }
