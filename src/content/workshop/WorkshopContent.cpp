@@ -21,6 +21,8 @@ const std::vector<WorkshopScene>& WorkshopScenes() {
          content::BuildPrototypes},
         {"workshop/developer", "Frame time, scene loader, quality, server test, additive scenes and rotation",
          content::BuildDeveloperTools},
+        {"workshop/developer/underwater", "The developer tools under water: the other half of the additive swap",
+         content::BuildDeveloperUnderwater},
     };
     return scenes;
 }
@@ -29,7 +31,7 @@ const std::vector<WorkshopScene>& WorkshopScenes() {
 
 namespace sw::content {
 
-void BuildLakeBackdrop() {
+void BuildLakeBackdrop(bool withCamera) {
     Engine& engine = Engine::Current();
     Environment& air = Graphics().GetEnvironment();
     air.skyTop = Rgb(0x4C86B8);
@@ -57,6 +59,7 @@ void BuildLakeBackdrop() {
     shore.SetPosition({0, -0.5f, 110});
     shore.AddComponent<MeshRenderer>(hills, Material::Lit());
 
+    if (!withCamera) return;
     Object& eye = engine.CreateObject("Camera");
     eye.SetTag("MainCamera");
     eye.SetPosition({0, 1.6f, 0});

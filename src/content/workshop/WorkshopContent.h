@@ -13,10 +13,11 @@ void BuildTowingBench(Scene& scene);
 void BuildFishViewer(Scene& scene);
 void BuildPrototypes(Scene& scene);
 void BuildDeveloperTools(Scene& scene);
+void BuildDeveloperUnderwater(Scene& scene);
 
 // Pieces the workshop's scenes share: a calm lake under a day sky seen from the shore, with its camera, and a
 // button of the round style showing an icon.
-void BuildLakeBackdrop();
+void BuildLakeBackdrop(bool withCamera = true);
 ui::Element WorkshopIconButton(std::string name, Sprite icon, std::function<void()> onTap);
 
 }  // namespace sw::content
