@@ -76,7 +76,7 @@ ui::Element ValueSlider(std::string name, LocalizedText label, float minimum, fl
                 })
                 .Add(ui::Panel("Fill", {theme.colors.amber, theme.colors.amberDark, 14}).Stretch({0, 0}, {0, 1}),
                      ui::Panel("Handle", {theme.colors.text, std::nullopt, 26, 3, theme.colors.amberDark})
-                         .Anchor({0, 0.5f})
+                         .Anchor({0, 0.5f}, {0.5f, 0.5f})
                          .Size(52, 52)));
     row.Finally([value, set = std::move(set)](Object& object) {
         auto& slider = *object.FindChild("Track")->GetComponent<Slider>();
