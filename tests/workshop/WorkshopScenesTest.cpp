@@ -146,6 +146,21 @@ TEST_F(Workshop, TheFishViewerStepsThroughEverySpeciesAndWrapsAround) {
     EXPECT_FALSE(viewer->FishList[0]->HighPoly->ActiveSelf());
     ASSERT_TRUE(Tap("WetButton"));
     EXPECT_TRUE(viewer->FishList[0]->LowPolyMaterial->wet);
+
+    // A finger that lands on the fish and drags sideways spins it about its length.
+    Object& body = *viewer->FishList[0]->LowPoly->FindChild("Body/Model");
+    const Quat before = body.GetLocalRotation();
+    Run("down 0 960 560");
+    Run("step 0.05");
+    for (int step = 1; step <= 5; ++step) {
+        Run(fmt::format("move 0 {} 560", 960 + step * 40));
+        Run("step 0.05");
+    }
+    EXPECT_TRUE(body.GetComponent<RotateFish>()->isAnimPlaying);
+    Run("up 0");
+    Run("step 0.1");
+    EXPECT_LT(std::abs(glm::dot(before, body.GetLocalRotation())), 0.99f) << "the drag turned the fish";
+    EXPECT_FALSE(body.GetComponent<RotateFish>()->isActive) << "the spin ends with the touch";
 }
 
 TEST_F(Workshop, ThePrototypesSlideTheirPanelsTakeDamageAndToggleTheMap) {
