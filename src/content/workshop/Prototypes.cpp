@@ -70,6 +70,15 @@ void BuildPrototypes(Scene&) {
         rock.SetLocalScale({1.2f + static_cast<float>(i % 3) * 0.5f, 0.7f, 1});
         rock.AddComponent<MeshRenderer>(Mesh::Sphere(0.5f, 4, 7), stone);
     }
+    auto reed = Material::Lit(Rgb(0x7E9A4A));
+    for (int i = 0; i < 30; ++i) {
+        const float x = std::fmod(static_cast<float>(i) * 5.3f, 44.f) - 22;
+        if (std::abs(x - 7) < 2.5f) continue;  // the jetty's way
+        Object& stem = engine.CreateObject("Reed", &root);
+        stem.SetPosition({x, 0.6f, 2.4f + std::fmod(static_cast<float>(i) * 0.7f, 1.4f)});
+        stem.SetLocalScale({0.12f, 1.4f + static_cast<float>(i % 4) * 0.25f, 0.12f});
+        stem.AddComponent<MeshRenderer>(Mesh::Sphere(0.5f, 4, 6), reed);
+    }
     constexpr int kMapOnlyLayer = 13;
     Object& mark = engine.CreateObject("MapMark", rig.player.Get());
     mark.SetLocalPosition({0, 4, 0});
