@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/drive/Driver.h"
+#include "core/data/FishSO.h"
 #include "core/data/FishingDataSO.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/render/Camera.h"
@@ -122,9 +123,16 @@ TEST_F(Workshop, TheTowingBenchLandsTheFishWhenItsDistanceIsSetToNone) {
     Run(fmt::format("tap {} {}", track[0] + track[2] - 1, track[1] + track[3] / 2));
 
     // A restart makes a fresh tow with its HUD, towing again.
+    // The fish picker's last option is the legendary one: the next tow pulls it.
+    const Vec2 common = Find<TowingMechanic_dev>()->GetAcceptableFishRange();
+    ASSERT_TRUE(Tap("FishPick/Dropdown"));
+    ASSERT_TRUE(Tap("Option3"));
+    ASSERT_EQ(hub.fish->type, FishType::Legendary);
     ASSERT_TRUE(Tap("RestartButton"));
     EXPECT_EQ(hub.fishingStateData.fishingState, FishingState::Towing);
-    EXPECT_NE(Find<TowingMechanic_dev>(), nullptr);
+    const TowingMechanic_dev* fresh = Find<TowingMechanic_dev>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh->GetAcceptableFishRange(), common) << "a legendary fish tows in a narrower band";
     EXPECT_EQ(Run("state")["templates"].size(), 1u) << "one HUD, the old tow's gone with it";
 }
 
