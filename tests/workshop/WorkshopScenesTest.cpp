@@ -96,7 +96,7 @@ TEST_F(Workshop, EveryScenePlaysItsControlsByTouchWithoutAnError) {
     }
 }
 
-TEST_F(Workshop, TheTowingBenchLandsTheFishWhenItsDistanceIsSetToNone) {
+TEST_F(Workshop, TheTowingBenchLandsAtNoDistanceAndRestartsWithThePickedFish) {
     Open("workshop/towing");
     TowingMechanic_dev* tow = Find<TowingMechanic_dev>();
     ASSERT_NE(tow, nullptr);
