@@ -23,7 +23,6 @@ struct Workshop : testing::Test {
     TemporaryDirectory data;
     std::unique_ptr<Driver> driver;
 
-    Workshop() { KeepGraphicsDriverLoaded(); }
     void Open(const std::string& scene) {
         driver = std::make_unique<Driver>(
             Driver::Options{.runtime = {.windowSize = {1920, 1080},
@@ -32,6 +31,8 @@ struct Workshop : testing::Test {
                                         .seed = 3,
                                         .simulatedStart = FromUnixMilliseconds(1'798'761'600'000)},
                             .scene = scene});
+        // Once the driver has loaded the graphics driver, so that what it keeps at exit is known as its own.
+        KeepGraphicsDriverLoaded();
         Run("step 1");
     }
     nlohmann::ordered_json Run(const std::string& command) {
