@@ -214,6 +214,47 @@ TEST_F(Touch, DraggingAListScrollsItAndCancelsThePressOfItsRow) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(Touch, ADropdownOpensItsListOverTheScreenAndChoosesTheOptionTapped) {
+    ui::DropdownStyle style;
+    style.field.size = {400, 100};
+    style.rowHeight = 80;
+    std::vector<int> chosen;
+    Object& screen = ui::Screen("Screen")
+                         .Add(ui::Button("Under", "UNDER", {{}, {}, {1920, 400}}).Anchor({0.5f, 0}, {0.5f, 0}),
+                              ui::Dropdown("Pick", {"Line 2 sec", "Line 4 sec", "Line 6 sec"}, style)
+                                  .Anchor({0.5f, 0}, {0.5f, 0})
+                                  .At(0, 40))
+                         .Build();
+    auto& pick = *screen.FindChild("Pick")->GetComponent<Dropdown>();
+    pick.Listen(pick.onValueChanged, [&](int index) { chosen.push_back(index); });
+    interface.RebuildLayout();
+    EXPECT_EQ(pick.GetValue(), 0);
+    EXPECT_EQ(pick.captionText->GetText(), "Line 2 sec");
+
+    const Rect field = pick.RequireComponent<RectTransform>().GetScreenRect();
+    Tap(field.Center());
+    ASSERT_TRUE(pick.IsExpanded());
+    interface.RebuildLayout();
+    const Object* third = engine.Find("Option2");
+    ASSERT_NE(third, nullptr);
+    const Rect row = third->GetComponent<RectTransform>()->GetScreenRect();
+    EXPECT_LE(row.Max().y, field.y + 1) << "with no room below the field, the list opens above it";
+    Tap(row.Center());
+    Frame();
+    EXPECT_FALSE(pick.IsExpanded());
+    EXPECT_EQ(chosen, std::vector<int>{2});
+    EXPECT_EQ(pick.captionText->GetText(), "Line 6 sec");
+
+    Tap(field.Center());
+    interface.RebuildLayout();
+    Tap({100, 100});
+    Frame();
+    EXPECT_FALSE(pick.IsExpanded()) << "a tap beside the list closes it";
+    EXPECT_EQ(chosen.size(), 1u);
+    pick.SetValue(7);
+    EXPECT_EQ(pick.GetValue(), 2) << "an index outside the options is ignored";
+}
+
 TEST(RichText, ResolvesNestedTagsAndLeavesUnknownOnesAsText) {
     const auto runs = ParseRichText("Hi <b>big <color=#FF0000>red</color></b> <link=shop>shop</link> <x>");
     ASSERT_EQ(runs.size(), 6u);
