@@ -2,7 +2,7 @@
 
 #include "core/data/FishSO.h"
 #include "core/data/FishingDataSO.h"
-#include "fight/FastTapEvents.h"
+#include "fight/fasttap/FastTapMechanic.h"
 #include "fishing/input/PlayerInput.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Engine.h"
