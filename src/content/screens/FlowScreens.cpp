@@ -214,7 +214,7 @@ Object& LicensePopup(Object* parent) {
     WireOffer(license, *popup.FindDescendant("Standard"), license.standardLicenseView);
     WireOffer(license, *popup.FindDescendant("Premium"), license.premiumLicenseView);
     license.Listen(license.closeButton->GetComponent<Button>()->onClick, [&license] {
-        if (AudioSystem::Running()) Audio().PlayClick();
+        PlayClick();
         if (license.defaultAnimations) license.defaultAnimations->OnBackAction();
     });
     return popup;
@@ -251,7 +251,7 @@ Object& MessagePopup(Object* parent, std::string name, Sprite icon, LocalizedTex
             script->CloseButtonEventHandler();
             return;
         }
-        if (AudioSystem::Running()) Audio().PlayClick();
+        PlayClick();
         fade->OnBackAction();
     });
     return made;

@@ -79,7 +79,7 @@ void TutorialUniversalScript::OnStart() {
 void TutorialUniversalScript::PauseGame() { Engine::Current().SetTimeScale(0); }
 
 void TutorialUniversalScript::CloseButtonEventHandler() {
-    if (AudioSystem::Running()) Audio().PlayClick();
+    PlayClick();
     Engine::Current().SetTimeScale(1);
     Engine::Current().Destroy(GetObject());
 }

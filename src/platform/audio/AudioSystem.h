@@ -185,4 +185,9 @@ inline const SoundEvent kClickSound{"interface-click"};
 // The sound of the running game.
 inline AudioSystem& Audio() { return AudioSystem::Current(); }
 
+// The interface's click, when sound runs: a game without it, as in tests and tools, stays silent.
+inline void PlayClick() {
+    if (AudioSystem::Running()) Audio().PlayClick();
+}
+
 }  // namespace sw

@@ -22,10 +22,6 @@
 namespace sw {
 namespace {
 
-void PlayClick() {
-    if (AudioSystem::Running()) Audio().PlayClick();
-}
-
 // Makes a popup's template, or none when it cannot be made.
 Task<Ref<Object>> MakePopup(const char* key) {
     try {

@@ -16,10 +16,6 @@
 namespace sw {
 namespace {
 
-void PlayClick() {
-    if (AudioSystem::Running()) Audio().PlayClick();
-}
-
 void SetShown(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }

@@ -15,6 +15,7 @@
 #include "core/data/PlayerAvatarSO.h"
 #include "economy/PlayerBalancesManager.h"
 #include "economy/quests/RewardManager.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/cloud/CloudServices.h"
 #include "platform/strings/StringTables.h"
 #include "platform/ui/Kit.h"
@@ -25,8 +26,6 @@
 
 namespace sw {
 namespace {
-
-using RankingList::PlayClick;
 
 std::string MapName(const WorldMapSO* worldMap, int mapId) {
     const MapSO* map = worldMap ? worldMap->GetMapSOForId(mapId) : nullptr;

@@ -9,6 +9,7 @@
 #include "common/Log.h"
 #include "core/data/FishSO.h"
 #include "core/data/PlayerAvatarSO.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/storage/LocalSave.h"
 #include "platform/ui/Kit.h"
 #include "screens/competitions/RankingList.h"
@@ -16,8 +17,6 @@
 
 namespace sw {
 namespace {
-
-using RankingList::PlayClick;
 
 std::string FormatCount(float score) {
     // "0.##": up to two decimals, none when whole.

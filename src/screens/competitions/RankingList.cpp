@@ -9,10 +9,6 @@
 
 namespace sw::RankingList {
 
-void PlayClick() {
-    if (AudioSystem::Running()) Audio().PlayClick();
-}
-
 TimeLeft GetTimeLeft(DateTime now, DateTime end) {
     const auto left = std::max(TimeSpan::zero(), end - now);
     const auto minutes = std::chrono::floor<std::chrono::minutes>(left).count();

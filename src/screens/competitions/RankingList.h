@@ -24,9 +24,6 @@ void StableSort(std::vector<T>& items, Less less) {
     }
 }
 
-// The interface click, which every button of these pages plays before it acts.
-void PlayClick();
-
 // The whole days, the hours (0-23) and the minutes (0-59) from now to the end, never below 0: {days, hours, minutes}.
 struct TimeLeft {
     std::int64_t days = 0;

@@ -3,6 +3,7 @@
 #include "common/Log.h"
 #include "core/data/GameFishingEquipmentSO.h"
 #include "economy/PlayerBalancesManager.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/ui/Kit.h"
 #include "screens/chests/ChestPopups.h"
 #include "screens/competitions/RankingList.h"
@@ -101,7 +102,7 @@ void UI_TournamentRewardsPopup::SpawnTrophy(int playerPlace) {
 }
 
 void UI_TournamentRewardsPopup::OnBackAction() {
-    RankingList::PlayClick();
+    PlayClick();
     if (defaultAnimations) defaultAnimations->TurnOff(false);
 }
 

@@ -20,14 +20,14 @@ void PlayerConsentPopup::ShowPlayerConsentPopup() {
 }
 
 void PlayerConsentPopup::OnPlayerConsent() {
-    if (AudioSystem::Running()) Audio().PlayClick();
+    PlayClick();
     if (defaultAnimations) defaultAnimations->TurnOff(false);
     OnPlayerConsentStateChanged.Raise(true);
     Saves().SetBool(GameInitializator::PLAYER_CONSENT_KEY, true);
 }
 
 void PlayerConsentPopup::OnConsentWithdrawn() {
-    if (AudioSystem::Running()) Audio().PlayClick();
+    PlayClick();
     Saves().SetBool(GameInitializator::PLAYER_CONSENT_KEY, false);
     OnPlayerConsentStateChanged.Raise(false);
     Engine::Current().Quit();

@@ -8,9 +8,7 @@
 
 namespace sw {
 
-void PlayInterfaceClick() {
-    if (AudioSystem::Running()) Audio().PlayClick();
-}
+void PlayInterfaceClick() { PlayClick(); }
 
 bool CanOpenTabGroup(const NavigationTabGroupSO* group) {
     return group && !group->navigationTabs.empty() &&

@@ -78,7 +78,7 @@ void UI_NewLevelPopup::Initialize(int level) {
 }
 
 void UI_NewLevelPopup::CloseButtonEventHandler() {
-    if (AudioSystem::Running()) Audio().PlayClick();
+    PlayClick();
     Engine::Current().Destroy(GetObject());
 }
 

@@ -171,7 +171,7 @@ void UI_License::OnDestroy() {
 }
 
 Task<> UI_License::BuyLicense(Ref<UI_LicenseView> licenseView) {
-    if (AudioSystem::Running()) Audio().PlayClick();
+    PlayClick();
     co_await BuyLicenseInternal(std::move(licenseView));
 }
 

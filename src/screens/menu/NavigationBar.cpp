@@ -14,10 +14,6 @@
 namespace sw {
 namespace {
 
-void PlayClick() {
-    if (AudioSystem::Running()) Audio().PlayClick();
-}
-
 UI_PlayerPanel* Panel() { return UI_PlayerPanel::Instance.Get(); }
 
 }  // namespace

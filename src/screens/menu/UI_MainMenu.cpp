@@ -24,10 +24,6 @@
 namespace sw {
 namespace {
 
-void PlayClick() {
-    if (AudioSystem::Running()) Audio().PlayClick();
-}
-
 void OpenPage(const std::string& address, const char* what) {
     if (address.empty()) {
         Log::Warning("The {} has no address to open", what);

@@ -12,10 +12,6 @@
 namespace sw {
 namespace {
 
-void PlayClick() {
-    if (AudioSystem::Running()) Audio().PlayClick();
-}
-
 void ShowPart(UI_DefaultAnimations* part, bool show, bool instant) {
     if (!part || part->IsShown == show) return;
     if (show) {

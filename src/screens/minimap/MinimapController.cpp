@@ -10,14 +10,6 @@
 #include "ui/framework/ShowHide.h"
 
 namespace sw {
-namespace {
-
-void PlayClick() {
-    if (AudioSystem::Running()) Audio().PlayClick();
-}
-
-}  // namespace
-
 // --- TimeOfDayIndicator ---
 
 void TimeOfDayIndicator::UpdateIndicator() {

@@ -6,12 +6,12 @@
 namespace sw {
 
 void NoInternetPopupScript::OkButtonEventHandler() {
-    if (AudioSystem::Running()) Audio().PlayClick();
+    PlayClick();
     Engine::Current().Destroy(GetObject());
 }
 
 void NoInternetPopupScript::RetryButtonEventHandler() {
-    if (AudioSystem::Running()) Audio().PlayClick();
+    PlayClick();
     const std::vector<GameInitializator*> found = Engine::Current().FindObjectsOfType<GameInitializator>();
     if (!found.empty()) found.front()->InitializeGameUnawaitable();
     Engine::Current().Destroy(GetObject());

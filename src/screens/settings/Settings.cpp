@@ -13,10 +13,6 @@
 namespace sw {
 namespace {
 
-void PlayClick() {
-    if (AudioSystem::Running()) Audio().PlayClick();
-}
-
 const char* KeyOf(SettingsType type) {
     switch (type) {
         case SettingsType::Sound: return SoundVolumeManager::SOUND_KEY;

@@ -25,9 +25,7 @@ std::string FirstAmountText(const std::vector<ItemAndAmountSpec>& list) {
     return list.empty() ? std::string() : fmt::to_string(list.front().amount);
 }
 
-void PlayShopClick() {
-    if (AudioSystem::Running()) Audio().PlayClick();
-}
+void PlayShopClick() { PlayClick(); }
 
 void ReleaseShopInstance(const Ref<Object>& handle) {
     if (Object* instance = handle.Get(); instance && AssetCatalog::Exists())
