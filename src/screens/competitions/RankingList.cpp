@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/audio/AudioSystem.h"
 #include "platform/scene/Object.h"
 
 namespace sw::RankingList {
