@@ -6,6 +6,7 @@
 #include "content/level/LevelScene.h"
 #include "content/menu/MenuContent.h"
 #include "content/screens/Descendants.h"
+#include "content/screens/FlowScreens.h"
 #include "content/social/SocialContent.h"
 #include "core/data/CompetitionsDataSO.h"
 #include "core/data/FishSO.h"
@@ -643,15 +644,8 @@ Object& RewardPopup(Object* parent, LocalizedText title) {
     place.text.size = 96;
     place.color = theme.colors.amber;
     Object& popup =
-        ui::Screen(std::string(Popup::AssetKey), 850)
-            .With<CanvasGroup>()
-            .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
-                fade.showOnStart = true;
-                fade.destroyOnHide = true;
-                fade.backeable = true;
-            })
-            .Add(ui::Panel("Scrim", theme.scrim).Fill(),
-                 ui::Panel("Card", theme.popup)
+        content::Popup(std::string(Popup::AssetKey), 850, true)
+            .Add(ui::Panel("Card", theme.popup)
                      .Anchor(Anchor::kCenter)
                      .Size(1600, 860)
                      .Column(20, 40, Anchor::kTop)

@@ -3,6 +3,7 @@
 #include "content/level/LevelScene.h"
 #include "content/menu/MenuContent.h"
 #include "content/screens/Descendants.h"
+#include "content/screens/FlowScreens.h"
 #include "core/data/CompetitionsDataSO.h"
 #include "core/data/FishSO.h"
 #include "core/data/GameFishingEquipmentSO.h"
@@ -552,15 +553,8 @@ Object& SkillsResetPopup(Object* parent) {
     const Theme& theme = GetTheme();
     ui::LabelStyle price = theme.title;
     Object& popup =
-        ui::Screen("SkillsResetPopup", 700)
-            .With<CanvasGroup>()
-            .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
-                fade.showOnStart = true;
-                fade.destroyOnHide = true;
-                fade.backeable = true;
-            })
-            .Add(ui::Panel("Scrim", theme.scrim).Fill(),
-                 ui::Panel("Card", theme.popup)
+        Popup("SkillsResetPopup", 700, true)
+            .Add(ui::Panel("Card", theme.popup)
                      .Anchor(Anchor::kCenter)
                      .Size(1000, 600)
                      .Column(20, 40, Anchor::kTop)

@@ -18,12 +18,13 @@
 
 namespace sw::content {
 
-ui::Element Popup(std::string name, int sortOrder) {
+ui::Element Popup(std::string name, int sortOrder, bool backeable) {
     return ui::Screen(std::move(name), sortOrder)
         .With<CanvasGroup>()
-        .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
+        .With<UI_CanvasGroupShowHide>([backeable](UI_CanvasGroupShowHide& fade) {
             fade.showOnStart = true;
             fade.destroyOnHide = true;
+            fade.backeable = backeable;
         })
         .Add(ui::Panel("Scrim", GetTheme().scrim).Fill());
 }

@@ -16,7 +16,7 @@ inline const AssetReference kChestsTutorial{"tutorials/chests"};
 inline const AssetReference kTowingFailTutorial{"tutorials/towing"};
 
 // A popup that fades in over a scrim, in real time, and goes when it is hidden.
-ui::Element Popup(std::string name, int sortOrder);
+ui::Element Popup(std::string name, int sortOrder, bool backeable = false);
 
 // The local keys of every tutorial: a player who has seen them all has them all set.
 std::vector<std::string> TutorialKeys();
