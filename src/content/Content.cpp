@@ -11,6 +11,7 @@
 #include "content/screens/FlowScreens.h"
 #include "content/showcase/EngineShowcase.h"
 #include "content/sound/GameSounds.h"
+#include "content/underwater/UnderwaterContent.h"
 #include "content/worldmap/WorldMapContent.h"
 
 namespace sw::content {
@@ -28,6 +29,7 @@ void RegisterAll() {
     RegisterModels();  // the angler's arms first: the fishing rig ties its line to their rod
     RegisterFishingContent();
     RegisterFightContent();
+    RegisterUnderwaterContent();
     RegisterFlowScreens();
     RegisterHudContent();
     RegisterBoatContent();

@@ -40,6 +40,9 @@ const std::vector<SoundRecipe>& SoundRecipes() {
         {"fight/line-snap", Effect(), LineSnap},
         {"fight/fish-landed", Effect(), FishLanded},
         {"fight/fish-lost", Effect(), FishLost},
+        {"underwater/lure", Loop(0.3f), LureWhirr},
+        {"underwater/fish-pass", Effect(0.08f), FishPass},
+        {"underwater/fish-strike", Effect(0.05f), FishStrike},
         // Named by the equipment data.
         {"interface/equipment-changed", Effect(0.03f), EquipmentChanged},
         {"boats/rowing-boat/engine", Loop(0.6f), RowingBoat},
