@@ -6,6 +6,7 @@
 #include "core/data/PlayerSO.h"
 #include "economy/levels/LevelingController.h"
 #include "economy/levels/Tutorials.h"
+#include "fight/underwater/UnderwaterCamera.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/scene/SceneManager.h"
@@ -289,7 +290,9 @@ void FurnishProgress(LevelScene& level) {
 
 }  // namespace
 
-std::vector<std::string> TutorialKeys() { return {kFirstFishKey, kChestsKey, kTowingKey}; }
+std::vector<std::string> TutorialKeys() {
+    return {kFirstFishKey, kChestsKey, kTowingKey, UnderwaterCamera::SPINNING_TUTORIAL_KEY};
+}
 
 void RegisterFlowScreens() {
     AssetCatalog::RegisterTemplate(kLevelUpPopup, LevelUpPopup);

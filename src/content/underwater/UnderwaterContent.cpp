@@ -230,29 +230,37 @@ void BuildLight(Object& scenery, const Depth& depth, const WaterColours& colours
             .SetLoops(-1, LoopType::Yoyo);
     }
 
-    // The shafts: long thin slabs from the surface down into the water, glowing and fading in turn.
-    MeshKit slabs;
+    // The shafts: long thin slabs from the surface down into the water, bright under the surface and fading out
+    // before they reach the bed, glowing and dimming in turn.
+    auto slabs = std::make_shared<Mesh>();
     Random random(depth.deep ? 41u : 29u);
-    const int count = depth.deep ? 10 : 18;
+    const int count = depth.deep ? 10 : 16;
+    const float length = (depth.surfaceY - depth.bedY) * 0.85f;
     for (int i = 0; i < count; ++i) {
         const float x = random.Range(2.f, kSceneryLength - 20), z = random.Range(-10.f, 10.f);
-        const float width = random.Range(0.8f, 2.4f), tilt = random.Range(8.f, 16.f);
+        const float width = random.Range(0.6f, 1.8f), lean = std::tan(random.Range(6.f, 12.f) * kPi / 180);
         const Mat4 place = Place({x, depth.surfaceY, z}, random.Range(0.f, 360.f));
-        const auto p = [&](float px, float py) {
-            return Vec3(place * Vec4(px + py * std::tan(tilt * kPi / 180), -py, 0, 1));
-        };
-        const float length = depth.surfaceY - depth.bedY;
-        slabs.Quad(p(-width / 2, 0), p(width / 2, 0), p(width / 2 * 1.6f, length), p(-width / 2 * 1.6f, length),
-                   kWhite.WithAlpha(random.Range(0.5f, 1.f)));
+        const auto p = [&](float across, float down) { return Vec3(place * Vec4(across + down * lean, -down, 0, 1)); };
+        const auto first = static_cast<std::uint32_t>(slabs->positions.size());
+        const float glow = random.Range(0.5f, 1.f);
+        for (const auto& [at, alpha] :
+             {std::pair{p(-width / 2, 0), glow}, std::pair{p(width / 2, 0), glow},
+              std::pair{p(width * 0.8f, length), 0.f}, std::pair{p(-width * 0.8f, length), 0.f}}) {
+            slabs->positions.push_back(at);
+            slabs->colors.push_back(kWhite.WithAlpha(alpha));
+            slabs->uvs.push_back(Vec2{0.5f});
+        }
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) slabs->indices.push_back(first + corner);
     }
+    slabs->RecalculateNormals();
     Object& shafts = engine.CreateObject("LightShafts", &scenery);
-    auto shaftLook = Material::Unlit(colours.light.WithAlpha(0.16f * depth.light));
+    auto shaftLook = Material::Unlit(colours.light.WithAlpha(0.13f * depth.light));
     shaftLook->MakeTransparent(BlendMode::Additive);
     shaftLook->cull = CullMode::None;
-    shafts.AddComponent<MeshRenderer>(slabs.Finish(), shaftLook);
+    shafts.AddComponent<MeshRenderer>(slabs, shaftLook);
     Tween::To([shaftLook] { return shaftLook->GetColor("_Color"); },
               [shaftLook](Color color) { shaftLook->SetColor("_Color", color); },
-              colours.light.WithAlpha(0.07f * depth.light), 3.2f)
+              colours.light.WithAlpha(0.05f * depth.light), 3.2f)
         .SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Yoyo);
 }
