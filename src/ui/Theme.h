@@ -65,4 +65,14 @@ const Theme& GetTheme();
 ui::Element DialogCard(Vec2 size, Sprite icon, LocalizedText title, LocalizedText text, ui::Element safeChoice,
                        ui::Element mainAction);
 
+// A screen of hints over a dimmed view: a card with a title, a row for each hint (an icon on a badge and a line of
+// text) and the button that closes it, "Card/OkButton".
+struct HintLine {
+    std::string name;
+    Sprite icon;
+    LocalizedText text;
+};
+ui::Element HintScreen(std::string name, int sortOrder, LocalizedText title, const std::vector<HintLine>& hints,
+                       LocalizedText ok);
+
 }  // namespace sw

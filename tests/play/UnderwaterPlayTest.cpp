@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../fight/TowingFixture.h"
 #include "GameSession.h"
 #include "core/data/FishingDataSO.h"
 #include "core/data/MapSO.h"
@@ -10,20 +11,9 @@
 #include "platform/data/DataLibrary.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/RectTransform.h"
-#include "services/AnalyticsController.h"
 
 namespace sw {
 namespace {
-
-// Hears how each attempt ended.
-struct Ends : IAnalyticsListener {
-    std::vector<std::string> results;
-    void OnFishingStart(int, std::string, int, float) override {}
-    void OnFishingEnd(int, std::string result, std::string, int, float) override { results.push_back(result); }
-    void OnFastTapResult(int, int) override {}
-    void OnPlayerLevelUp(int) override {}
-    void OnLicenseBought(std::string, bool) override {}
-};
 
 // The forest lake's minimap points whose nearest water is shallow and deep.
 constexpr int kShallowPoint = 3;
@@ -31,7 +21,7 @@ constexpr int kDeepPoint = 2;
 
 // A veteran on the forest lake with a spinning rig, who dives by casting and plays the stage by touch.
 struct UnderWater : VeteranSession {
-    std::shared_ptr<Ends> ends = std::make_shared<Ends>();
+    std::shared_ptr<ResultsListener> ends = std::make_shared<ResultsListener>();
     int objectsAbove = 0;
 
     UnderWater() {

@@ -363,32 +363,12 @@ Object& BuildDistanceBonusPop(Object* parent) {
 
 // The towing tutorial: what the green zone is and what the three buttons do, over a dimmed level.
 Object& BuildTowingTutorial(Object* parent) {
-    const Theme& theme = GetTheme();
-    const auto row = [&theme](std::string name, Sprite icon, LocalizedText text) {
-        return ui::Group(std::move(name))
-            .Preferred(-1, 130)
-            .Row(28, 0, sw::Anchor::kLeft)
-            .Add(ui::Panel("Badge", theme.card)
-                     .Preferred(120, 120)
-                     .Add(ui::Icon("Icon", std::move(icon), {84, 84}).Anchor(sw::Anchor::kCenter)),
-                 ui::Label("Text", std::move(text), theme.body).Preferred(860, 120).Flexible(1, 0));
-    };
-    Object& screen =
-        ui::Screen("UI_TowingTutorial", 30)
-            .Add(ui::Panel("Dim", {theme.colors.ink.WithAlpha(0.55f), {}, 0}).Fill(),
-                 ui::Panel("Card", theme.popup)
-                     .Anchor(sw::Anchor::kCenter)
-                     .Size(1160, 760)
-                     .Column(theme.spacing, 48)
-                     .Expand()
-                     .Add(ui::Label("Title", "Fight/TUTORIAL_TITLE", theme.title)
-                              .Preferred(-1, 80)
-                              .Align(HorizontalAlignment::Center),
-                          row("Zone", "fight/fish", "Fight/TUTORIAL_ZONE"),
-                          row("Sides", "fight/arrow-left", "Fight/TUTORIAL_SIDES"),
-                          row("Reel", "fight/reel", "Fight/TUTORIAL_REEL"), ui::Group("Space").Flexible(1, 1),
-                          ui::Button("OkButton", "Fight/TUTORIAL_OK", theme.primary).Preferred(-1, 112)))
-            .Build(parent);
+    Object& screen = HintScreen("UI_TowingTutorial", 30, "Fight/TUTORIAL_TITLE",
+                                {{"Zone", "fight/fish", "Fight/TUTORIAL_ZONE"},
+                                 {"Sides", "fight/arrow-left", "Fight/TUTORIAL_SIDES"},
+                                 {"Reel", "fight/reel", "Fight/TUTORIAL_REEL"}},
+                                "Fight/TUTORIAL_OK")
+                         .Build(parent);
     Engine::Current().Instantiate([&] {
         screen.AddComponent<UI_TowingTutorial>().okButton = screen.FindDescendant("OkButton")->GetComponent<Button>();
     });

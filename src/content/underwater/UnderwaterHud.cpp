@@ -1,5 +1,6 @@
 #include "content/underwater/UnderwaterHud.h"
 
+#include "content/fishing/FishingHud.h"
 #include "fight/TowingHud.h"
 #include "fight/underwater/ReelMechanic.h"
 #include "fishing/input/SliderOneDirectional.h"
@@ -125,39 +126,6 @@ ui::Element Countdown(const Theme& theme) {
              ui::Literal("Time", ReelTimer::Label(12), {theme.title.text, c.text}).Preferred(220, 70));
 }
 
-ui::Element JamSlider(const Theme& theme) {
-    const Theme::Palette& c = theme.colors;
-    const auto round = [](Color color, std::optional<Color> bottom, float size) {
-        return ui::PanelStyle{color, bottom, size / 2, 0, kClear};
-    };
-    return ui::Group("JamSlider")
-        .Anchor(sw::Anchor::kRight, sw::Anchor::kRight)
-        .At(-110, 20)
-        .Size(200, 600)
-        .Active(false)
-        .Add(ui::Panel("Glow", round(c.amber.WithAlpha(0.3f), std::nullopt, 220)).Fill(-20, -20, -20, -20),
-             ui::Panel("Track", {c.ink.WithAlpha(0.75f), std::nullopt, 100, 3, c.panelBorder}).Fill(),
-             ui::Panel("Fill", {c.amber.WithAlpha(0.45f), std::nullopt, 100, 0, kClear}).Fill(),
-             ui::Icon("Guide", "fishing/strike-guide", {120, 120}).Anchor(sw::Anchor::kCenter).PassTouches(),
-             ui::Panel("Handle", round(c.amber, c.amberDark, 180))
-                 .Size(180, 180)
-                 .Add(ui::Icon("Arrow", "fishing/strike", {110, 110}).Anchor(sw::Anchor::kCenter).PassTouches()),
-             ui::Panel("Hint", {c.ink.WithAlpha(0.75f), std::nullopt, 40, 0, kClear})
-                 .Anchor(sw::Anchor::kLeft, sw::Anchor::kRight)
-                 .At(-30, 0)
-                 .Size(440, 84)
-                 .PassTouches()
-                 .Add(ui::Label("Text", "Underwater/STRIKE_HINT", theme.heading).Fill(16, 4, 16, 4).PassTouches()))
-        .Finally([](Object& swipe) {
-            auto& slider = swipe.AddComponent<SliderOneDirectional>();
-            slider.vertical = true;
-            slider.fillRect = swipe.FindChild("Fill")->GetComponent<RectTransform>();
-            slider.handleRect = swipe.FindChild("Handle")->GetComponent<RectTransform>();
-            slider.targetGraphic = swipe.FindChild("Handle")->GetComponent<Image>();
-            slider.glowUI = swipe.FindChild("Glow");
-        });
-}
-
 }  // namespace
 
 UnderwaterHud BuildUnderwaterHud(bool deep) {
@@ -173,7 +141,10 @@ UnderwaterHud BuildUnderwaterHud(bool deep) {
                      .Active(false)
                      .Add(Gauge(theme), ProgressBar(theme), ReelButton(theme)),
                  ui::Group("CountdownAnchor").Anchor(sw::Anchor::kTop, sw::Anchor::kTop).At(0, -270).Size(340, 96),
-                 Countdown(theme), JamSlider(theme))
+                 Countdown(theme),
+                 StrikeSlide("JamSlider", "Underwater/STRIKE_HINT")
+                     .Anchor(sw::Anchor::kRight, sw::Anchor::kRight)
+                     .At(-110, 20))
             .Build();
 
     UnderwaterHud hud;
@@ -219,33 +190,12 @@ UnderwaterHud BuildUnderwaterHud(bool deep) {
 }
 
 Object& BuildSpinningTutorial(Object* parent) {
-    const Theme& theme = GetTheme();
-    const auto row = [&theme](std::string name, Sprite icon, LocalizedText text) {
-        return ui::Group(std::move(name))
-            .Preferred(-1, 130)
-            .Row(28, 0, sw::Anchor::kLeft)
-            .Add(ui::Panel("Badge", theme.card)
-                     .Preferred(120, 120)
-                     .Add(ui::Icon("Icon", std::move(icon), {84, 84}).Anchor(sw::Anchor::kCenter)),
-                 ui::Label("Text", std::move(text), theme.body).Preferred(860, 120).Flexible(1, 0));
-    };
-    Object& screen =
-        ui::Screen("UI_SpinningTutorial", 40)
-            .Add(ui::Panel("Dim", {theme.colors.ink.WithAlpha(0.55f), {}, 0}).Fill(),
-                 ui::Panel("Card", theme.popup)
-                     .Anchor(sw::Anchor::kCenter)
-                     .Size(1160, 760)
-                     .Column(theme.spacing, 48)
-                     .Expand()
-                     .Add(ui::Label("Title", "Underwater/TUTORIAL_TITLE", theme.title)
-                              .Preferred(-1, 80)
-                              .Align(HorizontalAlignment::Center),
-                          row("Reel", "fight/reel", "Underwater/TUTORIAL_REEL"),
-                          row("Zone", "underwater/zone", "Underwater/TUTORIAL_ZONE"),
-                          row("Strike", "fishing/strike", "Underwater/TUTORIAL_STRIKE"),
-                          ui::Group("Space").Flexible(1, 1),
-                          ui::Button("OkButton", "Underwater/TUTORIAL_OK", theme.primary).Preferred(-1, 112)))
-            .Build(parent);
+    Object& screen = HintScreen("UI_SpinningTutorial", 40, "Underwater/TUTORIAL_TITLE",
+                                {{"Reel", "fight/reel", "Underwater/TUTORIAL_REEL"},
+                                 {"Zone", "underwater/zone", "Underwater/TUTORIAL_ZONE"},
+                                 {"Strike", "fishing/strike", "Underwater/TUTORIAL_STRIKE"}},
+                                "Underwater/TUTORIAL_OK")
+                         .Build(parent);
     Engine::Current().Instantiate([&] {
         screen.AddComponent<UI_TowingTutorial>().okButton = screen.FindDescendant("OkButton")->GetComponent<Button>();
     });

@@ -22,34 +22,6 @@
 #include "world/WaterShaderSwitch.h"
 
 namespace sw {
-namespace {
-
-// A tween of an object's world height alone.
-Tween MoveY(Object& object, float y, float seconds) {
-    return Tween::To(
-               object, [&object] { return object.GetPosition().y; },
-               [&object](float value) {
-                   Vec3 position = object.GetPosition();
-                   position.y = value;
-                   object.SetPosition(position);
-               },
-               y, seconds)
-        .SetProperty("moveY");
-}
-
-Tween LocalMoveX(Object& object, float x, float seconds) {
-    return Tween::To(
-               object, [&object] { return object.GetLocalPosition().x; },
-               [&object](float value) {
-                   Vec3 position = object.GetLocalPosition();
-                   position.x = value;
-                   object.SetLocalPosition(position);
-               },
-               x, seconds)
-        .SetProperty("localMoveX");
-}
-
-}  // namespace
 
 // --- UnderwaterCamera ---
 
@@ -72,8 +44,8 @@ void UnderwaterCamera::OnStart() {
     if (baitSoundEvent) baitSound = Audio().Play(baitSoundEvent);
     cameraDuration -= 0.5f;
     hookDuration = cameraDuration / 0.7f;
-    MoveY(GetObject(), 4, cameraDuration);
-    if (hook) MoveY(*hook, 3.955f, hookDuration).SetEase(Ease::OutCirc);
+    Tween::MoveAxis(GetObject(), 1, 4, cameraDuration);
+    if (hook) Tween::MoveAxis(*hook, 1, 3.955f, hookDuration).SetEase(Ease::OutCirc);
 }
 
 void UnderwaterCamera::OnUpdate() {
@@ -91,7 +63,7 @@ void UnderwaterCamera::OnUpdate() {
     if (isSwipePassed) {
         isSwipePassedCameraChangeSave = true;
         isSwipePassed = false;
-        MoveY(GetObject(), 5.5f, 3);
+        Tween::MoveAxis(GetObject(), 1, 5.5f, 3);
         ChangeCameraToOverworld();
     }
     if (sliderObject && sliderObject->ActiveInHierarchy() && slider && slider->GetValue() >= 0.8f) {
@@ -102,7 +74,7 @@ void UnderwaterCamera::OnUpdate() {
 
 void UnderwaterCamera::FishAttackOnLure() {
     if (isSwipePassed || !isSkillCheckPassed) return;
-    LocalMoveX(GetObject(), -11.5f, 3);
+    Tween::LocalMoveAxis(GetObject(), 0, -11.5f, 3);
     if (mainHook) mainHook->SetActive(false);
     if (hook) {
         for (const auto& child : hook->GetChildren()) child->SetActive(false);
@@ -186,16 +158,7 @@ void HookSetter::SetUpSkillCheck() {
         spinningHook->SetParent(mainCamera->GetChildren().front().get(), true);
     }
     if (objectToMove) {
-        Object& scenery = *objectToMove;
-        tween = Tween::To(
-            scenery, [&scenery] { return scenery.GetPosition().x; },
-            [&scenery](float x) {
-                Vec3 position = scenery.GetPosition();
-                position.x = x;
-                scenery.SetPosition(position);
-            },
-            kScrollTo, kScrollSeconds);
-        tween.SetProperty("moveX");
+        tween = Tween::MoveAxis(*objectToMove, 0, kScrollTo, kScrollSeconds);
         isMoving = true;
     }
     scrollSpeed = 0.7f;

@@ -19,18 +19,6 @@ bool Playable(const Ref<Animator>& animator) {
     return animator && animator->GetObject().ActiveInHierarchy() && animator->IsEnabled();
 }
 
-Tween LocalMoveX(Object& object, float x, float seconds) {
-    return Tween::To(
-               object, [&object] { return object.GetLocalPosition().x; },
-               [&object](float value) {
-                   Vec3 at = object.GetLocalPosition();
-                   at.x = value;
-                   object.SetLocalPosition(at);
-               },
-               x, seconds)
-        .SetProperty("localMoveX");
-}
-
 }  // namespace
 
 Routine FishTurning::Turn(Ref<Object> fishModel, Ref<Object> target, float lookAtSpeed) {
@@ -159,8 +147,8 @@ Routine MainFishFollowerController::FirstAttack() {
 
 void MainFishFollowerController::PathsCloser() {
     if (path && pathsRoot) path->SetParent(pathsRoot.Get(), true);
-    if (startingPath) LocalMoveX(startingPath->GetObject(), -1, 1);
-    if (path) LocalMoveX(*path, 0.2f, 3);
+    if (startingPath) Tween::LocalMoveAxis(startingPath->GetObject(), 0, -1, 1);
+    if (path) Tween::LocalMoveAxis(*path, 0, 0.2f, 3);
 }
 
 void MainFishFollowerController::AfterCheckStep() {
@@ -168,7 +156,7 @@ void MainFishFollowerController::AfterCheckStep() {
     if (!isFishPrepared) return;
     const float travelled = Travelled();
     if (follower) follower->speed = 2 + 7 * Clamp01(travelled * 11 * Time().deltaTime + 0.25f);
-    if (travelled > 1.9f && fishFixedRoot) LocalMoveX(*fishFixedRoot, 0.05f, 0.1f).Replace();
+    if (travelled > 1.9f && fishFixedRoot) Tween::LocalMoveAxis(*fishFixedRoot, 0, 0.05f, 0.1f).Replace();
     if (travelled > 2.4f) PlayAnimation("attack");
     const bool reached = fishModel && bait && glm::distance(fishModel->GetPosition(), bait->GetPosition()) < kBiteReach;
     if (reached || travelled > kBiteDistance) {
@@ -221,18 +209,7 @@ Routine MainFishFollowerController::Prepare() {
 void MainFishFollowerController::DummyHandOver() {
     if (isDummyActive) return;
     isDummyActive = true;
-    if (hook && hook->GetParent()) {
-        Object& holder = *hook->GetParent();
-        Tween::To(
-            holder, [&holder] { return holder.GetLocalPosition().y; },
-            [&holder](float y) {
-                Vec3 at = holder.GetLocalPosition();
-                at.y = y;
-                holder.SetLocalPosition(at);
-            },
-            0.04f, 1.1f)
-            .SetProperty("localMoveY");
-    }
+    if (hook && hook->GetParent()) Tween::LocalMoveAxis(*hook->GetParent(), 1, 0.04f, 1.1f);
     const Ref<MainFishFollowerController> self(*this);
     Timer::Arm(0.01, [self] {
         if (self) self->DummyAnimation();
@@ -279,29 +256,22 @@ void MainFishFollowerController::FishCentering() {
     Tween::LocalMove(*fishFixedRoot, Vec3{0}, 6);
 }
 
-void MainFishFollowerController::NextPath() {
-    if (StartingPathsList.empty()) return;
-    const auto at = std::find(StartingPathsList.begin(), StartingPathsList.end(), startingPath);
-    if (at == StartingPathsList.end()) {
-        startingPath = StartingPathsList.front();
-        return;
-    }
-    const std::size_t index = static_cast<std::size_t>(at - StartingPathsList.begin());
-    // Bounces at the last entry; a list of one stays where it is.
-    const std::size_t next = index + 1 < StartingPathsList.size() ? index + 1 : (index > 0 ? index - 1 : index);
-    startingPath = StartingPathsList[next];
-}
+void MainFishFollowerController::NextPath() { StepPath(1); }
 
-void MainFishFollowerController::PreviousPath() {
+void MainFishFollowerController::PreviousPath() { StepPath(-1); }
+
+void MainFishFollowerController::StepPath(int direction) {
     if (StartingPathsList.empty()) return;
     const auto at = std::find(StartingPathsList.begin(), StartingPathsList.end(), startingPath);
     if (at == StartingPathsList.end()) {
         startingPath = StartingPathsList.front();
         return;
     }
-    const std::size_t index = static_cast<std::size_t>(at - StartingPathsList.begin());
-    const std::size_t previous = index > 0 ? index - 1 : (StartingPathsList.size() > 1 ? 1 : 0);
-    startingPath = StartingPathsList[previous];
+    // It bounces at either end; a list of one stays where it is.
+    const int last = static_cast<int>(StartingPathsList.size()) - 1;
+    int next = static_cast<int>(at - StartingPathsList.begin()) + direction;
+    if (next < 0 || next > last) next -= 2 * direction;
+    startingPath = StartingPathsList[static_cast<std::size_t>(std::clamp(next, 0, last))];
 }
 
 // --- RandomFishFollowerController ---

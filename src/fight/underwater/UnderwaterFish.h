@@ -88,6 +88,7 @@ protected:
 private:
     void BeforeCheckStep();
     void AfterCheckStep();
+    void StepPath(int direction);
     void DummyHandOver();
     void DummyAnimation();
     void PathsCloser();

@@ -230,6 +230,32 @@ Tween Tween::LocalMove(Object& object, Vec3 position, float seconds) {
                  "position");
 }
 
+Tween Tween::MoveAxis(Object& object, int axis, float value, float seconds) {
+    const auto at = static_cast<glm::length_t>(axis);
+    return Named(To(
+                     object, [&object, at] { return object.GetPosition()[at]; },
+                     [&object, at](float next) {
+                         Vec3 position = object.GetPosition();
+                         position[at] = next;
+                         object.SetPosition(position);
+                     },
+                     value, seconds),
+                 fmt::format("position.{}", "xyz"[axis % 3]));
+}
+
+Tween Tween::LocalMoveAxis(Object& object, int axis, float value, float seconds) {
+    const auto at = static_cast<glm::length_t>(axis);
+    return Named(To(
+                     object, [&object, at] { return object.GetLocalPosition()[at]; },
+                     [&object, at](float next) {
+                         Vec3 position = object.GetLocalPosition();
+                         position[at] = next;
+                         object.SetLocalPosition(position);
+                     },
+                     value, seconds),
+                 fmt::format("position.{}", "xyz"[axis % 3]));
+}
+
 Tween Tween::Scale(Object& object, Vec3 scale, float seconds) {
     return Named(To(
                      object, [&object] { return object.GetLocalScale(); },
