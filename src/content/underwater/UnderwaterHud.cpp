@@ -24,7 +24,7 @@ ui::Element Gauge(const Theme& theme) {
     const float height = kGaugeTop - kGaugeFloor;
     return ui::Group("Gauge")
         .Anchor({0, 0.5f}, {0.5f, 0.5f})
-        .At(200, -10)
+        .At(270, -10)
         .Size(160, 760)
         .Add(ui::Panel("Track", {c.ink.WithAlpha(0.75f), std::nullopt, 34, 4, c.panelBorder})
                  .At(0, kGaugeMiddle)

@@ -190,8 +190,7 @@ void HookSetter::OnPhysicsStep() {
 }
 
 void HookSetter::StopCameraMove() {
-    if (mainCamera) Tween::KillAll(*mainCamera);
-    tween.Pause();
+    if (mainCamera) Tween::PauseAll(*mainCamera);
     isMoving = false;
     if (mainCamera) mainCamera->SetEulerAngles({25, 90, 0});
 }

@@ -8,6 +8,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/MeshRenderers.h"
+#include "platform/tween/Tweens.h"
 
 namespace sw {
 
@@ -76,6 +77,10 @@ void TwitchbaitSetter::Select() {
 }
 
 // --- ReelBaitControler ---
+
+void ReelBaitControler::OnCreate() {
+    if (Tweens::Running()) Tweens::Current().Reserve(3125 + 50);
+}
 
 void ReelBaitControler::OnStart() {
     if (twitchBaitSetter) twitchBaitSetter->Select();

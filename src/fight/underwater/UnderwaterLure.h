@@ -107,6 +107,8 @@ public:
     void SetBlendTreeSpeed(float target, float time);
 
 protected:
+    // The check asks for moves at every step: room is made for them at once.
+    void OnCreate() override;
     void OnStart() override;
 
 private:

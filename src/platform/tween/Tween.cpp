@@ -590,6 +590,8 @@ int Tween::KillAll(const Destroyable& target, bool complete) {
     return Tweens::Running() ? Tweens::Current().Kill(&target, {}, complete) : 0;
 }
 
+int Tween::PauseAll(const Destroyable& target) { return Tweens::Running() ? Tweens::Current().Pause(&target) : 0; }
+
 int Tween::Kill(const Destroyable& target, std::string_view property, bool complete) {
     return Tweens::Running() ? Tweens::Current().Kill(&target, property, complete) : 0;
 }

@@ -164,6 +164,8 @@ public:
     static int KillAll(const Destroyable& target, bool complete = false);
     // Only those that drive one property.
     static int Kill(const Destroyable& target, std::string_view property, bool complete = false);
+    // Pauses those that run of their own (not as members of a sequence); Play on a handle goes on.
+    static int PauseAll(const Destroyable& target);
     static bool IsTweening(const Destroyable& target);
 
 protected:
