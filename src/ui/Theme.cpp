@@ -45,7 +45,7 @@ ui::Element HintScreen(std::string name, int sortOrder, LocalizedText title, con
                               .Add(ui::Icon("Icon", hint.icon, {84, 84}).Anchor(Anchor::kCenter)),
                           ui::Label("Text", hint.text, theme.body).Preferred(860, 120).Flexible(1, 0)));
     }
-    card.Add(ui::Group("Space").Flexible(1, 1),
+    card.Add(ui::Group("Space").Preferred(-1, 0).Flexible(1, 1),
              ui::Button("OkButton", std::move(ok), theme.primary).Preferred(-1, 112));
     return ui::Screen(std::move(name), sortOrder)
         .Add(ui::Panel("Dim", {theme.colors.ink.WithAlpha(0.55f), {}, 0}).Fill(), std::move(card));
