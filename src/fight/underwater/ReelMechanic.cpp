@@ -10,35 +10,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/Timer.h"
 #include "platform/ui/Graphic.h"
+#include "ui/framework/Widgets.h"
 
 namespace sw {
-
-// --- ReelInputHandler ---
-
-void ReelInputHandler::OnReelButton(bool pressed) {
-    held = pressed;
-    ReelPlayerInput::OnReelButton.Raise(pressed);
-}
-
-void ReelInputHandler::OnPointerDown(PointerEvent& event) {
-    Selectable::OnPointerDown(event);
-    if (IsInteractable()) OnReelButton(true);
-}
-
-void ReelInputHandler::OnPointerUp(PointerEvent& event) {
-    Selectable::OnPointerUp(event);
-    if (held) OnReelButton(false);
-}
-
-void ReelInputHandler::OnPointerCancel(PointerEvent& event) {
-    Selectable::OnPointerCancel(event);
-    if (held) OnReelButton(false);
-}
-
-void ReelInputHandler::OnDisable() {
-    Selectable::OnDisable();
-    if (held) OnReelButton(false);
-}
 
 // --- ReelMechanic ---
 
@@ -184,7 +158,9 @@ void ReelMechanic::OnPhysicsStep() {
                 }
                 shake = false;
                 SetSpeed(0.1f);
-                if (!isRoutineRunning && IsActiveAndEnabled()) StartRoutine(Glow());
+                if (!isRoutineRunning && IsActiveAndEnabled()) {
+                    StartRoutine(BlinkOnce(glowUI, glowingInterval, isRoutineRunning));
+                }
             }
             if (progressBar) progressBar->UpdateProgressBar(progress);
         }
@@ -243,15 +219,6 @@ void ReelMechanic::OnProgressBarComplete() {
     if (mechanicUI) mechanicUI->SetActive(false);
     if (timerObject) timerObject->SetActive(false);
     OnSkillCheck.Raise();
-}
-
-Routine ReelMechanic::Glow() {
-    isRoutineRunning = true;
-    if (glowUI) glowUI->SetActive(true);
-    co_await WaitSeconds(glowingInterval);
-    if (glowUI) glowUI->SetActive(false);
-    co_await WaitSeconds(glowingInterval);
-    isRoutineRunning = false;
 }
 
 // --- ReelTimer ---

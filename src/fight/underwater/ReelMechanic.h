@@ -21,19 +21,12 @@ struct ReelPlayerInput {
 };
 
 // The reel button: held, it reels.
-class ReelInputHandler : public Selectable {
+class ReelInputHandler : public HoldButton {
 public:
-    void OnReelButton(bool pressed);
-
-    void OnPointerDown(PointerEvent& event) override;
-    void OnPointerUp(PointerEvent& event) override;
-    void OnPointerCancel(PointerEvent& event) override;
+    void OnReelButton(bool pressed) { ReelPlayerInput::OnReelButton.Raise(pressed); }
 
 protected:
-    void OnDisable() override;
-
-private:
-    bool held = false;
+    void OnHold(bool pressed) override { OnReelButton(pressed); }
 };
 
 // The hold-to-reel check before the strike. Holding the reel button turns the handle and lifts a pointer up a
@@ -102,7 +95,6 @@ private:
     void CentreLureByPointer();
     void OnProgressBarComplete();
     void SetSpeed(float speed);
-    Routine Glow();
 };
 
 // The countdown after the fish's first pass: seconds and hundredths, darkening the screen near its end.
