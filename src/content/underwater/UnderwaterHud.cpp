@@ -115,9 +115,10 @@ ui::Element ReelButton(const Theme& theme) {
 
 ui::Element Countdown(const Theme& theme) {
     const Theme::Palette& c = theme.colors;
+    // Above the reel, where the player looks while reeling, clear of the lure.
     return ui::Panel("Countdown", theme.popup)
-        .Anchor(sw::Anchor::kTop, sw::Anchor::kTop)
-        .At(0, -270)
+        .Anchor(sw::Anchor::kBottomRight, sw::Anchor::kBottomRight)
+        .At(-100, 480)
         .Size(340, 96)
         .Active(false)
         .PassTouches()
@@ -130,22 +131,24 @@ ui::Element Countdown(const Theme& theme) {
 
 UnderwaterHud BuildUnderwaterHud(bool deep) {
     const Theme& theme = GetTheme();
-    Object& screen =
-        ui::Screen("UnderwaterUI", 10)
-            .Add(ui::Panel("Vignette",
-                           {kWhite.WithAlpha(deep ? 0.25f : 0.f), std::nullopt, 0, 0, kClear, "underwater/vignette"})
-                     .Fill()
-                     .PassTouches(),
-                 ui::Group("ReelMechanicUI")
-                     .Fill()
-                     .Active(false)
-                     .Add(Gauge(theme), ProgressBar(theme), ReelButton(theme)),
-                 ui::Group("CountdownAnchor").Anchor(sw::Anchor::kTop, sw::Anchor::kTop).At(0, -270).Size(340, 96),
-                 Countdown(theme),
-                 StrikeSlide("JamSlider", "Underwater/STRIKE_HINT")
-                     .Anchor(sw::Anchor::kRight, sw::Anchor::kRight)
-                     .At(-110, 20))
-            .Build();
+    Object& screen = ui::Screen("UnderwaterUI", 10)
+                         .Add(ui::Panel("Vignette", {kWhite.WithAlpha(deep ? 0.25f : 0.f), std::nullopt, 0, 0, kClear,
+                                                     "underwater/vignette"})
+                                  .Fill()
+                                  .PassTouches(),
+                              ui::Group("ReelMechanicUI")
+                                  .Fill()
+                                  .Active(false)
+                                  .Add(Gauge(theme), ProgressBar(theme), ReelButton(theme)),
+                              ui::Group("CountdownAnchor")
+                                  .Anchor(sw::Anchor::kBottomRight, sw::Anchor::kBottomRight)
+                                  .At(-100, 480)
+                                  .Size(340, 96),
+                              Countdown(theme),
+                              StrikeSlide("JamSlider", "Underwater/STRIKE_HINT")
+                                  .Anchor(sw::Anchor::kRight, sw::Anchor::kRight)
+                                  .At(-110, 20))
+                         .Build();
 
     UnderwaterHud hud;
     Object& mechanicUI = *screen.FindChild("ReelMechanicUI");
