@@ -83,6 +83,12 @@ WaterColours ColoursOf(const Lighting& light, const Depth& depth, bool night) {
     colours.water = Blend(light.shallowWater, light.deepWater, depth.deep ? 0.65f : 0.35f).Shaded(dark);
     colours.deepWater = light.deepWater.Shaded(dark * 0.6f);
     colours.light = Blend(light.shallowWater, kWhite, 0.55f).Shaded(night ? 0.6f : 1.f);
+    if (night) {
+        // The moon lights the water blue.
+        const Color moonlit = Rgb(0x2C5A8C);
+        colours.water = Blend(colours.water, moonlit.Shaded(dark), 0.45f);
+        colours.light = Blend(colours.light, Rgb(0x9CC4F0), 0.5f);
+    }
     colours.bed = Blend(light.lakeBed, light.sand, depth.deep ? 0.1f : 0.35f);
     colours.weed = Blend(Blend(light.reed, light.grass, 0.5f), kWhite, 0.15f);
     colours.rock = light.rock;
