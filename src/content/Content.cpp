@@ -2,14 +2,20 @@
 
 #include "content/boats/BoatContent.h"
 #include "content/boot/StartupScene.h"
+#include "content/chests/ChestsContent.h"
+#include "content/equipment/EquipmentContent.h"
+#include "content/fasttap/FastTapContent.h"
 #include "content/fight/FightContent.h"
 #include "content/fishing/FishingContent.h"
 #include "content/hud/HudContent.h"
 #include "content/level/LevelBuilder.h"
 #include "content/menu/MenuContent.h"
 #include "content/models/Models.h"
+#include "content/progress/ProgressContent.h"
 #include "content/screens/FlowScreens.h"
+#include "content/shop/ShopContent.h"
 #include "content/showcase/EngineShowcase.h"
+#include "content/social/SocialContent.h"
 #include "content/sound/GameSounds.h"
 #include "content/underwater/UnderwaterContent.h"
 #include "content/worldmap/WorldMapContent.h"
@@ -30,11 +36,17 @@ void RegisterAll() {
     RegisterFishingContent();
     RegisterFightContent();
     RegisterUnderwaterContent();
+    RegisterFastTapContent();
     RegisterFlowScreens();
     RegisterHudContent();
+    RegisterEquipmentContent();
     RegisterBoatContent();
     RegisterMenuContent();
     RegisterWorldMapContent();
+    RegisterChestsContent();
+    RegisterProgressContent();
+    RegisterShopContent();
+    RegisterSocialContent();
 }
 
 void ConnectServices() { LevelBuilder::ConnectDownloads(); }

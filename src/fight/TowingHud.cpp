@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "fight/FastTapEvents.h"
 #include "fight/TowingMechanic.h"
+#include "fight/fasttap/FastTapMechanic.h"
 #include "fishing/input/PlayerInput.h"
 #include "platform/scene/Engine.h"
 #include "platform/strings/StringTables.h"

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/data/FishingDataSO.h"
-#include "fight/FastTapEvents.h"
 #include "fight/TowingMechanic.h"
 #include "fight/TowingScene.h"
 #include "fight/TowingTuning.h"
+#include "fight/fasttap/FastTapMechanic.h"
 #include "fishing/input/PlayerInput.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/render/Drawable.h"

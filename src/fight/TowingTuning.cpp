@@ -4,6 +4,7 @@
 
 #include "core/data/FishSO.h"
 #include "core/data/PlayerSO.h"
+#include "fight/fasttap/FastTapTuning.h"
 
 namespace sw {
 
@@ -54,6 +55,7 @@ namespace FightData {
 void RegisterKinds(DataLibrary& library) {
     library.RegisterKind<TowingFishDependentDataSetSO>("fight/towing-fish");
     library.RegisterKind<TowingPlayerDependentDataSetSO>("fight/towing-player");
+    FastTapData::RegisterKinds(library);
 }
 }  // namespace FightData
 

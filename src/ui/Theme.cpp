@@ -25,30 +25,31 @@ ui::Element DialogCard(Vec2 size, Sprite icon, LocalizedText title, LocalizedTex
                  .Add(std::move(safeChoice), std::move(mainAction)));
 }
 
-ui::Element HintScreen(std::string name, int sortOrder, LocalizedText title, const std::vector<HintLine>& hints,
-                       LocalizedText ok) {
+ui::Element TutorialCard(ui::Element heading, float headingHeight, std::vector<TutorialLine> lines, LocalizedText ok) {
     const Theme& theme = GetTheme();
-    ui::Element card =
-        ui::Panel("Card", theme.popup)
-            .Anchor(Anchor::kCenter)
-            .Size(1160, 820)
-            .Column(theme.spacing, 48)
-            .Expand()
-            .Add(
-                ui::Label("Title", std::move(title), theme.title).Preferred(-1, 80).Align(HorizontalAlignment::Center));
-    for (const HintLine& hint : hints) {
-        card.Add(ui::Group(hint.name)
-                     .Preferred(-1, 130)
+    constexpr float kPadding = 48, kLine = 130, kBadge = 120, kIcon = 84, kWidth = 1160;
+    const float okHeight = theme.primary.size.y;
+    const auto count = static_cast<float>(lines.size());
+    const float height = 2 * kPadding + headingHeight + count * kLine + okHeight + (count + 1) * theme.spacing;
+    ui::Element card = ui::Panel("Card", theme.popup)
+                           .Anchor(Anchor::kCenter)
+                           .Size(kWidth, height)
+                           .Column(theme.spacing, kPadding)
+                           .Expand();
+    card.Add(std::move(heading.Preferred(-1, headingHeight)));
+    for (TutorialLine& line : lines) {
+        card.Add(ui::Group(std::move(line.name))
+                     .Preferred(-1, kLine)
                      .Row(28, 0, Anchor::kLeft)
                      .Add(ui::Panel("Badge", theme.card)
-                              .Preferred(120, 120)
-                              .Add(ui::Icon("Icon", hint.icon, {84, 84}).Anchor(Anchor::kCenter)),
-                          ui::Label("Text", hint.text, theme.body).Preferred(860, 120).Flexible(1, 0)));
+                              .Preferred(kBadge, kBadge)
+                              .Add(ui::Icon("Icon", std::move(line.icon), {kIcon, kIcon}).Anchor(Anchor::kCenter)),
+                          ui::Label("Text", std::move(line.text), theme.body)
+                              .Preferred(kWidth - 2 * kPadding - kBadge - 28, kBadge)
+                              .Flexible(1, 0)));
     }
-    card.Add(ui::Group("Space").Preferred(-1, 0).Flexible(1, 1),
-             ui::Button("OkButton", std::move(ok), theme.primary).Preferred(-1, 112));
-    return ui::Screen(std::move(name), sortOrder)
-        .Add(ui::Panel("Dim", {theme.colors.ink.WithAlpha(0.55f), {}, 0}).Fill(), std::move(card));
+    card.Add(ui::Button("OkButton", std::move(ok), theme.primary).Preferred(-1, okHeight));
+    return card;
 }
 
 }  // namespace sw

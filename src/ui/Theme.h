@@ -65,14 +65,15 @@ const Theme& GetTheme();
 ui::Element DialogCard(Vec2 size, Sprite icon, LocalizedText title, LocalizedText text, ui::Element safeChoice,
                        ui::Element mainAction);
 
-// A screen of hints over a dimmed view: a card with a title, a row for each hint (an icon on a badge and a line of
-// text) and the button that closes it, "Card/OkButton".
-struct HintLine {
+// A line of a tutorial card: a badge with an icon, and the words beside it.
+struct TutorialLine {
     std::string name;
     Sprite icon;
     LocalizedText text;
 };
-ui::Element HintScreen(std::string name, int sortOrder, LocalizedText title, const std::vector<HintLine>& hints,
-                       LocalizedText ok);
+
+// The card of a tutorial, to lie centred over a dimmed level: a heading as tall as given, its lines one under the
+// other, and "OkButton" with the words of `ok` below them. The card is as tall as what it holds.
+ui::Element TutorialCard(ui::Element heading, float headingHeight, std::vector<TutorialLine> lines, LocalizedText ok);
 
 }  // namespace sw

@@ -137,6 +137,10 @@ TEST_F(SceneSingleton, ReportsTwoAndMakesNoneOnceTheGameQuits) {
     engine.Quit();
     EXPECT_EQ(Counter::instance(), nullptr) << "though the instance still lives";
     EXPECT_NE(Keeper::instance(), nullptr) << "a type without a live instance at the quit";
+
+    // A game started afterwards in the same process, as the next one a test plays, has its managers again.
+    Engine next;
+    EXPECT_NE(Counter::instance(), nullptr);
 }
 
 // --- App services ---

@@ -11,17 +11,22 @@
 #include "core/data/PlayerSO.h"
 #include "fight/TowingMechanic.h"
 #include "fight/TowingTuning.h"
+#include "platform/assets/AssetCatalog.h"
 #include "platform/data/DataLibrary.h"
+#include "platform/strings/StringTables.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Interface.h"
 #include "services/AnalyticsController.h"
 
 namespace sw {
 
-// Keeps the fishing results that the tow reports.
+// Keeps the fishing results that the tow reports, and the fast taps' hit points.
 struct ResultsListener : IAnalyticsListener {
     std::vector<std::string> results;
+    std::vector<std::pair<int, int>> fastTaps;  // hit points at the start and at the end
     void OnFishingStart(int, std::string, int, float) override {}
     void OnFishingEnd(int, std::string result, std::string, int, float) override { results.push_back(result); }
-    void OnFastTapResult(int, int) override {}
+    void OnFastTapResult(int start, int end) override { fastTaps.emplace_back(start, end); }
     void OnPlayerLevelUp(int) override {}
     void OnLicenseBought(std::string, bool) override {}
 };
@@ -83,6 +88,31 @@ struct TowingTest : GameDataFixture {
             Steps(1);
         }
         return false;
+    }
+};
+
+// A tow with the game's interface and templates at hand: the interface at the reference size with its tweens and
+// string tables, and an asset catalog. The tow a test makes goes at its end.
+struct TowingContentTest : TowingTest {
+    Interface interface;
+    Tweens tweens{engine};
+    StringTables strings{AssetsDirectory() / "strings"};
+    std::unique_ptr<AssetCatalog> catalog;
+    TowingMechanic* tow = nullptr;
+
+    void SetUp() override {
+        TowingTest::SetUp();
+        engine.AddModule(interface);
+        interface.SetScreenSize({1920, 1080});
+        strings.Load();
+        catalog = std::make_unique<AssetCatalog>(engine, folder.Path() / "cache");
+        tuning->weightRangeTowingFishSpeed.Clear();
+    }
+    void TearDown() override {
+        if (tow) engine.Destroy(tow->GetObject());
+        Frames(1);
+        catalog.reset();
+        engine.RemoveModule(interface);
     }
 };
 

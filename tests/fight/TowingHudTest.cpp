@@ -16,29 +16,13 @@ namespace {
 
 // A tow held still (no swings, the clock stopped unless a test runs it) with a bare HUD root under it, for the
 // widgets one by one; and the game's own HUD template, for how its pieces are drawn.
-struct TowingHud : TowingTest {
-    Interface interface;
-    Tweens tweens{engine};
-    StringTables strings{AssetsDirectory() / "strings"};
-    std::unique_ptr<AssetCatalog> catalog;
-    TowingMechanic* tow = nullptr;
+struct TowingHud : TowingContentTest {
     Object* hud = nullptr;
 
     void SetUp() override {
-        TowingTest::SetUp();
-        engine.AddModule(interface);
-        interface.SetScreenSize({1920, 1080});
-        strings.Load();
-        catalog = std::make_unique<AssetCatalog>(engine, folder.Path() / "cache");
+        TowingContentTest::SetUp();
         content::RegisterFightContent();
-        tuning->weightRangeTowingFishSpeed.Clear();
         hub->fishTowingData.maxFishDistance = 100;
-    }
-    void TearDown() override {
-        if (tow) engine.Destroy(tow->GetObject());
-        Frames(1);
-        catalog.reset();
-        engine.RemoveModule(interface);
     }
     // The tow and the HUD's root; widgets added under the root find both.
     void StartTow() {

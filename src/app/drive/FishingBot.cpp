@@ -4,6 +4,7 @@
 
 #include "app/drive/Driver.h"
 #include "core/data/FishingDataSO.h"
+#include "fight/fasttap/FastTapMechanic.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Interface.h"
@@ -21,12 +22,13 @@ public:
         float weightKg = 0;
     };
     std::optional<End> last;
+    std::optional<std::pair<int, int>> fastTap;  // the leaping fish's hit points at the start and the end
 
     void OnFishingStart(int, std::string, int, float) override {}
     void OnFishingEnd(int, std::string fishingResult, std::string, int fishId, float fishWeight) override {
         last = End{std::move(fishingResult), fishId, fishWeight};
     }
-    void OnFastTapResult(int, int) override {}
+    void OnFastTapResult(int start, int end) override { fastTap.emplace(start, end); }
     void OnPlayerLevelUp(int) override {}
     void OnLicenseBought(std::string, bool) override {}
 };
@@ -80,12 +82,18 @@ void FishingBot::Tap(const Rect& at) {
     driver.Step(kFrame);
 }
 
-nlohmann::ordered_json FishingBot::Play(FishingMethod method) {
+nlohmann::ordered_json FishingBot::Play(FishingMethod method, int maxTaps) {
     ChooseMethod(method);
+    tapsAllowed = maxTaps;
+    taps = 0;
+    float secondsWon = 0;
+    const Subscription won =
+        FastTapMechanic::OnAddTimeReward.Subscribe([&secondsWon](float seconds) { secondsWon += seconds; });
     // A notice or an advert may lie over the cast button for a moment, as it does for a player.
     driver.StepUntil([&] { return CurrentState() == FishingState::Idle && Control("CastButton"); }, 8,
                      "the angler to stand idle before castable water");
     recorder->last.reset();
+    recorder->fastTap.reset();
     Cast();
 
     // The float lies on the water until a fish takes it and the strike slider shows, or the fish gets away.
@@ -104,7 +112,14 @@ nlohmann::ordered_json FishingBot::Play(FishingMethod method) {
     const FishingEndRecorder::End& end = *recorder->last;
     if (end.result == "SUCCESS")
         driver.StepUntil([&] { return Control("ContinueButton").has_value(); }, 20, "the catch panel");
-    return {{"result", end.result}, {"fishId", end.fishId}, {"weightKg", end.weightKg}};
+    nlohmann::ordered_json answer{{"result", end.result}, {"fishId", end.fishId}, {"weightKg", end.weightKg}};
+    if (recorder->fastTap) {
+        answer["fastTap"] = {{"fishStartHp", recorder->fastTap->first},
+                             {"fishEndHp", recorder->fastTap->second},
+                             {"taps", taps},
+                             {"secondsWon", secondsWon}};
+    }
+    return answer;
 }
 
 void FishingBot::ChooseMethod(FishingMethod method) {
@@ -202,6 +217,11 @@ void FishingBot::Tow() {
     };
     for (double waited = 0; !recorder->last; waited += kFrame) {
         if (waited > 300) throw std::runtime_error("The tow did not end in five minutes");
+        if (CurrentState() == FishingState::FastTap) {
+            hold(0);
+            TapFast();
+            continue;
+        }
         const std::optional<Rect> track = Placed(hud, "Gauge/Track");
         const std::optional<Rect> marker = Placed(hud, "Gauge/Track/Marker");
         if (track && marker) {
@@ -215,6 +235,27 @@ void FishingBot::Tow() {
     }
     hold(0);
     Input().TouchUp(kReelFinger);
+}
+
+void FishingBot::TapFast() {
+    // About seven taps a second: a press of a frame, a release, and a few frames before the next.
+    constexpr int kTapFrames = 8;
+    driver.StepUntil(
+        [&] {
+            if (CurrentState() != FishingState::FastTap || recorder->last) return true;
+            if (const std::optional<Rect> ok = Control("OkButton")) {
+                Tap(*ok);
+            } else if (const std::optional<Rect> button = Control("FastTapButton");
+                       button && (tapsAllowed < 0 || taps < tapsAllowed)) {
+                Tap(*button);
+                ++taps;
+                driver.Step(kFrame * (kTapFrames - 2));
+            } else {
+                driver.Step(kFrame);
+            }
+            return false;
+        },
+        30, "the fast tap to end");
 }
 
 }  // namespace sw

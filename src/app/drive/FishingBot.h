@@ -17,15 +17,18 @@ class FishingEndRecorder;
 // Plays one fishing attempt as an attentive player would, by touches alone and from what the screen shows: it casts,
 // waits for the bite (with a spinning rod, reels the lure in the gauge's zone under water until the fish strikes),
 // slides to strike, keeps the towed fish in the green by holding the side against its pull, and stops at the catch
-// panel or at the loss. It answers with the attempt's end as analytics heard it.
+// panel or at the loss. When the fish leaps, it reads the tutorial and taps as a quick thumb does. It answers with the
+// attempt's end as analytics heard it.
 class FishingBot {
 public:
     explicit FishingBot(Driver& driver);
     ~FishingBot();
 
     // One attempt from an idle angler who can cast: "result" ("SUCCESS", "FLOAT_FAIL", "TOWING_FAIL", ...), "fishId",
-    // "weightKg". Throws when the angler cannot cast or the attempt does not end in time.
-    nlohmann::ordered_json Play(FishingMethod method);
+    // "weightKg", and when the fish leapt, "fastTap": the fish's hit points at its start and end ("fishStartHp",
+    // "fishEndHp"), the "taps" made and the "secondsWon". At most `maxTaps` taps go to a leap, when it is not below 0.
+    // Throws when the angler cannot cast or the attempt does not end in time.
+    nlohmann::ordered_json Play(FishingMethod method, int maxTaps = -1);
 
 private:
     // A control on screen, by the end of its path, when it is shown and can be tapped.
@@ -41,9 +44,13 @@ private:
     void Reel();
     void Strike(const Rect& slider);
     void Tow();
+    // The fast tap, from its countdown until the tow goes on.
+    void TapFast();
 
     Driver& driver;
     std::shared_ptr<FishingEndRecorder> recorder;
+    int tapsAllowed = -1;  // of a leap; any number when below 0
+    int taps = 0;
 };
 
 }  // namespace sw

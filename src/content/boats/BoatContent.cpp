@@ -14,7 +14,9 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Kit.h"
+#include "screens/hud/HudControls.h"
 #include "ui/Theme.h"
+#include "ui/framework/ShowHide.h"
 #include "world/CameraManager.h"
 #include "world/Joystick.h"
 #include "world/WaterDetection.h"
@@ -104,7 +106,7 @@ Object& BuildDriveControls(Object& hud, Ref<Joystick>& stick) {
 }
 
 // The boarding point at a jetty's end: the moored boat, the trigger that shows its controls, and the controls.
-Object& BuildBoardingPoint(const Pier& pier, BoatSwitching& switching, int index) {
+Object& BuildBoardingPoint(const Pier& pier, BoatSwitching& switching, FishingDataSO* hub, int index) {
     Engine& engine = Engine::Current();
     Object& point = engine.CreateObject(fmt::format("BoatEntrance{}", index + 1), pier.object);
     point.SetLocalPosition({0, 0, pier.length / 2 - 2});
@@ -133,13 +135,21 @@ Object& BuildBoardingPoint(const Pier& pier, BoatSwitching& switching, int index
         ui::Screen("Canvas", 6)
             .Add(ui::Group("Boarding")
                      .Anchor(Anchor::kBottom, Anchor::kBottom)
-                     .At(0, 420)
+                     .At(0, 48)
                      .Size(kRound * 3 + 48, kRound)
                      .Row(24, 0, Anchor::kRight)
+                     .With<CanvasGroup>()
+                     .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) { fade.KeepObjectWhileHidden(); })
                      .Add(RoundControl("JettyShop", "hud/shop"), RoundControl("JettyEquipment", "hud/equipment"),
                           RoundControl("BoardButton", "boats/board")))
             .Active(false)
             .Build(&point);
+    // Like the other controls that would leave an attempt, the boat's hide while one runs.
+    Object& boarding = *canvas.FindChild("Boarding");
+    auto& outside = boarding.AddComponent<UI_StatesAnimationsGroupManager>();
+    outside.fishingDataSO = hub;
+    outside.shownStates = UI_StatesAnimationsGroupManager::OutsideAttempt();
+    outside.animations = {boarding.GetComponent<UI_CanvasGroupShowHide>()};
     detection.canvas = canvas;
     entrance.Listen(FindIn<Button>(canvas, "JettyShop")->onClick, [&entrance] { entrance.OnCurrencyButton(); });
     entrance.Listen(FindIn<Button>(canvas, "JettyEquipment")->onClick, [&entrance] { entrance.OnEquipmentButton(); });
@@ -285,7 +295,7 @@ void FurnishBoats(LevelScene& level) {
     parking.boatController = controller;
     controller.wayPointManager = parking;
     for (std::size_t i = 0; i < piers.size(); ++i) {
-        Object& point = BuildBoardingPoint(piers[i], switching, static_cast<int>(i));
+        Object& point = BuildBoardingPoint(piers[i], switching, hub, static_cast<int>(i));
         switching.entrances.push_back(point.GetComponent<BoatEntrance>());
         parking.boatEntranceList.push_back(point);
         parking.waypoints.push_back(BuildWaypoint(root, piers[i], static_cast<int>(i)));

@@ -1,5 +1,6 @@
 #include "content/fight/FightContent.h"
 
+#include "content/chests/ChestsContent.h"
 #include "core/data/ChestsDataSO.h"
 #include "core/data/FishSO.h"
 #include "core/data/FishingDataSO.h"
@@ -275,8 +276,12 @@ Object& BuildTowingHud(Object* parent) {
         }
         find("PenaltyGlow")->AddComponent<HighlightFishPenaltyImage>();
         find("Gauge")->AddComponent<TowingTimePenaltyPunchReactor>().punchScale = {0.06f, 0.12f, 0};
-        find("Gauge")->AddComponent<CanvasGroup>();
-        find("Gauge")->AddComponent<FastTapDisappearCanvasGroup>();
+        // The band and its title step aside for the fast tap, whose bars take their place; the clock stays in view
+        // to show the seconds that the taps win.
+        for (const char* piece : {"Title", "Track"}) {
+            find(piece)->AddComponent<CanvasGroup>();
+            find(piece)->AddComponent<FastTapDisappearCanvasGroup>();
+        }
         auto& pop = find("Gauge")->AddComponent<FishPositionRangesHourglassPop>();
         pop.leftRangeRect = find("LeftEdge");
         pop.rightRangeRect = find("RightEdge");
@@ -313,7 +318,7 @@ Object& BuildTowingHud(Object* parent) {
         leftBlink.helperImage = image("RightHint");
         auto& rightBlink = find("RightButton")->AddComponent<TowingRightDirectionArrowUIHelper>();
         rightBlink.helperImage = image("LeftHint");
-        for (const char* button : {"LeftButton", "RightButton"}) {
+        for (const char* button : {"LeftButton", "RightButton", "ReelButton"}) {
             find(button)->AddComponent<FastTapDisappearScale>();
         }
         Object& leftIcon = *find("LeftButton")->FindChild("Icon");
@@ -363,12 +368,17 @@ Object& BuildDistanceBonusPop(Object* parent) {
 
 // The towing tutorial: what the green zone is and what the three buttons do, over a dimmed level.
 Object& BuildTowingTutorial(Object* parent) {
-    Object& screen = HintScreen("UI_TowingTutorial", 30, "Fight/TUTORIAL_TITLE",
-                                {{"Zone", "fight/fish", "Fight/TUTORIAL_ZONE"},
-                                 {"Sides", "fight/arrow-left", "Fight/TUTORIAL_SIDES"},
-                                 {"Reel", "fight/reel", "Fight/TUTORIAL_REEL"}},
-                                "Fight/TUTORIAL_OK")
-                         .Build(parent);
+    const Theme& theme = GetTheme();
+    Object& screen =
+        ui::Screen("UI_TowingTutorial", 30)
+            .Add(ui::Panel("Dim", {theme.colors.ink.WithAlpha(0.55f), {}, 0}).Fill(),
+                 TutorialCard(
+                     ui::Label("Title", "Fight/TUTORIAL_TITLE", theme.title).Align(HorizontalAlignment::Center), 80,
+                     {{"Zone", "fight/fish", "Fight/TUTORIAL_ZONE"},
+                      {"Sides", "fight/arrow-left", "Fight/TUTORIAL_SIDES"},
+                      {"Reel", "fight/reel", "Fight/TUTORIAL_REEL"}},
+                     "Fight/TUTORIAL_OK"))
+            .Build(parent);
     Engine::Current().Instantiate([&] {
         screen.AddComponent<UI_TowingTutorial>().okButton = screen.FindDescendant("OkButton")->GetComponent<Button>();
     });
@@ -418,8 +428,8 @@ Object& BuildChestReceived(Object* parent) {
                          .Add(ui::Panel("Dim", {theme.colors.ink.WithAlpha(0.55f), {}, 0}).Fill(),
                               ui::Panel("Card", theme.popup)
                                   .Anchor(sw::Anchor::kCenter)
-                                  .Size(720, 700)
-                                  .Column(theme.spacing, 48)
+                                  .Size(720, 760)
+                                  .Column(20, 48)
                                   .Expand()
                                   .Add(ui::Label("Title", "Catch/CHEST_FULL", theme.title)
                                            .Preferred(-1, 80)
@@ -427,8 +437,8 @@ Object& BuildChestReceived(Object* parent) {
                                        ui::Literal("ChestName", "", theme.heading)
                                            .Preferred(-1, 60)
                                            .Align(HorizontalAlignment::Center),
-                                       ui::Icon("ChestImage", "chests/common/open", {240, 240}).Preferred(-1, 240),
-                                       ui::Group("Space").Flexible(1, 1),
+                                       ui::Icon("ChestImage", "chests/common/glow", {200, 200}).Preferred(-1, 200),
+                                       ui::Group("Space").Preferred(-1, 0).Flexible(1, 1),
                                        ui::Button("StartOpen", "Catch/START_OPENING", theme.primary).Preferred(-1, 112),
                                        ui::Button("Later", "Catch/LATER", theme.secondary).Preferred(-1, 104)))
                          .Build(parent);
@@ -439,6 +449,7 @@ Object& BuildChestReceived(Object* parent) {
         popup.chestName = screen.FindDescendant("ChestName")->GetComponent<Text>();
         popup.startOpenButton = screen.FindDescendant("StartOpen")->GetComponent<Button>();
         popup.laterButton = screen.FindDescendant("Later")->GetComponent<Button>();
+        popup.tabToShowOnChestOpen = ChestsTab();
     });
     return screen;
 }

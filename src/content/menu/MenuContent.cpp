@@ -5,11 +5,15 @@
 
 #include "boot/ScenesManager.h"
 #include "content/boot/StartupScene.h"
+#include "content/equipment/EquipmentContent.h"
 #include "content/screens/Descendants.h"
+#include "content/shop/ShopContent.h"
+#include "content/social/SocialContent.h"
 #include "content/worldmap/WorldMapContent.h"
 #include "core/data/CompetitionsDataSO.h"
 #include "core/data/FishingDataSO.h"
 #include "core/data/MapSO.h"
+#include "core/data/PlayerAvatarSO.h"
 #include "core/data/PlayerSO.h"
 #include "core/util/TextLinksController.h"
 #include "economy/PlayerBalancesManager.h"
@@ -20,6 +24,7 @@
 #include "screens/fishinfo/FishInfo.h"
 #include "screens/licence/UI_License.h"
 #include "screens/menu/UI_MainMenu.h"
+#include "screens/profile/UI_Avatars.h"
 #include "screens/settings/Settings.h"
 #include "ui/Theme.h"
 #include "ui/framework/PropertyTweens.h"
@@ -77,9 +82,7 @@ NavigationTabGroupSO Area(const std::string& area, const char* icon, std::vector
             tabs.push_back(Tab(AssetReference{"menu/" + area}, icon, "Menu/" + label));
             continue;
         }
-        std::string label = page;
-        std::ranges::transform(label, label.begin(), [](char c) { return std::toupper(c); });
-        tabs.push_back(Tab(AssetReference{"menu/" + area + "/" + page}, icon, "Menu/TAB_" + label));
+        tabs.push_back(AreaTab(area, page, icon));
     }
     return Group(std::move(tabs), state);
 }
@@ -101,16 +104,31 @@ Object& NavigationBarTemplate(Object* parent) {
                           fade.destroyOnHide = true;
                       })
                       .Add(ui::Panel("Backdrop", {theme.colors.ink, theme.colors.panel}).Fill(),
-                           ui::Panel("Strip", {theme.colors.panel, theme.colors.ink})
+                           ui::Panel("StripBack", {theme.colors.panel, theme.colors.ink})
                                .Stretch({0, 1}, {1, 1})
                                .Pivot({0.5f, 1})
+                               .Height(136),
+                           // The tabs scroll by finger and stop short of the close button.
+                           ui::Group("Strip")
+                               .Stretch({0, 1}, {1, 1})
+                               .Pivot({0, 1})
                                .Height(136)
+                               .Then([](Object& strip) { strip.AddComponent<Image>().color = kClear; })
                                .Clip()
+                               .With<ScrollRect>([](ScrollRect& scroll) {
+                                   scroll.horizontal = true;
+                                   scroll.vertical = false;
+                               })
                                .Add(ui::Group("Content")
                                         .Stretch({0, 0}, {0, 1})
                                         .Pivot({0, 0.5f})
                                         .Row(12, 16, Anchor::kLeft)
-                                        .Add(ui::Group("Overlay").Preferred(0, 10))),
+                                        .Add(ui::Group("Overlay").Preferred(0, 10)))
+                               .Finally([](Object& strip) {
+                                   strip.GetComponent<RectTransform>()->SetOffsets({0, -136}, {-144, 0});
+                                   strip.GetComponent<ScrollRect>()->content =
+                                       strip.FindChild("Content")->GetComponent<RectTransform>();
+                               }),
                            ui::IconButton("Close", "screens/close", theme.round)
                                .Anchor(Anchor::kTopRight, Anchor::kTopRight)
                                .At(-16, -12))
@@ -121,7 +139,11 @@ Object& NavigationBarTemplate(Object* parent) {
     navigation.content = FindIn<RectTransform>(bar, "Content");
     navigation.contentLayoutGroup = FindIn<LinearLayout>(bar, "Content");
     navigation.overlayRect = FindIn<RectTransform>(bar, "Overlay");
-    navigation.playerPanelStateOverlayWidthDictionary = {{UI_PlayerPanel::PlayerPanelState::FULL, 0}};
+    navigation.scrollRect = FindIn<ScrollRect>(bar, "Strip");
+    // How much of the strip's right end the player's panel covers in each of its states.
+    navigation.playerPanelStateOverlayWidthDictionary = {{UI_PlayerPanel::PlayerPanelState::FULL, 1140},
+                                                         {UI_PlayerPanel::PlayerPanelState::SHOP, 580},
+                                                         {UI_PlayerPanel::PlayerPanelState::CURRENCY, 580}};
     navigation.Listen(FindIn<Button>(bar, "Close")->onClick, [&navigation] { navigation.OnBackAction(); });
     return bar;
 }
@@ -131,19 +153,28 @@ ui::Element Page(std::string name) {
     return ui::Group(std::move(name)).Fill().Add(ui::Group("Body").Fill(48, 40, 48, 170));
 }
 
+// A part of the player's panel: hidden over a tab bar, it lets the bar's tabs be tapped through it.
+void KeptWhileHidden(UI_CanvasGroupShowHide& fade) { fade.KeepObjectWhileHidden(); }
+
 // --- Settings ---
 
 ui::Element Choice(std::string name, LocalizedText label) {
     const Theme& theme = GetTheme();
-    return ui::Button(std::move(name), std::move(label), theme.secondary).Preferred(220, 96).With<CanvasGroup>();
+    return ui::Button(std::move(name), std::move(label), theme.secondary).Preferred(220, 88).With<CanvasGroup>();
+}
+
+// One of several values: the chosen one lit, the others dimmed.
+ui::Element GroupChoice(std::string name, LocalizedText label) {
+    const Theme& theme = GetTheme();
+    return ui::Button(std::move(name), std::move(label), theme.primary).Preferred(220, 88).With<CanvasGroup>();
 }
 
 ui::Element SettingRow(std::string name, LocalizedText label, std::vector<ui::Element> choices) {
     const Theme& theme = GetTheme();
     return ui::Panel(std::move(name), theme.card)
-        .Preferred(-1, 120)
-        .Row(16, 12, Anchor::kLeft)
-        .Add(ui::Label("Label", std::move(label), theme.heading).Preferred(520, 90))
+        .Preferred(-1, 108)
+        .Row(16, 10, Anchor::kLeft)
+        .Add(ui::Label("Label", std::move(label), theme.heading).Preferred(480, 88))
         .AddAll(std::move(choices));
 }
 
@@ -155,6 +186,7 @@ void WireGroup(Object& row, SettingsGroupController& controller, const std::vect
         button.button = child->GetComponent<Button>();
         button.canvasGroup = child->GetComponent<CanvasGroup>();
         button.argumentValue = values[static_cast<std::size_t>(i++)];
+        button.inactiveAlpha = 0.45f;
         controller.groupButtons.emplace_back(button);
     }
 }
@@ -185,20 +217,21 @@ Object& SettingsPage(Object* parent) {
     Object& body = *page.FindChild("Body");
     ui::Group("Rows")
         .Fill()
-        .Column(14, 0, Anchor::kTop)
+        .Column(12, 0, Anchor::kTop)
         .Expand()
         .Add(yesNo("Sound", "Menu/SOUND", "Menu/ON", "Menu/OFF"), yesNo("Music", "Menu/MUSIC", "Menu/ON", "Menu/OFF"),
              yesNo("Vibrations", "Menu/VIBRATIONS", "Menu/ON", "Menu/OFF"),
              yesNo("WeightUnit", "Menu/WEIGHT_UNIT", "Menu/KG", "Menu/LBS"),
              SettingRow("Quality", "Menu/QUALITY",
-                        {Choice("Q0", "Menu/QUALITY_0"), Choice("Q1", "Menu/QUALITY_1"), Choice("Q2", "Menu/QUALITY_2"),
-                         Choice("Q3", "Menu/QUALITY_3")}),
-             SettingRow("FrameRate", "Menu/FRAME_RATE", {Choice("F30", "Menu/FPS_30"), Choice("F60", "Menu/FPS_60")}),
+                        {GroupChoice("Q0", "Menu/QUALITY_0"), GroupChoice("Q1", "Menu/QUALITY_1"),
+                         GroupChoice("Q2", "Menu/QUALITY_2"), GroupChoice("Q3", "Menu/QUALITY_3")}),
+             SettingRow("FrameRate", "Menu/FRAME_RATE",
+                        {GroupChoice("F30", "Menu/FPS_30"), GroupChoice("F60", "Menu/FPS_60")}),
              ui::Group("Links")
-                 .Preferred(-1, 110)
+                 .Preferred(-1, 104)
                  .Row(24, 0, Anchor::kCenter)
-                 .Add(ui::Button("Rules", "Menu/TERMS", theme.secondary).Preferred(420, 104),
-                      ui::Button("Privacy", "Menu/PRIVACY", theme.secondary).Preferred(420, 104)))
+                 .Add(ui::Button("Rules", "Menu/TERMS", theme.secondary).Preferred(420, 92),
+                      ui::Button("Privacy", "Menu/PRIVACY", theme.secondary).Preferred(420, 92)))
         .Build(&body);
     auto& settings = page.AddComponent<SettingsMainController>();
     auto yesNoController = [&page](const char* name) {
@@ -471,8 +504,12 @@ void BuildMenu(Scene&) {
             .With<UI_ChestsNotificationActivator>()
             .With<UI_FriendsNotificationActivator>()
             .Build();
+    ui::LabelStyle levelBadge = theme.caption;
+    levelBadge.color = theme.colors.textOnAmber;
+    levelBadge.text.bold = true;
+    levelBadge.text.font = "Quicksand";
     Object* panelRoot =
-        &ui::Screen("PlayerPanelCanvas", 50)
+        &ui::Screen("PlayerPanelCanvas", 110)
              .Add(ui::Group("PlayerPanel")
                       .Anchor(Anchor::kTopRight, Anchor::kTopRight)
                       .At(-125, -24)
@@ -482,18 +519,19 @@ void BuildMenu(Scene&) {
                                .Size(520, 104)
                                .With<Button>()
                                .With<CanvasGroup>()
-                               .With<UI_CanvasGroupShowHide>()
-                               .Add(ui::Panel("Level", {theme.colors.amber, theme.colors.amberDark, 40})
+                               .With<UI_CanvasGroupShowHide>(KeptWhileHidden)
+                               .Add(AvatarPortrait("Portrait", 96).Anchor(Anchor::kLeft, Anchor::kLeft).At(6, 0),
+                                    ui::Panel("Level", {theme.colors.amber, theme.colors.amberDark, 22})
                                         .Anchor(Anchor::kLeft, Anchor::kLeft)
-                                        .At(12, 0)
-                                        .Size(80, 80)
-                                        .Add(ui::Literal("Number", "1", theme.heading)
+                                        .At(76, -30)
+                                        .Size(52, 44)
+                                        .Add(ui::Literal("Number", "1", levelBadge)
                                                  .Fill()
                                                  .Align(HorizontalAlignment::Center)),
-                                    ui::Literal("Name", "", theme.body).Fill(110, 40, 20, 8),
+                                    ui::Literal("Name", "", theme.body).Fill(136, 40, 20, 8),
                                     ui::Panel("Progress", {theme.colors.ink, std::nullopt, 10})
                                         .Stretch({0, 0}, {1, 0})
-                                        .Fill(110, 16, 24, 72)
+                                        .Fill(136, 16, 24, 72)
                                         .With<Slider>()
                                         .Add(ui::Panel("Fill", {theme.colors.positive, std::nullopt, 10})
                                                  .Stretch({0, 0}, {0, 1})
@@ -503,7 +541,7 @@ void BuildMenu(Scene&) {
                                .Size(440, 104)
                                .With<Button>()
                                .With<CanvasGroup>()
-                               .With<UI_CanvasGroupShowHide>()
+                               .With<UI_CanvasGroupShowHide>(KeptWhileHidden)
                                .Row(12, 16, Anchor::kLeft)
                                .Add(ui::Icon("GoldIcon", "icons/currencies/gold", {56, 56}).Preferred(56, 56),
                                     ui::Literal("Gold", "0", theme.heading).Preferred(150, 60),
@@ -527,6 +565,12 @@ void BuildMenu(Scene&) {
         panel.nextLevelProgressSlider->fillRect = FindIn<RectTransform>(panelObject, "Fill");
     panel.playerDataPanelAnimations = FindIn<UI_DefaultAnimations>(panelObject, "Player");
     panel.currencyPanelAnimations = FindIn<UI_DefaultAnimations>(panelObject, "Currency");
+    panel.Listen(FindIn<Button>(panelObject, "Player")->onClick, [&panel] { Forget(panel.OnPlayerButton()); });
+    Object& portrait = *panelObject.FindDescendant("Portrait");
+    auto& avatar = portrait.FindChild("Avatar")->AddComponent<UI_AvatarSprite>();
+    avatar.player = panel.player;
+    avatar.playerAvatarSO = &data.Get<PlayerAvatarSO>("avatars");
+    avatar.frameImage = FindIn<Image>(portrait, "Frame");
 
     auto& menu = *screen.GetComponent<UI_MainMenu>();
     menu.fishingDataSO = &fishing;
@@ -534,14 +578,11 @@ void BuildMenu(Scene&) {
     menu.worldMapSO = &data.Get<WorldMapSO>("world-map");
     menu.competitionsData = &data.Get<CompetitionsDataSO>("competitions-data");
     menu.bgImage = FindIn<Image>(screen, "Background");
+    menu.bgImage->cropToFill = true;  // the map's picture keeps its shape on screens wider or narrower than 16:9
     menu.legendaryFishImage = FindIn<Image>(screen, "Legendary");
     menu.settingsTabGroupData = Group({settingsTab}, UI_PlayerPanel::PlayerPanelState::OFF);
-    using State = UI_PlayerPanel::PlayerPanelState;
-    menu.shopTabGroupData = Area(
-        "shop", "menu/shop",
-        {"packs", "currency", "baits", "lures", "rods", "reels", "lines", "hooks", "floats", "boats"}, State::SHOP);
-    menu.equipmentTabGroupData =
-        Area("equipment", "menu/equipment", {"baits", "lures", "rods", "reels", "lines", "hooks", "floats", "boats"});
+    menu.shopTabGroupData = ShopTabGroup();
+    menu.equipmentTabGroupData = EquipmentTabGroup();
     menu.chestsTabGroupData = Area("chests", "menu/chests", {""});
     menu.questsTabGroupData = Area("quests", "menu/quests", {"daily", "weekly"});
     menu.seasonTabGroupData = Area("seasons", "menu/seasons", {"rules", "ranking", "rewards", "fish"});
@@ -612,8 +653,16 @@ void BuildMenu(Scene&) {
 
 }  // namespace
 
+ui::Element MenuPage(std::string name) { return Page(std::move(name)); }
+
 std::shared_ptr<NavigationTabSO> MenuTab(AssetReference page, Sprite icon, LocalizedText label) {
     return Tab(std::move(page), std::move(icon), std::move(label));
+}
+
+std::shared_ptr<NavigationTabSO> AreaTab(const std::string& area, const std::string& page, Sprite icon) {
+    std::string label = page;
+    std::ranges::transform(label, label.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+    return Tab(AssetReference{"menu/" + area + "/" + page}, std::move(icon), "Menu/TAB_" + label);
 }
 
 void RegisterMenuContent() {

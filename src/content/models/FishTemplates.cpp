@@ -6,6 +6,7 @@
 #include "content/models/Models.h"
 #include "core/data/FishSO.h"
 #include "core/data/FishingDataSO.h"
+#include "fight/fasttap/FastTapFish.h"
 #include "fishing/models/CatchPresentation.h"
 #include "fishing/models/FishModels.h"
 #include "platform/animation/Animator.h"
@@ -93,8 +94,8 @@ Object& BuildTemplate(const FishProfile& profile, FishPose pose, const AssetRefe
             break;
         }
         case FishPose::Underwater: root->AddComponent<FishChangeMaterialWetness>().isUnderwater = true; break;
-        case FishPose::InHands:
-        case FishPose::FastTap: break;
+        case FishPose::FastTap: fish.AddComponent<FastTapFishAnimatorController>(); break;
+        case FishPose::InHands: break;
     }
     return *root;
 }

@@ -6,6 +6,7 @@
 #include "core/data/PlayerSO.h"
 #include "economy/levels/LevelingController.h"
 #include "economy/levels/Tutorials.h"
+#include "fight/fasttap/FastTapMechanic.h"
 #include "fight/underwater/UnderwaterCamera.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/data/DataLibrary.h"
@@ -17,13 +18,7 @@
 #include "ui/framework/ShowHide.h"
 
 namespace sw::content {
-namespace {
 
-constexpr const char* kFirstFishKey = "TUTORIAL_FIRST_FISH_SHOWN";
-constexpr const char* kChestsKey = "TUTORIAL_CHESTS_SHOWN";
-constexpr const char* kTowingKey = "TUTORIAL_TOWING_SHOWN";
-
-// A popup that fades in over a scrim, in real time, and goes when it is hidden.
 ui::Element Popup(std::string name, int sortOrder) {
     return ui::Screen(std::move(name), sortOrder)
         .With<CanvasGroup>()
@@ -33,6 +28,12 @@ ui::Element Popup(std::string name, int sortOrder) {
         })
         .Add(ui::Panel("Scrim", GetTheme().scrim).Fill());
 }
+
+namespace {
+
+constexpr const char* kFirstFishKey = "TUTORIAL_FIRST_FISH_SHOWN";
+constexpr const char* kChestsKey = "TUTORIAL_CHESTS_SHOWN";
+constexpr const char* kTowingKey = "TUTORIAL_TOWING_SHOWN";
 
 Object& RewardRow(Object* parent, bool skill) {
     const Theme& theme = GetTheme();
@@ -291,7 +292,8 @@ void FurnishProgress(LevelScene& level) {
 }  // namespace
 
 std::vector<std::string> TutorialKeys() {
-    return {kFirstFishKey, kChestsKey, kTowingKey, UnderwaterCamera::SPINNING_TUTORIAL_KEY};
+    return {kFirstFishKey, kChestsKey, kTowingKey, UnderwaterCamera::SPINNING_TUTORIAL_KEY,
+            FastTapMechanic::FAST_TAP_TUTORIAL_KEY};
 }
 
 void RegisterFlowScreens() {

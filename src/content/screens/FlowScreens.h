@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/AssetKey.h"
+#include "platform/ui/Kit.h"
 
 namespace sw::content {
 
@@ -13,6 +14,9 @@ inline const AssetReference kNotEnoughMoneyPopup{"screens/not-enough-money"};
 inline const AssetReference kFirstFishTutorial{"tutorials/first-fish"};
 inline const AssetReference kChestsTutorial{"tutorials/chests"};
 inline const AssetReference kTowingFailTutorial{"tutorials/towing"};
+
+// A popup that fades in over a scrim, in real time, and goes when it is hidden.
+ui::Element Popup(std::string name, int sortOrder);
 
 // The local keys of every tutorial: a player who has seen them all has them all set.
 std::vector<std::string> TutorialKeys();

@@ -138,6 +138,22 @@ AudioClip FishSplash(std::uint64_t seed) {
     return Finish(out, 0.7f);
 }
 
+// The hooked fish bursting out of the water: a rush of spray as it climbs, and drops raining off it.
+AudioClip FishLeap(std::uint64_t seed) {
+    Noise noise(seed);
+    Buffer out = Splash(noise, 0.8f);
+    MixInto(out, Whoosh(noise, 0.35, 900, 4200), 0, 0.45f);
+    return Finish(out, 0.75f);
+}
+
+// The leaping fish falling back: a heavy slap of water and a deep plop.
+AudioClip FishFall(std::uint64_t seed) {
+    Noise noise(seed);
+    Buffer out = Splash(noise, 1);
+    MixInto(out, Chirp(160, 60, 0.22, 0.08), Frames(0.015), 0.7f);
+    return Finish(out, 0.8f);
+}
+
 AudioClip Nibble(std::uint64_t seed) {
     Noise noise(seed);
     Buffer out(Frames(0.3));
@@ -230,6 +246,20 @@ AudioClip Reel(std::uint64_t seed) {
 AudioClip TowPress(std::uint64_t seed) {
     Noise noise(seed);
     return Finish(Tick(noise, {0.09, 310, 0.002, 0.018, 0.8f, 1800, 0.45f, 0.0008, 0.004}), 0.22f);
+}
+
+// A tap of the fast tap: a bright, short knock that stays clear when repeated quickly.
+AudioClip FastTapHit(std::uint64_t seed) {
+    Noise noise(seed);
+    return Finish(Tick(noise, {0.07, 620, 0.001, 0.02, 0.9f, 3200, 0.35f, 0.0005, 0.006}), 0.3f);
+}
+
+// The call that starts the fast tap: two quick rising notes.
+AudioClip FastTapGo(std::uint64_t) {
+    Buffer out = Phrase(0.9, {{0, 79, 0.7f}, {0.09, 86, 0.8f}, {0.09, 79, 0.4f}},
+                        [](float hz, double s) { return Marimba(hz, s); });
+    AddReverb(out, 0.2f, 0.4f, 0.3);
+    return Finish(out, 0.5f);
 }
 
 AudioClip LineTension(std::uint64_t seed) {

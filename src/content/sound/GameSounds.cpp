@@ -43,6 +43,10 @@ const std::vector<SoundRecipe>& SoundRecipes() {
         {"underwater/lure", Loop(0.3f), LureWhirr},
         {"underwater/fish-pass", Effect(0.08f), FishPass},
         {"underwater/fish-strike", Effect(0.05f), FishStrike},
+        {"fight/fish-leap", Effect(0.06f), FishLeap},
+        {"fight/fish-fall", Effect(0.06f), FishFall},
+        {"fight/fast-tap-hit", Effect(0.08f), FastTapHit},
+        {"fight/fast-tap-go", Effect(), FastTapGo},
         // Named by the equipment data.
         {"interface/equipment-changed", Effect(0.03f), EquipmentChanged},
         {"boats/rowing-boat/engine", Loop(0.6f), RowingBoat},

@@ -193,12 +193,16 @@ UnderwaterHud BuildUnderwaterHud(bool deep) {
 }
 
 Object& BuildSpinningTutorial(Object* parent) {
-    Object& screen = HintScreen("UI_SpinningTutorial", 40, "Underwater/TUTORIAL_TITLE",
-                                {{"Reel", "fight/reel", "Underwater/TUTORIAL_REEL"},
-                                 {"Zone", "underwater/zone", "Underwater/TUTORIAL_ZONE"},
-                                 {"Strike", "fishing/strike", "Underwater/TUTORIAL_STRIKE"}},
-                                "Underwater/TUTORIAL_OK")
-                         .Build(parent);
+    const Theme& theme = GetTheme();
+    Object& screen =
+        ui::Screen("UI_SpinningTutorial", 40)
+            .Add(ui::Panel("Dim", {theme.colors.ink.WithAlpha(0.55f), {}, 0}).Fill(),
+                 TutorialCard(ui::Label("Title", "Underwater/TUTORIAL_TITLE", theme.title).Align(kCentre), 80,
+                              {{"Reel", "fight/reel", "Underwater/TUTORIAL_REEL"},
+                               {"Zone", "underwater/zone", "Underwater/TUTORIAL_ZONE"},
+                               {"Strike", "fishing/strike", "Underwater/TUTORIAL_STRIKE"}},
+                              "Underwater/TUTORIAL_OK"))
+            .Build(parent);
     Engine::Current().Instantiate([&] {
         screen.AddComponent<UI_TowingTutorial>().okButton = screen.FindDescendant("OkButton")->GetComponent<Button>();
     });

@@ -13,7 +13,7 @@ namespace sw {
 // The base of the game's long-lived managers: a component type T that exists at most once, reached from anywhere
 // through instance(). That gives the one found among the active objects of the loaded scenes, or makes one on a new
 // object that outlives scene loads. Once the game has begun to quit, it makes nothing and gives null, so that code
-// running at shutdown cannot bring a manager back.
+// running at shutdown cannot bring a manager back; a game started afterwards in the same process has its own again.
 //
 //     class BackManager : public Singleton<BackManager> { ... };
 //     BackManager::instance()->RegisterObject(*this);
@@ -37,6 +37,8 @@ private:
 template <class T>
 T* Singleton<T>::instance() {
     const std::string typeName = boost::core::demangle(typeid(T).name());
+    // The flag belongs to the game that quit: a new engine has not.
+    if (applicationIsQuitting && !Engine::Current().QuitRequested()) applicationIsQuitting = false;
     if (applicationIsQuitting) {
         Log::Warning(
             "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning "

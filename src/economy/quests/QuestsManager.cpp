@@ -116,9 +116,12 @@ void QuestsManager::LoadQuests(QuestType type) {
     const DateTime expiration = Saves().GetDate(ExpirationKey(type), kEarliestDate);
     if (UtcNow() <= expiration) {
         Quests(type) = Saves().GetRecord<std::vector<QuestSaveModel>>(ListKey(type));
+        OnQuestsChanged.Raise(type);
         return;
     }
+    const bool dropped = Quests(type).has_value();
     Quests(type).reset();
+    if (dropped) OnQuestsChanged.Raise(type);
     // The daily reset clears the different-fish record too, as the weekly one does.
     Saves().Delete(ClaimedKey(type));
     Saves().Delete(DIFFERENT_FISH_WEEKLY_QUEST_METADATA);
@@ -152,6 +155,7 @@ Task<> QuestsManager::QuestsReceivedCallback(QuestType type, QuestsFullInfoModel
     Saves().SetRecord(ListKey(type), quests);
     Saves().SetDate(ExpirationKey(type), questsData.QuestsEndDateUtc);
     ++generation[type == QuestType::Daily ? 0 : 1];
+    OnQuestsChanged.Raise(type);
 }
 
 Task<int> QuestsManager::GenerateQuestSubtype(int questIdentifier) const {
@@ -270,6 +274,7 @@ Task<bool> QuestsManager::ClaimQuest(QuestData questData, QuestType type) {
     RewardsApiService::ClaimReward(rewardId, {}, {});
     if (Saves().Has(UNVISITED_QUEST_INDICATOR)) Saves().Delete(UNVISITED_QUEST_INDICATOR);
     UpdateOnQuestClaimed(type, questData.identifier);
+    OnQuestClaimed.Raise(type, questData.identifier);
     co_return true;
 }
 

@@ -84,6 +84,10 @@ public:
 
     Event<int> OnQuestProgressed;
     Event<int> OnQuestCompleted;
+    // A set was stored (from the save or the server) or dropped (it ended); the screens showing the type rebuild.
+    Event<QuestType> OnQuestsChanged;
+    // A quest's claim was granted and recorded, wherever it was made.
+    Event<QuestType, int> OnQuestClaimed;
 
     // Set by the start-up.
     QuestsLocalDataSO* questsClientsideData = nullptr;

@@ -31,6 +31,14 @@ void Image::Draw(std::vector<InterfaceDraw>& draws, const Rect& screenRect, floa
             const Vec2 size = native * fit;
             draw.rect = Rect::At(screenRect.Center() - size * 0.5f, size);
         }
+    } else if (cropToFill && sprite && type == Type::Simple && screenRect.width > 0 && screenRect.height > 0) {
+        const Vec2 native = GetSpriteSize(sprite);
+        if (native.x > 0 && native.y > 0) {
+            const float ratio = (screenRect.width / screenRect.height) / (native.x / native.y);
+            // Wider than the picture: its top and bottom are cut; narrower: its sides.
+            const Vec2 shown = ratio > 1 ? Vec2{1, 1 / ratio} : Vec2{ratio, 1};
+            draw.uv = {(1 - shown.x) * 0.5f, (1 - shown.y) * 0.5f, shown.x, shown.y};
+        }
     }
     if (type == Type::Filled) {
         const float share = Clamp01(fillAmount);

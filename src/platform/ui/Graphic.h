@@ -41,6 +41,8 @@ public:
     bool fillFromEnd = false;
     // Keeps the picture's proportions inside the rectangle.
     bool preserveAspect = false;
+    // Covers the whole rectangle with the picture in its proportions, cutting off what overhangs at two sides.
+    bool cropToFill = false;
     // Nine-slice borders, in the picture's pixels, and the canvas units that one of those takes.
     Vec4 slices{0};
     float slicePixelsPerUnit = 1;

@@ -4,12 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "common/Log.h"
 #include "core/data/ChestsDataSO.h"
 #include "economy/chests/ChestOpenManager.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/async/Scheduler.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Kit.h"
+#include "screens/menu/NavigationBar.h"
 
 namespace sw {
 
@@ -53,13 +55,23 @@ void UI_WinPanelItemBonuses::Initialize(const std::vector<PartType>& sources, bo
 // --- The chest ---
 
 void UI_WinPanelChest::ProcessChestStateData(const ChestStateData& data) {
-    requiredFishes = data.chestRequiredFishes;
+    caughtFishes = data.chestFishes;
+    UpdateFishesRequired(data.chestRequiredFishes);
     if (chestImage && chestsData) chestImage->SetSprite(chestsData->GetChestSprite(chestFishType, data));
-    ProcessFishUpdateData(data.chestFishes);
 }
 
-void UI_WinPanelChest::ProcessFishUpdateData(int chestFishes) {
-    if (fishesText) fishesText->SetText(fmt::format("{}/{}", chestFishes, requiredFishes));
+void UI_WinPanelChest::UpdateFishesCaught(int fishesCaughtCount) {
+    caughtFishes = fishesCaughtCount;
+    Show();
+}
+
+void UI_WinPanelChest::UpdateFishesRequired(int fishesRequiredCount) {
+    requiredFishes = fishesRequiredCount;
+    Show();
+}
+
+void UI_WinPanelChest::Show() const {
+    if (fishesText) fishesText->SetText(fmt::format("{}/{}", caughtFishes, requiredFishes));
 }
 
 Task<bool> UI_ChestReceived::OpenChestReceivedPopup(int chestId, ChestOpenManager& chests) {
@@ -72,7 +84,7 @@ Task<bool> UI_ChestReceived::OpenChestReceivedPopup(int chestId, ChestOpenManage
 Task<bool> UI_ChestReceived::Run(int chestId, ChestOpenManager& chests) {
     const auto type = static_cast<FishType>(chestId);
     if (chestsData) {
-        if (chestImage) chestImage->SetSprite(chestsData->GetChestSprite(type, ChestState::ReadyToOpen));
+        if (chestImage) chestImage->SetSprite(chestsData->GetChestSprite(type, ChestState::Opening));
         if (chestName) chestName->SetText(chestsData->GetChestName(type));
     }
     enum class Answer { None, Open, Later };
@@ -80,11 +92,25 @@ Task<bool> UI_ChestReceived::Run(int chestId, ChestOpenManager& chests) {
     if (startOpenButton) Listen(startOpenButton->onClick, [answer] { *answer = Answer::Open; });
     if (laterButton) Listen(laterButton->onClick, [answer] { *answer = Answer::Later; });
     Ref<UI_ChestReceived> self = *this;
-    co_await WaitUntil([answer, self] { return *answer != Answer::None || !self; });
+    while (true) {
+        co_await WaitUntil([answer, self] { return *answer != Answer::None || !self; });
+        if (!self || *answer == Answer::Later) break;
+        try {
+            co_await chests.StartOpen(chestId);
+        } catch (const std::exception& error) {
+            // The chest stays full: the player may try again or leave it for later.
+            Log::Exception(error);
+            *answer = Answer::None;
+            continue;
+        }
+        if (tabToShowOnChestOpen) {
+            co_await NavigationBar::ShowMenuNavigationBar({tabToShowOnChestOpen},
+                                                          UI_PlayerPanel::PlayerPanelState::CURRENCY, 0, false, 0);
+        }
+        break;
+    }
     if (self) Engine::Current().Destroy(self->GetObject());
-    if (*answer != Answer::Open) co_return false;
-    co_await chests.StartOpen(chestId);
-    co_return true;
+    co_return *answer == Answer::Open;
 }
 
 }  // namespace sw

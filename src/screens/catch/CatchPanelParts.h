@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "common/AssetKey.h"
@@ -18,6 +19,7 @@ namespace sw {
 
 class ChestOpenManager;
 class ChestsDataSO;
+class NavigationTabSO;
 
 // The panel's background picture of each rarity.
 struct FishKindBgSprite {
@@ -69,25 +71,32 @@ public:
     Ref<Image> chestImage;
     Ref<Text> fishesText;
 
+    int GetChestId() const { return static_cast<int>(chestFishType); }
     void ProcessChestStateData(const ChestStateData& data);
-    void ProcessFishUpdateData(int chestFishes);
+    void ProcessFishUpdateData(int chestFishes) { UpdateFishesCaught(chestFishes); }
+    void UpdateFishesCaught(int fishesCaughtCount);
+    void UpdateFishesRequired(int fishesRequiredCount);
 
 private:
+    void Show() const;
+    int caughtFishes = 0;
     int requiredFishes = 0;
 };
 
-// The popup of a full chest: the chest, its name, and a button that starts opening it.
+// The popup of a full chest: the chest, its name, and a button that starts opening it and shows the chests page.
 class UI_ChestReceived : public Component {
 public:
-    static constexpr const char* kTemplate = "fishing/chest-received";
+    static constexpr const char* kTemplate = "ChestUnlockedUI";
 
     Ref<Image> chestImage;
     Ref<Text> chestName;
     Ref<Button> startOpenButton;
     Ref<Button> laterButton;
     const ChestsDataSO* chestsData = nullptr;
+    std::shared_ptr<NavigationTabSO> tabToShowOnChestOpen;  // the chests page
 
     // Opens the popup of the chest and completes when it is closed: true when the player started opening the chest.
+    // An opening that the backend refuses leaves the popup open.
     static Task<bool> OpenChestReceivedPopup(int chestId, ChestOpenManager& chests);
 
 private:

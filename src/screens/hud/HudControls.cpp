@@ -274,6 +274,8 @@ void UI_StatesAnimationsGroupManager::Follow(FishingState state, bool instant) {
 
 void UI_StatesAnimationsGroupManager::OnEnable() {
     if (!fishingDataSO) return;
+    // A panel switched on later, as a jetty's controls are, starts out matching the state.
+    Follow(fishingDataSO->fishingStateData.GetFishingState(), true);
     ListenWhileEnabled(fishingDataSO->fishingStateData.fishingStateDelegate,
                        [this](FishingState, FishingState now) { Follow(now, false); });
 }

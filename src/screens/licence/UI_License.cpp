@@ -11,6 +11,7 @@
 #include "services/AnalyticsController.h"
 #include "services/RemoteConfigManager.h"
 #include "ui/framework/ShowHide.h"
+#include "ui/framework/Widgets.h"
 
 namespace sw {
 
@@ -141,16 +142,7 @@ void UI_License::OnCreate() {
     Forget(LoadNotEnoughMoney());
 }
 
-Task<> UI_License::LoadNotEnoughMoney() {
-    const auto keep = KeepAlive();
-    if (!AssetCatalog::IsRegistered(notEnoughMoneyAsset)) co_return;
-    AssetHandle loaded = co_await AssetCatalog::Current().Load(notEnoughMoneyAsset);
-    if (IsDestroyed()) {
-        AssetCatalog::Current().Release(loaded);
-        co_return;
-    }
-    notEnoughMoneyHandle = loaded;
-}
+Task<> UI_License::LoadNotEnoughMoney() { return LoadForLater(*this, notEnoughMoneyAsset, notEnoughMoneyHandle); }
 
 void UI_License::OnStart() {
     const RemoteConfigManager* config = RemoteConfigManager::instance.Get();

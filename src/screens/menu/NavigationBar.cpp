@@ -298,12 +298,19 @@ void NavigationBar::SpawnButtons() {
         navigationTabButtons.emplace_back(*button);
         button->InitializeButton(*this, static_cast<int>(i), tab, i == 0);
     }
+    // The room that the player's panel covers lies after the last tab, so that every tab can scroll out from under it.
+    if (overlayRect) overlayRect->GetObject().SetAsLastSibling();
 }
 
 void NavigationBar::SetContentSize() {
     if (!content) return;
     float width = overlayRect ? overlayRect->GetSizeDelta().x : 0;
     for (const auto& button : navigationTabButtons) width += button ? button->ButtonWidth() : 0;
+    // The row's margins and gaps too, or the last tab could never scroll fully into view.
+    if (contentLayoutGroup && !navigationTabButtons.empty()) {
+        width += contentLayoutGroup->padding.left + contentLayoutGroup->padding.right +
+                 contentLayoutGroup->spacing * static_cast<float>(navigationTabButtons.size());
+    }
     content->SetWidth(width);
 }
 
@@ -323,7 +330,13 @@ void NavigationBar::SetPlayerPanelState(UI_PlayerPanel::PlayerPanelState state) 
     UI_PlayerPanel* panel = Panel();
     playerPanelStateOnEnter = panel ? panel->GetPanelState() : state;
     if (panel) panel->SetPanelState(state);
-    if (overlayRect) overlayRect->SetWidth(OverlayWidth(state));
+    if (!overlayRect) return;
+    overlayRect->SetWidth(OverlayWidth(state));
+    // The strip's length counts the covered room.
+    if (!navigationTabButtons.empty()) {
+        SetContentSize();
+        SetScrollState();
+    }
 }
 
 void NavigationBar::OnNavigationTabButton(int buttonId, bool onCreate) {

@@ -95,6 +95,12 @@ public:
     void OnShowCompleted() override;
     void OnHideCompleted() override;
 
+    // Keeps the object active while hidden, and lets touches through it then.
+    void KeepObjectWhileHidden() {
+        hideProperties = {true, false, false, false};
+        showProperties = {true, true, true, false};
+    }
+
 protected:
     void OnCreate() override;
 };

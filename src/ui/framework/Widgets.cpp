@@ -119,6 +119,17 @@ void UI_ButtonUnlocker::UpdateButtonState(int level) {
     if (!locked) levelGained.Reset();
 }
 
+Task<> LoadForLater(Component& owner, AssetReference key, AssetHandle& handle) {
+    const auto keep = owner.KeepAlive();
+    if (!AssetCatalog::IsRegistered(key)) co_return;
+    AssetHandle loaded = co_await AssetCatalog::Current().Load(key);
+    if (owner.IsDestroyed()) {
+        AssetCatalog::Current().Release(loaded);
+        co_return;
+    }
+    handle = loaded;
+}
+
 void LayoutRebuilderInvoker::InvokeLayoutRebuild(RectTransform&) {
     if (Interface::Exists()) Interface::Current().RebuildLayout();
 }

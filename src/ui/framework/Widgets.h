@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/AssetKey.h"
+#include "platform/assets/AssetCatalog.h"
 #include "platform/async/Task.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
@@ -104,6 +105,11 @@ private:
     Task<> ReadLevel();
     Subscription levelGained;
 };
+
+// Loads a template that a component makes later, such as the popup of a refused purchase, and keeps its handle in the
+// component's field while the component lives: a key that is not registered stays unloaded, and a load that ends
+// after the component has gone is released. The component stays in memory until the load ends.
+Task<> LoadForLater(Component& owner, AssetReference key, AssetHandle& handle);
 
 // Lays an element out at once, for code that reads sizes it has just changed.
 class LayoutRebuilderInvoker : public Component {

@@ -100,6 +100,38 @@ TEST_F(Layout, ACanvasInsideAnotherIsScaledAndDrawnInItsTurnFadedByTheGroupsAbov
     EXPECT_EQ(draws[1].rect, (Rect{380, 220, 200, 100}));
 }
 
+// A picture of 200 by 100 in boxes of other shapes: fitted whole inside, or covering the box with the rest cut off.
+TEST_F(Layout, APictureKeepsItsProportionsFittedOrCropped) {
+    SetSpriteSizeProvider([](const Sprite&) { return Vec2{200, 100}; });
+    struct Case {
+        Vec2 box;
+        bool crop;
+        Rect rect, uv;
+    };
+    const Case cases[] = {
+        {{400, 400}, false, {760, 440, 400, 200}, {0, 0, 1, 1}},
+        {{400, 400}, true, {760, 340, 400, 400}, {0.25f, 0, 0.5f, 1}},
+        {{800, 100}, true, {560, 490, 800, 100}, {0, 0.375f, 1, 0.25f}},
+        {{200, 100}, true, {860, 490, 200, 100}, {0, 0, 1, 1}},
+    };
+    for (const Case& test : cases) {
+        Object& screen = ui::Screen("Screen", 1)
+                             .Add(ui::Group("Box").Anchor(Anchor::kCenter).Size(test.box.x, test.box.y).Picture("p"))
+                             .Build();
+        Image& picture = *engine.Find("Box")->GetComponent<Image>();
+        picture.preserveAspect = !test.crop;
+        picture.cropToFill = test.crop;
+        interface.RebuildLayout();
+        interface.Render();
+        ASSERT_EQ(interface.GetDraws().size(), 1u);
+        EXPECT_EQ(interface.GetDraws()[0].rect, test.rect) << test.box.x << "x" << test.box.y;
+        EXPECT_EQ(interface.GetDraws()[0].uv, test.uv) << test.box.x << "x" << test.box.y;
+        engine.Destroy(screen);
+        Frame();
+    }
+    SetSpriteSizeProvider(nullptr);
+}
+
 using Touch = InterfaceFixture;
 
 TEST_F(Touch, ATapReachesTheTopmostButtonUnlessAGroupTurnsItOff) {

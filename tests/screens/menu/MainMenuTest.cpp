@@ -188,8 +188,7 @@ TEST_F(MainMenu, AnEmptyFishListShowsAnEmptyPage) {
     Run("step 0.2");
 }
 
-// Fails: a reloaded menu does not show its saved badges yet.
-TEST_F(MainMenu, DISABLED_TheBadgesShowWhatIsNewAndGoWhenVisited) {
+TEST_F(MainMenu, TheBadgesShowWhatIsNewAndGoWhenVisited) {
     Saves().SetBool(UI_QuestsNotificationActivator::UNVISITED_QUEST_KEY, true);
     Saves().SetBool(UI_ChestsNotificationActivator::chestKeyNotification, true);
     Saves().SetBool(UI_MainMenu::MAP_BUTTON_HIGHLIGHT_SAVE_KEY, true);
@@ -204,6 +203,11 @@ TEST_F(MainMenu, DISABLED_TheBadgesShowWhatIsNewAndGoWhenVisited) {
     for (const char* button : {"Buttons/Quests", "Buttons/Chests", "Buttons/WorldMap"}) {
         Tap(button);
         Run("step 1");
+        // An area with pages opens its bar over the menu: closed again before the next button.
+        if (NavigationBar::currentBar) {
+            Run("back");
+            Run("step 1");
+        }
     }
     EXPECT_FALSE(badge("Quests"));
     EXPECT_FALSE(badge("Chests"));
