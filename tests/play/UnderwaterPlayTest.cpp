@@ -171,6 +171,21 @@ TEST_F(UnderWater, ASpinningCastLandsAFishAtBothDepths) {
     }
 }
 
+TEST_F(UnderWater, AFishHookedUnderWaterCanLeapIntoTheFastTapOnTheTowAbove) {
+    StandAt(kShallowPoint, WaterDepth::Shallow);
+    // Only some fish leap, at their time of day: the bot fishes on until one does.
+    nlohmann::ordered_json leapt;
+    for (int attempt = 0; attempt < 8 && leapt.is_null(); ++attempt) {
+        const auto answer = Run("fish spin");
+        if (answer.contains("fastTap")) leapt = answer;
+        if (answer["result"] == "SUCCESS") Tap("ContinueButton");
+        Run("settle");
+    }
+    ASSERT_FALSE(leapt.is_null()) << "no spun fish leapt";
+    EXPECT_GT(leapt["fastTap"]["taps"].get<int>(), 0);
+    ExpectTheLevelPlays();
+}
+
 TEST_F(UnderWater, ACountdownRunOutLosesTheFishAtTheReel) {
     StandAt(kShallowPoint, WaterDepth::Shallow);
     Dive();
