@@ -80,7 +80,8 @@ Canvas* RectTransform::GetCanvas() const { return GetObject().GetComponentInPare
 Rect RectTransform::GetCanvasRect() const {
     // A turned element keeps its own size about its turned centre: drawing turns it by its angle.
     const Vec2 centre = Vec2(canvasMatrix * glm::vec3(rect.Center(), 1));
-    const Vec2 size = rect.Size() * Vec2{glm::length(Vec2(canvasMatrix[0])), glm::length(Vec2(canvasMatrix[1]))};
+    const Vec2 size =
+        glm::abs(rect.Size()) * Vec2{glm::length(Vec2(canvasMatrix[0])), glm::length(Vec2(canvasMatrix[1]))};
     return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
 }
 
