@@ -5,6 +5,7 @@
 
 #include "boot/ScenesManager.h"
 #include "content/boot/StartupScene.h"
+#include "content/competitions/CompetitionsContent.h"
 #include "content/equipment/EquipmentContent.h"
 #include "content/screens/Descendants.h"
 #include "content/shop/ShopContent.h"
@@ -73,7 +74,7 @@ NavigationTabGroupSO Group(std::vector<std::shared_ptr<NavigationTabSO>> tabs, U
 // "Menu/TAB_PAGE" (a single page is "menu/AREA" under the area's own label). A tab whose page is not registered stays
 // out of the bar, and an area with none opens nothing.
 NavigationTabGroupSO Area(const std::string& area, const char* icon, std::vector<std::string> pages,
-                          UI_PlayerPanel::PlayerPanelState state = UI_PlayerPanel::PlayerPanelState::FULL) {
+                          UI_PlayerPanel::PlayerPanelState state = UI_PlayerPanel::PlayerPanelState::CURRENCY) {
     std::vector<std::shared_ptr<NavigationTabSO>> tabs;
     for (const std::string& page : pages) {
         if (page.empty()) {
@@ -277,7 +278,9 @@ ui::Element ConditionTile(std::string name) {
                  ui::Literal("Unknown", "?", theme.title).Fill().Align(HorizontalAlignment::Center)));
 }
 
-Object& MapFishPage(Object* parent) {
+}  // namespace
+
+Object& FishInfoPages(Object* parent) {
     const Theme& theme = GetTheme();
     Object& page = Page("MapFishPage").Build(parent);
     Object& body = *page.FindChild("Body");
@@ -364,9 +367,16 @@ Object& MapFishPage(Object* parent) {
     };
     list.activePointer = dot(true);
     list.inactivePointer = dot(false);
+    return page;
+}
+
+namespace {
+
+Object& MapFishPage(Object* parent) {
+    Object& page = FishInfoPages(parent);
     auto& mapFish = page.AddComponent<UI_MapFishInfo>();
     mapFish.fishingDataSO = &Data().Get<FishingDataSO>("fishing-data");
-    mapFish.fishListHandler = list;
+    mapFish.fishListHandler = page.GetComponent<UI_FishListHandler>();
     return page;
 }
 
@@ -585,7 +595,7 @@ void BuildMenu(Scene&) {
     menu.equipmentTabGroupData = EquipmentTabGroup();
     menu.chestsTabGroupData = Area("chests", "menu/chests", {""});
     menu.questsTabGroupData = Area("quests", "menu/quests", {"daily", "weekly"});
-    menu.seasonTabGroupData = Area("seasons", "menu/seasons", {"rules", "ranking", "rewards", "fish"});
+    menu.seasonTabGroupData = Area("seasons", "menu/seasons", {"ranking", "rewards", "fish"});
     menu.friendsTabGroupData = Area("friends", "menu/friends", {""});
     menu.worldMapTabGroupData =
         Group({Tab(kWorldMapPage, "menu/world-map", "Menu/WORLD_MAP")}, UI_PlayerPanel::PlayerPanelState::CURRENCY);
@@ -646,6 +656,7 @@ void BuildMenu(Scene&) {
     auto& pulse = FindIn<RectTransform>(screen, "Play")->GetObject().AddComponent<UI_Rect_PunchScale>();
     pulse.AddStep(Vec3{0.06f}, 0.5f, 0.4f).vibrato = 4;
     pulse.Listen(pulse.OnStartEvent, [&pulse] { pulse.CallAnimation(0); });
+    AddCompetitionsToMenu(screen);
     // The volume manager outlives the menu: on an object of its own, so that the menu's screen is not kept with it.
     Engine::Current().CreateObject("SoundVolumeManager").AddComponent<SoundVolumeManager>();
     PlaySceneMusic("music/menu");

@@ -180,8 +180,10 @@ Vec2 ScrollRect::Overshoot(Vec2 contentPosition) const {
     if (!view || !inner) return Vec2{0};
     const Vec2 shift = contentPosition - inner->GetAnchoredPosition();
     const Vec2 local = Vec2(inner->GetObject().GetLocalPosition()) + shift;
-    const Vec2 low = local + inner->GetRect().Min();
-    const Vec2 high = local + inner->GetRect().Max();
+    // A scaled content takes the room of its scaled size.
+    const Vec2 scale = Vec2(inner->GetObject().GetLocalScale());
+    const Vec2 low = local + inner->GetRect().Min() * scale;
+    const Vec2 high = local + inner->GetRect().Max() * scale;
     const Rect& frame = view->GetRect();
     Vec2 offset{0};
     for (int axis = 0; axis < 2; ++axis) {

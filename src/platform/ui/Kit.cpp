@@ -298,29 +298,40 @@ Element IconButton(std::string name, Sprite icon, const ButtonStyle& style, std:
     return button;
 }
 
-Element ScrollList(std::string name, float spacing, float padding) {
+namespace {
+
+// A list that scrolls by finger, its rows laid out in "Content" by the layout given.
+Element Scrolling(std::string name, const std::function<void(Element&)>& layout) {
     Element list(std::move(name));
+    Element content("Content");
+    content.Anchor(sw::Anchor::kTop, sw::Anchor::kTop).Then([](Object& object) {
+        auto& rect = *object.GetComponent<RectTransform>();
+        rect.SetAnchors(sw::Anchor::kTopLeft, sw::Anchor::kTopRight);
+        rect.SetPivot(sw::Anchor::kTop);
+        rect.SetSizeDelta({0, 0});
+    });
+    layout(content);
     list.Then([](Object& object) {
             auto& touchArea = object.AddComponent<Image>();
             touchArea.color = kClear;
         })
         .Clip()
         .With<ScrollRect>([](ScrollRect&) {})
-        .Add(Element("Content")
-                 .Anchor(sw::Anchor::kTop, sw::Anchor::kTop)
-                 .Then([](Object& object) {
-                     auto& rect = *object.GetComponent<RectTransform>();
-                     rect.SetAnchors(sw::Anchor::kTopLeft, sw::Anchor::kTopRight);
-                     rect.SetPivot(sw::Anchor::kTop);
-                     rect.SetSizeDelta({0, 0});
-                 })
-                 .Column(spacing, padding)
-                 .Expand()
-                 .FitContent());
+        .Add(std::move(content.FitContent()));
     list.Finally([](Object& object) {
         object.GetComponent<ScrollRect>()->content = object.FindChild("Content")->GetComponent<RectTransform>();
     });
     return list;
+}
+
+}  // namespace
+
+Element ScrollList(std::string name, float spacing, float padding) {
+    return Scrolling(std::move(name), [=](Element& content) { content.Column(spacing, padding).Expand(); });
+}
+
+Element ScrollGrid(std::string name, Vec2 cell, Vec2 spacing) {
+    return Scrolling(std::move(name), [=](Element& content) { content.Grid(cell, spacing); });
 }
 
 }  // namespace sw::ui

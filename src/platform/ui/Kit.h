@@ -167,5 +167,7 @@ Element Button(std::string name, const LocalizedText& label, const ButtonStyle& 
 Element IconButton(std::string name, Sprite icon, const ButtonStyle& style, std::function<void()> onTap = nullptr);
 // A list that scrolls by finger: its rows go into the element named "Content".
 Element ScrollList(std::string name, float spacing, float padding);
+// The same for cards of one size in rows, as many to a row as fit.
+Element ScrollGrid(std::string name, Vec2 cell, Vec2 spacing);
 
 }  // namespace sw::ui

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Interface.h"
 #include "platform/ui/Kit.h"
+#include "platform/ui/Layout.h"
 
 namespace sw {
 namespace {
@@ -98,6 +99,35 @@ TEST_F(Layout, ACanvasInsideAnotherIsScaledAndDrawnInItsTurnFadedByTheGroupsAbov
     EXPECT_EQ(draws[1].color.b, 1);
     EXPECT_FLOAT_EQ(draws[1].color.a, 0.5f) << "the outer group fades the inner canvas too";
     EXPECT_EQ(draws[1].rect, (Rect{380, 220, 200, 100}));
+}
+
+// Rows taller than their room are scaled down to fit it, evenly, texts with them; with room to spare they keep their
+// size.
+TEST_F(Layout, AnElementTooTallForItsParentIsScaledDownWithItsText) {
+    ui::Screen("Screen")
+        .Add(ui::Group("Room")
+                 .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
+                 .Size(1000, 400)
+                 .Add(ui::Group("Rows")
+                          .Stretch({0, 0}, {0, 1})
+                          .Pivot({0, 0.5f})
+                          .Width(600)
+                          .With<ScaleToFitHeight>([](ScaleToFitHeight& fit) { fit.height = 800; })
+                          .Add(ui::Literal("Label", "Tall", {{.size = 40}})
+                                   .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
+                                   .Size(200, 100))))
+        .Build();
+    interface.RebuildLayout();
+    const auto* rows = engine.Find("Rows")->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(rows->GetSize().y, 800) << "laid out at its own height";
+    EXPECT_EQ(rows->GetScreenRect(), (Rect{0, 0, 300, 400})) << "drawn at half size, filling the room";
+    interface.Render();
+    ASSERT_EQ(interface.GetDraws().size(), 1u);
+    EXPECT_FLOAT_EQ(interface.GetDraws()[0].fontSize, 20) << "its text at half size too";
+
+    engine.Find("Room")->GetComponent<RectTransform>()->SetHeight(900);
+    interface.RebuildLayout();
+    EXPECT_EQ(rows->GetScreenRect(), (Rect{0, 0, 600, 900})) << "with room, it keeps its size and fills its parent";
 }
 
 // A picture of 200 by 100 in boxes of other shapes: fitted whole inside, or covering the box with the rest cut off.
