@@ -95,18 +95,66 @@ void ScenesManager::ActivateLoadedScene() {
     if (lastLoadedScene) lastLoadedScene->AllowActivation();
 }
 
-void TransitionController::OnStart() {
-    Listen(FadeOut, [this] { Fade(0, fadeOutTime, OnFadeOutCompleted); });
-    Listen(FadeIn, [this] { Fade(1, fadeInTime, OnFadeInCompleted); });
-    Fade(1, fadeInTime, OnFadeInCompleted);
+void TransitionDataSO::Validate(const DataCheck& check) const {
+    check.Require(static_cast<bool>(fadeIn), "fadeIn", "must name the fade that covers the screen");
+    check.Require(static_cast<bool>(fadeOut), "fadeOut", "must name the fade that uncovers it");
 }
 
-void TransitionController::Fade(float to, float seconds, Event<>& completed) {
-    if (!curtain) return;
-    // Real time: a fade goes on while the game stands still.
-    InterfaceTweens::Fade(*curtain, to, seconds).SetTimeKind(TimeKind::Real).OnComplete([&completed] {
-        completed.Raise();
+void TransitionController::OnEnable() {
+    ListenWhileEnabled(FadeIn, [this] { StartFadeIn(); });
+    ListenWhileEnabled(FadeOut, [this] { StartFadeOut(); });
+}
+
+void TransitionController::StartFadeIn() {
+    if (!transitionDataSO) return;
+    StartFade(*transitionDataSO->fadeIn, [] {
+        if (OnFadeInCompleted.HasListeners()) OnFadeInCompleted.Raise();
     });
+}
+
+void TransitionController::StartFadeOut() {
+    if (!transitionDataSO) return;
+    StartFade(*transitionDataSO->fadeOut, [] {
+        if (OnFadeOutCompleted.HasListeners()) OnFadeOutCompleted.Raise();
+    });
+}
+
+void TransitionController::StartFade(const SingleTransitionDataSO& transition, std::function<void()> onEndAction) {
+    if (!fadeImage) return;
+    Image& image = *fadeImage;
+    image.color = transition.startColor;
+    Tween::To(
+        image, [&image] { return image.color; }, [&image](Color color) { image.color = color; }, transition.endColor,
+        transition.time)
+        .SetDelay(transition.delay)
+        .SetTimeKind(TimeKind::Real)
+        .SetProperty("color")
+        .Replace()
+        .OnComplete(std::move(onEndAction));
+}
+
+void SlidingPanelAnimation::OnStart() { startPositionX = CurrentX(); }
+
+float SlidingPanelAnimation::CurrentX() const {
+    const auto* rect = GetComponent<RectTransform>();
+    return rect ? rect->GetAnchoredPosition().x : GetObject().GetPosition().x;
+}
+
+void SlidingPanelAnimation::OnButtonClick() {
+    WindowAnimation();
+    isWindowOpened = !isWindowOpened;
+}
+
+void SlidingPanelAnimation::WindowAnimation() {
+    if (anchor) xValue = anchor->GetAnchoredPosition().x;
+    const float target = isWindowOpened ? startPositionX : xValue;
+    auto* rect = GetComponent<RectTransform>();
+    if (!rect) return;
+    Tween::To(
+        *rect, [rect] { return rect->GetAnchoredPosition().x; },
+        [rect](float x) { rect->SetAnchoredPosition({x, rect->GetAnchoredPosition().y}); }, target, animationSpeed)
+        .SetProperty("slideX")
+        .Replace();
 }
 
 ScenesData& ScenesData::Instance() {
@@ -141,6 +189,7 @@ void ScenesData::LoadTransitionScene(std::function<void()> actionOnFadeIn, bool 
 }
 
 void ScenesData::LoadUnderwaterLevelForCurrentLevel(bool activateOnLoaded) {
+    diving = true;
     levelScene = Ref<Scene>(Engine::Current().GetScenes().GetActive());
     LoadTransitionScene([this] { Forget(SwitchToUnderwater()); }, activateOnLoaded);
 }
@@ -181,6 +230,11 @@ Task<> ScenesData::SwitchToUnderwater() {
 }
 
 void ScenesData::ReactivateLevelAndUnloadUnderwater(std::function<void()> onReactivateCustomAction) {
+    if (!diving) {
+        Log::Warning("The way back from under water was asked for again; the first outcome stands");
+        return;
+    }
+    diving = false;
     LoadTransitionScene(
         [this, action = std::move(onReactivateCustomAction)] {
             SceneManager& scenes = Engine::Current().GetScenes();

@@ -51,8 +51,31 @@ private:
     void NoteLevel(const GameSceneSO& scene);
 };
 
+// One colour fade: the fade image takes the start colour at once and turns to the end colour over the time,
+// after the delay.
+class SingleTransitionDataSO : public DataAsset {
+public:
+    Color startColor = kClear;
+    Color endColor = kBlack;
+    float time = 0.4f;  // seconds
+    float delay = 0;    // seconds
+};
+BOOST_DESCRIBE_STRUCT(SingleTransitionDataSO, (DataAsset), (startColor, endColor, time, delay))
+
+// The two fades of a transition: the one that covers the screen and the one that uncovers it.
+class TransitionDataSO : public DataAsset {
+public:
+    DataRef<SingleTransitionDataSO> fadeIn;
+    DataRef<SingleTransitionDataSO> fadeOut;
+
+protected:
+    void Validate(const DataCheck& check) const override;
+};
+BOOST_DESCRIBE_STRUCT(TransitionDataSO, (DataAsset), (fadeIn, fadeOut))
+
 // The colour fade between a level and its underwater scenes, in a small additive scene of its own: it fades in when
-// it starts and out on request. The scene flow and the fade talk only through these four events.
+// it starts and out on request. The scene flow and the fade talk only through these four events. The fades run in
+// real time, so a fade goes on while the game stands still.
 class TransitionController : public Component {
 public:
     static inline Event<> FadeIn;
@@ -60,15 +83,37 @@ public:
     static inline Event<> OnFadeInCompleted;
     static inline Event<> OnFadeOutCompleted;
 
-    Ref<Image> curtain;  // the colour that covers the screen
-    float fadeInTime = 0.35f;
-    float fadeOutTime = 0.45f;
+    DataRef<TransitionDataSO> transitionDataSO;
+    Ref<Image> fadeImage;  // covers the screen
+
+    void StartFadeIn();
+    void StartFadeOut();
+    void StartFade(const SingleTransitionDataSO& transition, std::function<void()> onEndAction);
+
+protected:
+    void OnEnable() override;
+    void OnStart() override { StartFadeIn(); }
+};
+
+// A side panel that slides between where it starts and its anchor, each press of its button the other way. A press
+// during a slide sends it at once towards the new end.
+class SlidingPanelAnimation : public Component {
+public:
+    bool isWindowOpened = false;  // at the anchor
+    float xValue = 0;             // the anchor's x, taken at each press
+    float animationSpeed = 0.3f;  // seconds a slide takes
+    float startPositionX = 0;
+    Ref<RectTransform> anchor;
+
+    virtual void OnButtonClick();
+    void WindowAnimation();
 
 protected:
     void OnStart() override;
 
 private:
-    void Fade(float to, float seconds, Event<>& completed);
+    // Panels are interface elements: x is their anchored x, which their anchor shares.
+    float CurrentX() const;
 };
 
 // The scenes of the way under water and back: the fade scene, and the level whose "ROOT" goes off while the
@@ -77,6 +122,7 @@ private:
 class ScenesData : public DataAsset {
 public:
     DataRef<GameSceneSO> transitionScene;
+    DataRef<TransitionDataSO> transitionDataSO;  // the fades, shared with the fade scene
     DataRef<FishingDataSO> fishingDataSO;
 
     // The one the game uses, wired by the start-up.
@@ -89,8 +135,10 @@ public:
     // step.
     void ActivateLoadedScene(WaterDepth waterDepth);
     // The way back: behind the fade, every root of the level comes back, the underwater scene goes, the level's music
-    // plays, and then the caller's action runs.
+    // plays, and then the caller's action runs. Only the first call of a dive takes the way back; a later one is
+    // ignored, so that one outcome cannot be overtaken by another.
     void ReactivateLevelAndUnloadUnderwater(std::function<void()> onReactivateCustomAction);
+    bool IsUnderwater() const { return diving; }
     // Throws std::invalid_argument for a depth that is neither shallow nor deep.
     static const GameSceneSO& GetUnderwaterSceneByType(const LevelGameSceneSO& level, WaterDepth waterDepth);
     const LevelGameSceneSO& CurrentLevel() const;
@@ -105,8 +153,9 @@ private:
     std::shared_ptr<SceneLoad> transitionHandle;
     Subscription fadeInCompleted;
     Subscription fadeOutCompleted;
+    bool diving = false;  // from the way down to the first way back
 };
-BOOST_DESCRIBE_STRUCT(ScenesData, (DataAsset), (transitionScene, fishingDataSO))
+BOOST_DESCRIBE_STRUCT(ScenesData, (DataAsset), (transitionScene, transitionDataSO, fishingDataSO))
 
 // Loads one scene when it starts, as the single scene.
 class LoadLoadingScene : public Component {

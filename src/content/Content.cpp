@@ -18,6 +18,7 @@
 #include "content/showcase/EngineShowcase.h"
 #include "content/social/SocialContent.h"
 #include "content/sound/GameSounds.h"
+#include "content/underwater/UnderwaterContent.h"
 #include "content/worldmap/WorldMapContent.h"
 
 namespace sw::content {
@@ -35,6 +36,7 @@ void RegisterAll() {
     RegisterModels();  // the angler's arms first: the fishing rig ties its line to their rod
     RegisterFishingContent();
     RegisterFightContent();
+    RegisterUnderwaterContent();
     RegisterFastTapContent();
     RegisterFlowScreens();
     RegisterHudContent();

@@ -292,35 +292,13 @@ void FishPositionRangesHourglassPop::SpawnUnderRangeRect(Ref<Object>& rect) {
 
 // --- Buttons ---
 
-void TowingHoldButton::Raise(bool pressed) {
-    if (held == pressed) return;
-    held = pressed;
+void TowingHoldButton::OnHold(bool pressed) {
     if (pressedLook) pressedLook->SetEnabled(pressed);
     switch (side) {
         case Side::Left: TowingPlayerInput::OnTowLeft.Raise(pressed); break;
         case Side::Right: TowingPlayerInput::OnTowRight.Raise(pressed); break;
         case Side::Reel: TowingPlayerInput::OnTowReel.Raise(pressed); break;
     }
-}
-
-void TowingHoldButton::OnPointerDown(PointerEvent& event) {
-    Selectable::OnPointerDown(event);
-    if (IsInteractable()) Raise(true);
-}
-
-void TowingHoldButton::OnPointerUp(PointerEvent& event) {
-    Selectable::OnPointerUp(event);
-    Raise(false);
-}
-
-void TowingHoldButton::OnPointerCancel(PointerEvent& event) {
-    Selectable::OnPointerCancel(event);
-    Raise(false);
-}
-
-void TowingHoldButton::OnDisable() {
-    Selectable::OnDisable();
-    Raise(false);
 }
 
 void UI_TowingTutorial::OnStart() {

@@ -277,22 +277,14 @@ private:
 };
 
 // A towing button: holding it raises the towing hub's event with true, letting go with false.
-class TowingHoldButton : public Selectable {
+class TowingHoldButton : public HoldButton {
 public:
     enum class Side { Left, Right, Reel };
     Side side = Side::Left;
     Ref<Image> pressedLook;  // shown while held
 
-    void OnPointerDown(PointerEvent& event) override;
-    void OnPointerUp(PointerEvent& event) override;
-    void OnPointerCancel(PointerEvent& event) override;
-
 protected:
-    void OnDisable() override;
-
-private:
-    void Raise(bool pressed);
-    bool held = false;
+    void OnHold(bool pressed) override;
 };
 
 // The towing tutorial's hint screen: it goes when the player has read it.

@@ -83,7 +83,7 @@ void FishingBot::Tap(const Rect& at) {
 }
 
 nlohmann::ordered_json FishingBot::Play(FishingMethod method, int maxTaps) {
-    if (method != FishingMethod::Coarse) throw std::runtime_error("The bot fishes with a float only");
+    ChooseMethod(method);
     tapsAllowed = maxTaps;
     taps = 0;
     float secondsWon = 0;
@@ -98,7 +98,12 @@ nlohmann::ordered_json FishingBot::Play(FishingMethod method, int maxTaps) {
 
     // The float lies on the water until a fish takes it and the strike slider shows, or the fish gets away.
     std::optional<Rect> slider;
-    driver.StepUntil([&] { return recorder->last || (slider = Control("HookSwipe")); }, 120, "a bite");
+    if (method == FishingMethod::Spin) {
+        Reel();
+        driver.StepUntil([&] { return recorder->last || (slider = Control("JamSlider")); }, 10, "the strike");
+    } else {
+        driver.StepUntil([&] { return recorder->last || (slider = Control("HookSwipe")); }, 120, "a bite");
+    }
     if (slider) Strike(*slider);
 
     driver.StepUntil([&] { return recorder->last || CurrentState() == FishingState::Towing; }, 10, "the hook to hold");
@@ -117,6 +122,23 @@ nlohmann::ordered_json FishingBot::Play(FishingMethod method, int maxTaps) {
     return answer;
 }
 
+void FishingBot::ChooseMethod(FishingMethod method) {
+    const auto current = [] { return Data().Get<FishingDataSO>("fishing-data").fishingGeneralData.GetFishingMethod(); };
+    if (current() == method) return;
+    // The rig is changed in the equipment drawer, which the same button opens and closes.
+    const std::optional<Rect> drawer = Control("HUD/EquipmentButton");
+    if (!drawer) throw std::runtime_error("The equipment drawer cannot be opened here");
+    Tap(*drawer);
+    driver.Step(1);
+    const std::optional<Rect> button =
+        Control(method == FishingMethod::Spin ? "Methods/SpinButton" : "Methods/CoarseButton");
+    if (button) Tap(*button);
+    driver.Step(0.3);
+    if (const std::optional<Rect> close = Control("HUD/EquipmentButton")) Tap(*close);
+    driver.Step(1);
+    if (current() != method) throw std::runtime_error("The method asked for cannot be chosen yet");
+}
+
 void FishingBot::Cast() {
     Tap(*Control("CastButton"));
     // A rod with a bonus opens the skill bar first: the second press casts.
@@ -127,6 +149,39 @@ void FishingBot::Cast() {
     driver.StepUntil(
         [] { return CurrentState() != FishingState::Idle && CurrentState() != FishingState::CastingCheck; }, 5,
         "the cast");
+}
+
+void FishingBot::Reel() {
+    const std::string hud = "UnderwaterUI";
+    std::optional<Rect> button;
+    driver.StepUntil(
+        [&] {
+            // The first dive shows how it works: read, then go on.
+            if (const std::optional<Rect> ok = Control("UI_SpinningTutorial/Card/OkButton")) Tap(*ok);
+            return recorder->last || (button = Control("ReelButton"));
+        },
+        20, "the reel check");
+    if (!button) return;
+    bool held = false;
+    const auto hold = [&](bool press) {
+        if (press == held) return;
+        if (press) {
+            Input().TouchDown(kReelFinger, Centre(*button));
+        } else {
+            Input().TouchUp(kReelFinger);
+        }
+        held = press;
+    };
+    for (double waited = 0; !recorder->last && !Control("JamSlider"); waited += kFrame) {
+        if (waited > 120) throw std::runtime_error("The reel check did not end in two minutes");
+        const std::optional<Rect> zone = Placed(hud, "ReelMechanicUI/Gauge/Zone");
+        const std::optional<Rect> pointer = Placed(hud, "ReelMechanicUI/Gauge/Pointer");
+        // Screen y grows downwards: a pointer below the zone's middle needs the reel.
+        if (zone && pointer) hold(Centre(*pointer).y > Centre(*zone).y);
+        if (!zone) hold(false);
+        driver.Step(kFrame);
+    }
+    hold(false);
 }
 
 void FishingBot::Strike(const Rect& slider) {

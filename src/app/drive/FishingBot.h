@@ -15,9 +15,10 @@ class Driver;
 class FishingEndRecorder;
 
 // Plays one fishing attempt as an attentive player would, by touches alone and from what the screen shows: it casts,
-// waits for the bite, slides to strike, keeps the towed fish in the green by holding the side against its pull, and
-// stops at the catch panel or at the loss. When the fish leaps, it reads the tutorial and taps as a quick thumb does.
-// It answers with the attempt's end as analytics heard it.
+// waits for the bite (with a spinning rod, reels the lure in the gauge's zone under water until the fish strikes),
+// slides to strike, keeps the towed fish in the green by holding the side against its pull, and stops at the catch
+// panel or at the loss. When the fish leaps, it reads the tutorial and taps as a quick thumb does. It answers with the
+// attempt's end as analytics heard it.
 class FishingBot {
 public:
     explicit FishingBot(Driver& driver);
@@ -36,7 +37,11 @@ private:
     std::optional<Rect> Placed(const std::string& root, const std::string& path) const;
     void Tap(const Rect& at);
 
+    // Through the equipment drawer, when the rig is of the other method.
+    void ChooseMethod(FishingMethod method);
     void Cast();
+    // Under water: holds the reel while the gauge's pointer lies below the middle of its zone, until the fish strikes.
+    void Reel();
     void Strike(const Rect& slider);
     void Tow();
     // The fast tap, from its countdown until the tow goes on.

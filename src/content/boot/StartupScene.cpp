@@ -109,6 +109,7 @@ void EnsureManagers(DataLibrary& data) {
 
     ScenesData& flow = ScenesData::Instance();
     flow.transitionScene = data.Get<GameSceneSO>("scenes/transition");
+    flow.transitionDataSO = data.Get<TransitionDataSO>("transitions/underwater");
     flow.fishingDataSO = data.Get<FishingDataSO>("fishing-data");
 }
 
@@ -177,10 +178,10 @@ void BuildStartup(Scene&) {
 }
 
 void BuildTransition(Scene&) {
-    Object& screen =
-        ui::Screen("Fade", 1000).Add(ui::Panel("Curtain", {GetTheme().colors.ink}).Fill().Alpha(0)).Build();
+    Object& screen = ui::Screen("Fade", 1000).Add(ui::Panel("Curtain", {kClear}).Fill()).Build();
     auto& fade = screen.AddComponent<TransitionController>();
-    fade.curtain = FindIn<Image>(screen, "Curtain");
+    fade.transitionDataSO = Data().Get<TransitionDataSO>("transitions/underwater");
+    fade.fadeImage = FindIn<Image>(screen, "Curtain");
 }
 
 // The popups of the network watch: a message, and its buttons.

@@ -196,45 +196,49 @@ Ref<OneDirectionalSliderSwipeDetector> BuildFishingHud(Object& hud, FishingDataS
     else
         group.TurnOff(true);
 
-    // The hook swipe: a track to slide the handle up, with a glow that invites it.
-    Ref<OneDirectionalSliderSwipeDetector> detector;
+    // The hook swipe, on the right.
     Object& swipe =
-        ui::Group("HookSwipe")
-            .Anchor(Anchor::kRight, Anchor::kRight)
-            .At(-90, 40)
-            .Size(200, 560)
-            .Active(false)
-            .Add(ui::Panel("Glow", Round(c.amber.WithAlpha(0.3f), std::nullopt, 220)).Fill(-20, -20, -20, -20),
-                 ui::Panel("Track", {c.ink.WithAlpha(0.7f), std::nullopt, 100, 3, c.panelBorder}).Fill(),
-                 ui::Panel("Fill", {c.amber.WithAlpha(0.45f), std::nullopt, 100, 0, kClear}).Fill(),
-                 ui::Icon("Guide", "fishing/strike-guide", {120, 120}).Anchor(Anchor::kCenter).PassTouches(),
-                 ui::Panel("Handle", Round(c.amber, c.amberDark, 180))
-                     .Size(180, 180)
-                     .Add(ui::Icon("Arrow", "fishing/strike", {110, 110}).Anchor(Anchor::kCenter).PassTouches()),
-                 ui::Panel("Hint", {c.ink.WithAlpha(0.7f), std::nullopt, 40, 0, kClear})
-                     .Anchor(Anchor::kLeft, Anchor::kRight)
-                     .At(-30, 0)
-                     .Size(420, 80)
-                     .PassTouches()
-                     .Add(ui::Label("Text", "Fishing/STRIKE_HINT", theme.heading).Fill(16, 4, 16, 4).PassTouches()))
-            .Build(&hud);
-    auto& slider = swipe.AddComponent<SliderOneDirectional>();
-    slider.vertical = true;
-    slider.fillRect = swipe.FindChild("Fill")->GetComponent<RectTransform>();
-    slider.handleRect = swipe.FindChild("Handle")->GetComponent<RectTransform>();
-    slider.targetGraphic = swipe.FindChild("Handle")->GetComponent<Image>();
-    slider.glowUI = swipe.FindChild("Glow");
-    Object& guide = *swipe.FindChild("Guide");
-    auto& rise = guide.AddComponent<SlideGuide>();
-    rise.rect = guide.GetComponent<RectTransform>();
-    rise.image = guide.GetComponent<Image>();
-    rise.slider = slider;
-    rise.from = -150;
-    rise.to = 200;
+        StrikeSlide("HookSwipe", "Fishing/STRIKE_HINT").Anchor(Anchor::kRight, Anchor::kRight).At(-90, 40).Build(&hud);
     auto& watch = swipe.AddComponent<OneDirectionalSliderSwipeDetector>();
-    watch.sliderOneDirectional = slider;
-    detector = watch;
-    return detector;
+    watch.sliderOneDirectional = swipe.GetComponent<SliderOneDirectional>();
+    return watch;
+}
+
+ui::Element StrikeSlide(std::string name, LocalizedText hint) {
+    const Theme& theme = GetTheme();
+    const Theme::Palette& c = theme.colors;
+    // A track to slide the handle up, with a glow that invites it and a guide that shows the way.
+    return ui::Group(std::move(name))
+        .Size(200, 560)
+        .Active(false)
+        .Add(ui::Panel("Glow", Round(c.amber.WithAlpha(0.3f), std::nullopt, 220)).Fill(-20, -20, -20, -20),
+             ui::Panel("Track", {c.ink.WithAlpha(0.7f), std::nullopt, 100, 3, c.panelBorder}).Fill(),
+             ui::Panel("Fill", {c.amber.WithAlpha(0.45f), std::nullopt, 100, 0, kClear}).Fill(),
+             ui::Icon("Guide", "fishing/strike-guide", {120, 120}).Anchor(Anchor::kCenter).PassTouches(),
+             ui::Panel("Handle", Round(c.amber, c.amberDark, 180))
+                 .Size(180, 180)
+                 .Add(ui::Icon("Arrow", "fishing/strike", {110, 110}).Anchor(Anchor::kCenter).PassTouches()),
+             ui::Panel("Hint", {c.ink.WithAlpha(0.7f), std::nullopt, 40, 0, kClear})
+                 .Anchor(Anchor::kLeft, Anchor::kRight)
+                 .At(-30, 0)
+                 .Size(440, 80)
+                 .PassTouches()
+                 .Add(ui::Label("Text", std::move(hint), theme.heading).Fill(16, 4, 16, 4).PassTouches()))
+        .Finally([](Object& swipe) {
+            auto& slider = swipe.AddComponent<SliderOneDirectional>();
+            slider.vertical = true;
+            slider.fillRect = swipe.FindChild("Fill")->GetComponent<RectTransform>();
+            slider.handleRect = swipe.FindChild("Handle")->GetComponent<RectTransform>();
+            slider.targetGraphic = swipe.FindChild("Handle")->GetComponent<Image>();
+            slider.glowUI = swipe.FindChild("Glow");
+            Object& guide = *swipe.FindChild("Guide");
+            auto& rise = guide.AddComponent<SlideGuide>();
+            rise.rect = guide.GetComponent<RectTransform>();
+            rise.image = guide.GetComponent<Image>();
+            rise.slider = slider;
+            rise.from = -150;
+            rise.to = 200;
+        });
 }
 
 Object& BuildFishingNotification(Object* parent) {

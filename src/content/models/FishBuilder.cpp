@@ -414,7 +414,20 @@ std::shared_ptr<AnimatorController> FishBuilder::MakeController(FishPose pose) c
             controller->AddState("Struggle", thrash);
             break;
         }
-        case FishPose::Underwater: controller->AddState("Swim", SpineClip("Swim", 1.1f, Wave(13))); break;
+        case FishPose::Underwater: {
+            // Cruising, the bent-in run of the approach and the snap at the lure; the fish on the line struggles.
+            controller->AddFloat("speed", 1).AddFloat("speedMultiplier", 1);
+            controller->AddState("Swim", SpineClip("Swim", 1.1f, Wave(13))).speedParameter = "speedMultiplier";
+            controller->AddState("midSpeed", SpineClip("midSpeed", 0.75f, Wave(17))).speedParameter = "speedMultiplier";
+            auto attack = SpineClip("attack", 0.45f, Wave(28, 1.0f, 0.35f), false);
+            AddJawTrack(*attack, 30, 0.45f, 1);
+            controller->AddState("attack", attack);
+            controller->AddTransition("attack", "midSpeed", 0.15f).AfterExitTime();
+            auto hooked = SpineClip("dummyAnimation", 0.5f, Wave(24, 0.9f, 0.3f));
+            AddJawTrack(*hooked, 18, 0.5f, 2);
+            controller->AddState("dummyAnimation", hooked);
+            break;
+        }
     }
     return controller;
 }

@@ -7,6 +7,7 @@
 #include "economy/levels/LevelingController.h"
 #include "economy/levels/Tutorials.h"
 #include "fight/fasttap/FastTapMechanic.h"
+#include "fight/underwater/UnderwaterCamera.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/scene/SceneManager.h"
@@ -292,7 +293,8 @@ void FurnishProgress(LevelScene& level) {
 }  // namespace
 
 std::vector<std::string> TutorialKeys() {
-    return {kFirstFishKey, kChestsKey, kTowingKey, FastTapMechanic::FAST_TAP_TUTORIAL_KEY};
+    return {kFirstFishKey, kChestsKey, kTowingKey, UnderwaterCamera::SPINNING_TUTORIAL_KEY,
+            FastTapMechanic::FAST_TAP_TUTORIAL_KEY};
 }
 
 void RegisterFlowScreens() {

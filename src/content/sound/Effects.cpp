@@ -630,4 +630,50 @@ AudioClip AmbienceNight(std::uint64_t seed) {
     return FinishLoop(out, 0.3f);
 }
 
+// The spinner's blade turning under water: a soft flutter at the blade's rate over the low hush of moving water.
+AudioClip LureWhirr(std::uint64_t seed) {
+    Noise noise(seed);
+    const std::size_t frames = Frames(1);
+    Buffer out = LoopNoise(frames, noise, [low = OnePole(260)](float sample) mutable { return low.Low(sample); });
+    for (float& sample : out) sample *= 0.8f;
+    // Fourteen flutters a second, a whole number in the loop so that it joins.
+    for (std::size_t i = 0; i < frames; ++i) {
+        const auto t = static_cast<float>(Seconds(i));
+        const float blade = 0.5f + 0.5f * std::sin(2 * kPi * 14 * t);
+        out[i] += 0.05f * blade * blade * std::sin(2 * kPi * 110 * t);
+    }
+    return FinishLoop(out, 0.22f);
+}
+
+// A fish sweeping past the lure: a muffled rush with the thump of its tail, and a few bubbles.
+AudioClip FishPass(std::uint64_t seed) {
+    Noise noise(seed);
+    Buffer out = ShapedNoise(
+        0.6, 0.9f, noise, [](double t) { return 220 + 520 * std::sin(kPi * std::min(t / 0.6, 1.0)); },
+        [](double t) { return Swell(t, 0.6, 0.18, 0.3); });
+    MixInto(out, Chirp(95, 60, 0.12, 0.05), FrameAt(0.2), 0.5f);
+    for (int bubble = 0; bubble < 4; ++bubble) {
+        MixInto(out, Droplet(noise, 1.6f), FrameAt(noise.Range(0.25f, 0.5f)), noise.Range(0.08f, 0.18f));
+    }
+    return Finish(out, 0.5f);
+}
+
+// The fish takes the lure: a heavy muffled thud, the line's twang, and a burst of bubbles.
+AudioClip FishStrike(std::uint64_t seed) {
+    Noise noise(seed);
+    Buffer out(Frames(0.9));
+    MixInto(out, Chirp(140, 45, 0.25, 0.08), 0, 1);
+    MixInto(out,
+            ShapedNoise(
+                0.3, 0.8f, noise, [](double t) { return 900 * std::exp(-t / 0.1) + 200; },
+                [](double t) { return Strike(t, 0.002, 0.06); }),
+            0, 0.7f);
+    MixInto(out, Pluck(NoteHz(50), 0.5, 0.4f, noise), FrameAt(0.03), 0.25f);
+    for (int bubble = 0; bubble < 9; ++bubble) {
+        MixInto(out, Droplet(noise, 1.3f), FrameAt(noise.Range(0.05f, 0.6f)), noise.Range(0.1f, 0.3f));
+    }
+    AddReverb(out, 0.3f, 0.6f, 0.3);
+    return Finish(out, 0.7f);
+}
+
 }  // namespace sw::content::sound

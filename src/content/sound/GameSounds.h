@@ -69,5 +69,8 @@ AudioClip RowingBoat(std::uint64_t seed);
 AudioClip SkiffMotor(std::uint64_t seed);
 AudioClip CruiserMotor(std::uint64_t seed);
 AudioClip YachtMotor(std::uint64_t seed);
+AudioClip LureWhirr(std::uint64_t seed);
+AudioClip FishPass(std::uint64_t seed);
+AudioClip FishStrike(std::uint64_t seed);
 
 }  // namespace sw::content::sound

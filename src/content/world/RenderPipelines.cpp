@@ -1,5 +1,7 @@
 #include "content/world/RenderPipelines.h"
 
+#include <optional>
+
 #include "content/level/Landform.h"
 #include "platform/scene/Object.h"
 #include "world/FogFeatures.h"
@@ -54,7 +56,76 @@ private:
     }
 };
 
+// Holds the fogs' and the air's settings of the level while a scene under water shows its own.
+class UnderwaterAir : public Component {
+public:
+    void Apply(const Lighting& light);
+
+protected:
+    void OnEnable() override { SetFogsOn(); }
+    void OnDestroy() override;
+
+private:
+    static void SetFogsOn();
+    Environment air;
+    std::optional<GradientFogSettings> gradient;
+    std::optional<fog::AtmosphericFogSettings> atmosphere;
+    std::optional<DistortedAtmosphericFogSettings> shimmer;
+};
+
+void UnderwaterAir::SetFogsOn() {
+    for (const auto& asset : GetGraphicsSettings().renderPipelines) {
+        for (const auto& renderer : asset->renderers) {
+            if (!renderer->rendererFeatures.empty()) renderer->rendererFeatures.front()->SetActive(true);
+        }
+    }
+}
+
+void UnderwaterAir::Apply(const Lighting& light) {
+    Environment& environment = Graphics().GetEnvironment();
+    air = environment;
+    environment.skyTop = light.skyTop;
+    environment.skyHorizon = light.skyHorizon;
+    environment.ground = light.ground;
+    environment.ambientIntensity = light.ambient;
+    environment.fog = {.enabled = false, .color = light.fog, .start = light.fogRange.x, .end = light.fogRange.y};
+    environment.skyMaterial = nullptr;
+    environment.sunDiscSize = 0;
+    if (auto* plain = FogOf<GradientFog>(0)) {
+        gradient = plain->settings;
+        plain->settings = {.StartDistance = light.fogRange.x,
+                           .EndDistance = light.fogRange.y,
+                           .NearColor = light.fog,
+                           .MiddleColor = light.fog,
+                           .FarColor = light.skyHorizon};
+    }
+    if (auto* fog = FogOf<fog::AtmosphericFogRenderFeature>(1)) {
+        atmosphere = fog->settings;
+        SetAtmosphere(fog->settings, light);
+    }
+    if (auto* distorted = FogOf<DistortedAtmosphericFogRenderFeature>(2)) {
+        shimmer = distorted->settings;
+        SetAtmosphere(distorted->settings, light);
+        distorted->settings.disortionPower = 0.004f;  // water wavers more than air
+    }
+    SetFogsOn();
+}
+
+void UnderwaterAir::OnDestroy() {
+    Graphics().GetEnvironment() = air;
+    if (auto* plain = FogOf<GradientFog>(0); plain && gradient) plain->settings = *gradient;
+    if (auto* fog = FogOf<fog::AtmosphericFogRenderFeature>(1); fog && atmosphere) fog->settings = *atmosphere;
+    if (auto* distorted = FogOf<DistortedAtmosphericFogRenderFeature>(2); distorted && shimmer) {
+        distorted->settings = *shimmer;
+    }
+}
+
 }  // namespace
+
+void SetUnderwaterAir(const Lighting& light, Object& holder) {
+    SetUpRenderPipelines();
+    holder.AddComponent<UnderwaterAir>().Apply(light);
+}
 
 void SetUpRenderPipelines() {
     auto& pipelines = GetGraphicsSettings().renderPipelines;

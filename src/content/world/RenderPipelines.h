@@ -14,5 +14,8 @@ struct Lighting;
 void SetUpRenderPipelines();
 // Gives the fogs a level's light, and keeps them on while the level's object is.
 void SetLevelFog(const Lighting& light, Object& level);
+// Gives the fogs and the world's air the light of a scene under water for as long as the holder lives, then puts
+// back those of the level above, which stays loaded meanwhile.
+void SetUnderwaterAir(const Lighting& light, Object& holder);
 
 }  // namespace sw::content

@@ -1,5 +1,6 @@
 #include "core/data/GameData.h"
 
+#include "boot/ScenesManager.h"
 #include "core/data/ChestsDataSO.h"
 #include "core/data/CompetitionsDataSO.h"
 #include "core/data/FishSO.h"
@@ -25,6 +26,8 @@ void RegisterKinds(DataLibrary& library) {
     library.RegisterKind<WorldMapSO>("world-map");
     library.RegisterKind<GameSceneSO>("scenes");
     library.RegisterKind<LevelGameSceneSO>("scenes/levels");
+    library.RegisterKind<TransitionDataSO>("transitions");
+    library.RegisterKind<SingleTransitionDataSO>("transitions/fades");
     library.RegisterKind<CompetitionsDataSO>("competitions-data");
 
     library.RegisterKind<FishingRodSO>("equipment/rods");

@@ -1,5 +1,7 @@
 #include "fishing/input/SliderOneDirectional.h"
 
+#include "ui/framework/Widgets.h"
+
 namespace sw {
 
 void SliderOneDirectional::OnCreate() { ResetSlider(); }
@@ -48,16 +50,7 @@ void SliderOneDirectional::ShowHandle(const Sprite& sprite) {
 }
 
 void SliderOneDirectional::OnUpdate() {
-    if (isEnabled && !isRoutineRunning) StartRoutine(Glow());
-}
-
-Routine SliderOneDirectional::Glow() {
-    isRoutineRunning = true;
-    if (glowUI) glowUI->SetActive(true);
-    co_await WaitSeconds(glowingInterval);
-    if (glowUI) glowUI->SetActive(false);
-    co_await WaitSeconds(glowingInterval);
-    isRoutineRunning = false;
+    if (isEnabled && !isRoutineRunning) StartRoutine(BlinkOnce(glowUI, glowingInterval, isRoutineRunning));
 }
 
 void OneDirectionalSliderSwipeDetector::OnEnable() {

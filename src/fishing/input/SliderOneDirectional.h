@@ -35,7 +35,6 @@ protected:
 private:
     void Release();
     void ShowHandle(const Sprite& sprite);
-    Routine Glow();
     bool pressed = false;
 };
 

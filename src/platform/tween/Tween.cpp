@@ -230,6 +230,32 @@ Tween Tween::LocalMove(Object& object, Vec3 position, float seconds) {
                  "position");
 }
 
+Tween Tween::MoveAxis(Object& object, int axis, float value, float seconds) {
+    const auto at = static_cast<glm::length_t>(axis);
+    return Named(To(
+                     object, [&object, at] { return object.GetPosition()[at]; },
+                     [&object, at](float next) {
+                         Vec3 position = object.GetPosition();
+                         position[at] = next;
+                         object.SetPosition(position);
+                     },
+                     value, seconds),
+                 fmt::format("position.{}", "xyz"[axis % 3]));
+}
+
+Tween Tween::LocalMoveAxis(Object& object, int axis, float value, float seconds) {
+    const auto at = static_cast<glm::length_t>(axis);
+    return Named(To(
+                     object, [&object, at] { return object.GetLocalPosition()[at]; },
+                     [&object, at](float next) {
+                         Vec3 position = object.GetLocalPosition();
+                         position[at] = next;
+                         object.SetLocalPosition(position);
+                     },
+                     value, seconds),
+                 fmt::format("position.{}", "xyz"[axis % 3]));
+}
+
 Tween Tween::Scale(Object& object, Vec3 scale, float seconds) {
     return Named(To(
                      object, [&object] { return object.GetLocalScale(); },
@@ -563,6 +589,8 @@ Task<bool> Tween::Completion() const {
 int Tween::KillAll(const Destroyable& target, bool complete) {
     return Tweens::Running() ? Tweens::Current().Kill(&target, {}, complete) : 0;
 }
+
+int Tween::PauseAll(const Destroyable& target) { return Tweens::Running() ? Tweens::Current().Pause(&target) : 0; }
 
 int Tween::Kill(const Destroyable& target, std::string_view property, bool complete) {
     return Tweens::Running() ? Tweens::Current().Kill(&target, property, complete) : 0;

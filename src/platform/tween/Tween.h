@@ -44,6 +44,10 @@ public:
     // Scale is the local scale.
     static Tween Move(Object& object, Vec3 position, float seconds);
     static Tween LocalMove(Object& object, Vec3 position, float seconds);
+    // One axis of the position alone (0 x, 1 y, 2 z), in the world or relative to the parent, so that other tweens
+    // may drive the others.
+    static Tween MoveAxis(Object& object, int axis, float value, float seconds);
+    static Tween LocalMoveAxis(Object& object, int axis, float value, float seconds);
     static Tween Scale(Object& object, Vec3 scale, float seconds);
     static Tween Scale(Object& object, float scale, float seconds);
     // Rotations to Euler angles in degrees, of the world rotation or the local one.
@@ -160,6 +164,8 @@ public:
     static int KillAll(const Destroyable& target, bool complete = false);
     // Only those that drive one property.
     static int Kill(const Destroyable& target, std::string_view property, bool complete = false);
+    // Pauses those that run of their own (not as members of a sequence); Play on a handle goes on.
+    static int PauseAll(const Destroyable& target);
     static bool IsTweening(const Destroyable& target);
 
 protected:

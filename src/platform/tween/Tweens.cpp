@@ -89,6 +89,18 @@ void Tweens::KillAll(bool complete) {
     }
 }
 
+int Tweens::Pause(const void* target) {
+    if (!target) return 0;
+    int paused = 0;
+    for (const auto& core : running) {
+        if (!core->parent && core->Alive() && Belongs(*core, target, {})) {
+            core->playing = false;
+            ++paused;
+        }
+    }
+    return paused;
+}
+
 int Tweens::Kill(const void* target, std::string_view property, bool complete) {
     if (!target) return 0;
     int killed = 0;

@@ -34,6 +34,8 @@ public:
     void KillAll(bool complete = false);
     // Kills the tweens whose target or owner is this one (and, when a property is named, that drive it).
     int Kill(const void* target, std::string_view property, bool complete);
+    // Pauses the tweens whose target or owner is this one; gives how many.
+    int Pause(const void* target);
     bool IsTweening(const void* target) const;
 
     void Update() override;

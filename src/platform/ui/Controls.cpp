@@ -39,6 +39,33 @@ void Selectable::OnPointerUp(PointerEvent&) { pressed = false; }
 
 void Selectable::OnPointerCancel(PointerEvent&) { pressed = false; }
 
+void HoldButton::OnPointerDown(PointerEvent& event) {
+    Selectable::OnPointerDown(event);
+    if (IsInteractable()) Hold(true);
+}
+
+void HoldButton::OnPointerUp(PointerEvent& event) {
+    Selectable::OnPointerUp(event);
+    Hold(false);
+}
+
+void HoldButton::OnPointerCancel(PointerEvent& event) {
+    Selectable::OnPointerCancel(event);
+    Hold(false);
+}
+
+void HoldButton::OnDisable() {
+    Selectable::OnDisable();
+    Hold(false);
+}
+
+void HoldButton::Hold(bool pressed) {
+    if (held == pressed) return;
+    held = pressed;
+    OnHold(pressed);
+    onHold.Raise(pressed);
+}
+
 void Selectable::OnLateUpdate() {
     if (Graphic* graphic = targetGraphic.Get()) {
         graphic->tint = !IsInteractable() ? disabledColor : pressed ? pressedColor : normalColor;

@@ -57,6 +57,28 @@ public:
     void OnPointerClick(PointerEvent& event) override;
 };
 
+// A control that is held down rather than tapped: it tells when a finger presses it and when the finger lets go, is
+// taken away, or the control goes while held. Each change is told once.
+class HoldButton : public Selectable {
+public:
+    Event<bool> onHold;  // pressed true, let go false
+
+    bool IsHeld() const { return held; }
+
+    void OnPointerDown(PointerEvent& event) override;
+    void OnPointerUp(PointerEvent& event) override;
+    void OnPointerCancel(PointerEvent& event) override;
+
+protected:
+    void OnDisable() override;
+    // Told of each change before onHold.
+    virtual void OnHold(bool /*pressed*/) {}
+
+private:
+    void Hold(bool pressed);
+    bool held = false;
+};
+
 // A switch that is on or off, alone or as one of a group where only one is on.
 class Toggle : public Selectable {
 public:

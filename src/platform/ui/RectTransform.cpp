@@ -78,9 +78,11 @@ RectTransform* RectTransform::GetParentRect() const {
 Canvas* RectTransform::GetCanvas() const { return GetObject().GetComponentInParent<Canvas>(); }
 
 Rect RectTransform::GetCanvasRect() const {
-    const Vec2 low = Vec2(canvasMatrix * glm::vec3(rect.Min(), 1));
-    const Vec2 high = Vec2(canvasMatrix * glm::vec3(rect.Max(), 1));
-    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    // A turned element keeps its own size about its turned centre: drawing turns it by its angle.
+    const Vec2 centre = Vec2(canvasMatrix * glm::vec3(rect.Center(), 1));
+    const Vec2 size =
+        glm::abs(rect.Size()) * Vec2{glm::length(Vec2(canvasMatrix[0])), glm::length(Vec2(canvasMatrix[1]))};
+    return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
 }
 
 Rect RectTransform::GetScreenRect() const {

@@ -43,7 +43,8 @@ public:
     // The rectangle relative to the pivot, as of the last layout (Interface::RebuildLayout lays out at once).
     const Rect& GetRect() const { return rect; }
     Vec2 GetSize() const { return rect.Size(); }
-    // The rectangle in canvas units, and in window pixels from the top left, with scale taken into account.
+    // The rectangle in canvas units, and in window pixels from the top left, with scale taken into account. A turned
+    // element's is its own size about its turned centre, as it is drawn before the turn.
     Rect GetCanvasRect() const;
     Rect GetScreenRect() const;
     // Maps between window pixels (from the top left) and this element's rectangle space.

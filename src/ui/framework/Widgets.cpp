@@ -8,6 +8,15 @@
 
 namespace sw {
 
+Routine BlinkOnce(Ref<Object> hint, double interval, bool& running) {
+    running = true;
+    if (hint) hint->SetActive(true);
+    co_await WaitSeconds(interval);
+    if (hint) hint->SetActive(false);
+    co_await WaitSeconds(interval);
+    running = false;
+}
+
 void OnOffChangeImageSpriteBehaviour::TurnOn(bool) {
     if (!image) return;
     image->sprite = onSprite;

@@ -11,6 +11,10 @@
 
 namespace sw {
 
+// One blink of a hint: shown for the interval, then hidden for as long; `running` is set for its length, so that the
+// caller starts the next blink only when this one is over.
+Routine BlinkOnce(Ref<Object> hint, double interval, bool& running);
+
 // Small on/off widgets: each switches one property between two values. The instant flag means nothing to them.
 
 // Switches a graphic's colour.

@@ -227,6 +227,21 @@ TEST_F(Tweening, ReplacedOnOneTargetPropertyDoNotPileUp) {
     EXPECT_FALSE(Tween::IsTweening(object));
 }
 
+TEST_F(Tweening, OneAxisMovesLeaveTheOthersToOtherTweensAndPauseByTargetHoldsThemAll) {
+    Object& other = engine.CreateObject("still");
+    Tween::LocalMoveAxis(object, 0, 10, 1);
+    Tween::MoveAxis(object, 1, -4, 1);
+    Tween::LocalMoveAxis(other, 2, 3, 1);
+    Seconds(0.5);
+    EXPECT_NEAR(X(), 5, 0.01f);
+    EXPECT_NEAR(object.GetPosition().y, -2, 0.01f);
+    EXPECT_EQ(Tween::PauseAll(object), 2);
+    Seconds(1);
+    EXPECT_NEAR(X(), 5, 0.01f);
+    EXPECT_NEAR(object.GetPosition().y, -2, 0.01f);
+    EXPECT_NEAR(other.GetLocalPosition().z, 3, 0.01f);
+}
+
 TEST_F(Tweening, PunchesSwingAroundTheStartAndReturnToIt) {
     object.SetLocalScale(Vec3{2});
     float lowest = 10, highest = 0;
