@@ -1,3 +1,5 @@
+#include <set>
+
 #include "GameSession.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/LocalSave.h"
@@ -32,6 +34,64 @@ TEST_F(VeteranSession, EveryMenuAreaOpensItsBarOrNothingAndTheBackKeyLeavesIt) {
         EXPECT_TRUE(Element("NavigationBar/Close").is_null()) << button << " closes with the back key";
     }
     EXPECT_EQ(State()["scene"], "menu/main");
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+// The pages shown in the open bar, by name: what lies under the bar beside its strip and close button.
+std::set<std::string> ShownPages(const nlohmann::ordered_json& shown) {
+    std::set<std::string> pages;
+    for (const auto& element : shown["elements"]) {
+        const std::string path = element["path"];
+        const std::size_t at = path.find("NavigationBar/");
+        if (at == std::string::npos) continue;
+        const std::string rest = path.substr(at + 14);
+        const std::string page = rest.substr(0, rest.find('/'));
+        if (page != "Strip" && page != "Close") pages.insert(page);
+    }
+    return pages;
+}
+
+TEST_F(VeteranSession, EveryTabOfEveryBarShowsAPageOfItsOwnAndTheBackKeyLeavesTheBar) {
+    Run("settle");
+    for (const char* opener :
+         {"MainMenu/Options", "MapTab/Controls/MapInfo", "Buttons/Shop", "Buttons/Equipment", "Buttons/Chests",
+          "Buttons/Quests", "Buttons/Seasons", "Buttons/Friends", "Buttons/WorldMap", "PlayerPanel/Player"}) {
+        SCOPED_TRACE(opener);
+        Tap(opener);
+        Run("step 1");
+        if (Element("NavigationBar/Close").is_null()) continue;  // an area without pages opens nothing
+        std::vector<nlohmann::ordered_json> tabs;
+        const auto shown = Run("ui");
+        for (const auto& element : shown["elements"]) {
+            if (std::string(element["path"]).ends_with("NavigationBar/Strip/Content/Tab")) tabs.push_back(element);
+        }
+        ASSERT_FALSE(tabs.empty());
+        std::set<std::string> seen;
+        for (const auto& tab : tabs) {
+            const auto& rect = tab["rect"];
+            Run(fmt::format("tap {} {}", rect[0].get<float>() + rect[2].get<float>() / 2,
+                            rect[1].get<float>() + rect[3].get<float>() / 2));
+            Run("step 1");
+            const std::set<std::string> pages = ShownPages(Run("ui"));
+            ASSERT_EQ(pages.size(), 1u) << "tab " << tab["text"] << ": one page at a time";
+            seen.insert(*pages.begin());
+        }
+        EXPECT_EQ(seen.size(), tabs.size()) << "each tab has its own page";
+        Run("back");
+        Run("step 1");
+        EXPECT_TRUE(Element("NavigationBar/Close").is_null()) << "the back key closes the bar";
+        EXPECT_EQ(State()["scene"], "menu/main");
+    }
+    // The map's page leads on to the fish of the map.
+    Tap("MapTab/Controls/MapInfo");
+    Run("step 1");
+    EXPECT_EQ(Element("LocationPage/Body/Card/Info/Title")["text"], "Mirror Pine Lake");
+    Tap("LocationPage/Body/Card/Info/Actions/FishSpecies");
+    Run("step 1");
+    EXPECT_EQ(ShownPages(Run("ui")), std::set<std::string>{"MapFishPage"});
+    Run("back");
+    Run("step 1");
+    EXPECT_TRUE(Element("NavigationBar/Close").is_null());
     EXPECT_EQ(State()["errors"], 0);
 }
 

@@ -6,6 +6,7 @@
 #include "boot/ScenesManager.h"
 #include "content/boot/StartupScene.h"
 #include "content/screens/Descendants.h"
+#include "content/screens/FlowScreens.h"
 #include "content/worldmap/WorldMapContent.h"
 #include "core/data/CompetitionsDataSO.h"
 #include "core/data/FishingDataSO.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Kit.h"
 #include "screens/fishinfo/FishInfo.h"
 #include "screens/licence/UI_License.h"
+#include "screens/menu/MenuPopups.h"
 #include "screens/menu/UI_MainMenu.h"
 #include "screens/settings/Settings.h"
 #include "ui/Theme.h"
@@ -250,6 +252,84 @@ ui::Element ConditionTile(std::string name) {
                       ui::Literal("Name", "", theme.body).Preferred(270, 50).Align(HorizontalAlignment::Center)),
              ui::Group("Covered").Fill().Add(
                  ui::Literal("Unknown", "?", theme.title).Fill().Align(HorizontalAlignment::Center)));
+}
+
+// The current map's page: its picture beside its names, figures and description, and the way to its fish.
+Object& LocationPage(Object* parent) {
+    const Theme& theme = GetTheme();
+    Object& page = Page("LocationPage").Build(parent);
+    ui::Panel("Card", theme.popup)
+        .Fill()
+        .Add(ui::Panel("PictureFrame", theme.card)
+                 .Anchor({0, 0.5f}, {0, 0.5f})
+                 .At(40, 0)
+                 .Size(640, 560)
+                 .Clip()
+                 .Add(ui::Group("Picture").Inset(6).Picture("", kWhite, false),
+                      ui::Panel("NamePlate", {theme.colors.ink.WithAlpha(0.75f), std::nullopt, 16})
+                          .Stretch({0, 0}, {1, 0})
+                          .Pivot({0.5f, 0})
+                          .Height(80)
+                          .Add(ui::Literal("MapName", "", theme.heading).Fill(20, 0, 20, 0))),
+             ui::Group("Info")
+                 .Fill(720, 40, 40, 40)
+                 .Column(16, 0, Anchor::kTop)
+                 .Expand()
+                 .Add(ui::Literal("Title", "", theme.title).Preferred(-1, 80),
+                      ui::Literal("Country", "", theme.heading).Preferred(-1, 56),
+                      ui::Group("Figures")
+                          .Preferred(-1, 56)
+                          .Row(40, 0, Anchor::kLeft)
+                          .Add(ui::Literal("Height", "", theme.body).Preferred(340, 56),
+                               ui::Literal("Area", "", theme.body).Preferred(200, 56)),
+                      ui::Literal("Description", "", theme.body).Preferred(-1, 260),
+                      ui::Group("Actions")
+                          .Preferred(-1, theme.primary.size.y)
+                          .Row(0, 0, Anchor::kLeft)
+                          .Add(ui::Button("FishSpecies", "Menu/FISH_SPECIES", theme.primary))))
+        .Build(page.FindChild("Body"));
+    auto& info = page.AddComponent<UI_LocationInfo>();
+    info.fishingDataSO = &Data().Get<FishingDataSO>("fishing-data");
+    info.mapNameText = FindIn<Text>(page, "MapName");
+    info.mapTitleNameText = FindIn<Text>(page, "Title");
+    info.countryNameText = FindIn<Text>(page, "Country");
+    info.mapHeightAboveSeaLevelText = FindIn<Text>(page, "Height");
+    info.mapOccupiedAreaText = FindIn<Text>(page, "Area");
+    info.mapDescriptionText = FindIn<Text>(page, "Description");
+    info.locationImage = FindIn<Image>(page, "Picture");
+    info.locationImage->cropToFill = true;
+    info.heightAboveSeaLevelLocalizedString = "Menu/ABOVE_SEA_LEVEL";
+    info.fishInfoTabGroupData = MapFishTabGroup();
+    info.Listen(FindIn<Button>(page, "FishSpecies")->onClick, [&info] { Forget(info.OnFishSpeciesButton()); });
+    return page;
+}
+
+// The popup that fetches the current map when its level is not on the device yet.
+Object& DownloadPopup(Object* parent) {
+    const Theme& theme = GetTheme();
+    Object& made =
+        Popup("MapDownloadPopup", 900)
+            .Add(DialogCard({1000, 600}, "worldmap/download", "WorldMap/DOWNLOAD_TITLE", "WorldMap/DOWNLOAD_TEXT",
+                            ui::Button("CancelButton", "WorldMap/CANCEL", theme.secondary),
+                            ui::Button("DownloadButton", "WorldMap/DOWNLOAD", theme.primary)),
+                 ui::Panel("Progress", {theme.colors.ink, std::nullopt, 12})
+                     .Anchor(Anchor::kCenter)
+                     .At(0, -150)
+                     .Size(800, 36)
+                     .With<Slider>()
+                     .Add(ui::Panel("Fill", {theme.colors.positive, std::nullopt, 12})
+                              .Stretch({0, 0}, {0, 1})
+                              .Pivot({0, 0.5f})))
+            .Build(parent);
+    auto& popup = made.AddComponent<UI_DownloadPopup>();
+    popup.progressBar = FindIn<Slider>(made, "Progress");
+    popup.progressBar->minimum = 0;
+    popup.progressBar->maximum = 100;
+    popup.progressBar->fillRect = FindIn<RectTransform>(made, "Fill");
+    popup.downloadButton = *made.FindDescendant("DownloadButton");
+    popup.Listen(FindIn<Button>(made, "DownloadButton")->onClick, [&popup] { popup.DownloadButtonEventHandler(); });
+    popup.Listen(FindIn<Button>(made, "CancelButton")->onClick, [&popup] { popup.CancelButtonEventHandler(); });
+    return made;
 }
 
 Object& MapFishPage(Object* parent) {
@@ -561,7 +641,8 @@ void BuildMenu(Scene&) {
     panel.shopTabGroupData = std::make_shared<NavigationTabGroupSO>(menu.shopTabGroupData);
     panel.profileTabGroupData = std::make_shared<NavigationTabGroupSO>(
         Area("profile", "screens/avatar", {"profile", "vip", "skills", "avatars", "records", "achievements"}));
-    const auto mapInfo = MapFishTabGroup();
+    const NavigationTabGroupSO mapInfo = Group({Tab(kLocationPage, "screens/map", "Menu/LOCATION")}, State::OFF);
+    menu.downloadPopup = kDownloadPopup;
     Object& loadMap = *screen.FindDescendant("LoadMap");
     auto& button = loadMap.AddComponent<UI_MenuLoadMapButton>();
     button.loadMapButton = FindIn<Button>(loadMap, "Play");
@@ -632,6 +713,8 @@ void RegisterMenuContent() {
     AssetCatalog::RegisterTemplate(kNavigationBar, NavigationBarTemplate);
     AssetCatalog::RegisterTemplate(kSettingsPage, SettingsPage);
     AssetCatalog::RegisterTemplate(kMapFishPage, MapFishPage);
+    AssetCatalog::RegisterTemplate(kLocationPage, LocationPage);
+    AssetCatalog::RegisterTemplate(kDownloadPopup, DownloadPopup);
     SceneManager::Register(kMenuScene, BuildMenu);
 }
 

@@ -15,6 +15,8 @@ namespace sw::content {
 inline const AssetReference kNavigationBar{"MenuNavigationBarTabs"};
 inline const AssetReference kSettingsPage{"menu/settings-page"};
 inline const AssetReference kMapFishPage{"menu/map-fish-page"};
+inline const AssetReference kLocationPage{"menu/location-page"};
+inline const AssetReference kDownloadPopup{"menu/map-download-popup"};
 
 // The tabs of the current map's fish pages, which the minimap opens too.
 NavigationTabGroupSO MapFishTabGroup();
