@@ -4,6 +4,7 @@
 #include "content/boot/StartupScene.h"
 #include "content/chests/ChestsContent.h"
 #include "content/fasttap/FastTapContent.h"
+#include "content/equipment/EquipmentContent.h"
 #include "content/fight/FightContent.h"
 #include "content/fishing/FishingContent.h"
 #include "content/hud/HudContent.h"
@@ -12,6 +13,7 @@
 #include "content/models/Models.h"
 #include "content/progress/ProgressContent.h"
 #include "content/screens/FlowScreens.h"
+#include "content/shop/ShopContent.h"
 #include "content/showcase/EngineShowcase.h"
 #include "content/sound/GameSounds.h"
 #include "content/worldmap/WorldMapContent.h"
@@ -34,11 +36,13 @@ void RegisterAll() {
     RegisterFastTapContent();
     RegisterFlowScreens();
     RegisterHudContent();
+    RegisterEquipmentContent();
     RegisterBoatContent();
     RegisterMenuContent();
     RegisterWorldMapContent();
     RegisterChestsContent();
     RegisterProgressContent();
+    RegisterShopContent();
 }
 
 void ConnectServices() { LevelBuilder::ConnectDownloads(); }

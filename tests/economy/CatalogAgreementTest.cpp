@@ -6,6 +6,7 @@
 #include "common/Paths.h"
 #include "core/data/GameData.h"
 #include "economy/competitions/Competitions.h"
+#include "economy/shop/VirtualShopPages.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/strings/StringTables.h"
 
@@ -53,6 +54,24 @@ TEST(CatalogAgreement, TheRemoteCompetitionListIsTheBackendsRotation) {
         backend.emplace_back(entry["remoteName"].as<std::string>(), entry["tag"].as<int>());
     }
     EXPECT_EQ(game, backend);
+}
+
+// Every bait and lure that runs out is on sale in the shop, in three quantities: a player who uses one up can always
+// buy more of it.
+TEST(CatalogAgreement, EveryFiniteBaitAndLureIsSoldInThreeQuantities) {
+    StringTables strings(AssetsDirectory() / "strings");
+    strings.Load();
+    DataLibrary data(AssetsDirectory() / "data");
+    GameData::Load(data);
+    std::map<const FishingEquipmentPartSO*, std::size_t> options;
+    for (const VirtualShopPageSO* page : data.GetAll<VirtualShopPageSO>()) {
+        for (const VirtualPurchaseData& offer : page->offersData)
+            options[offer.partSO.Get()] = offer.purchaseIds.size();
+    }
+    for (const FishingEquipmentCountablePartSO* part : data.GetAll<FishingEquipmentCountablePartSO>()) {
+        if (part->isInfinite) continue;
+        EXPECT_EQ(options[part], 3u) << part->itemId;
+    }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "screens/hud/HudControls.h"
 #include "screens/hud/InGameEquipment.h"
 #include "screens/hud/InGamePacksPanel.h"
-#include "support/ExpectedErrors.h"
 #include "ui/framework/ShowHide.h"
 
 namespace sw {
@@ -105,7 +104,7 @@ TEST_F(InLevel, TheControlsThatWouldLeaveAnAttemptHideDuringIt) {
     EXPECT_TRUE(Shown("StopFishingButton"));
 }
 
-TEST_F(InLevel, TheTopBarOpensTheSettingsBarAndLeavesClosedTheBarsWhosePagesAreNotThere) {
+TEST_F(InLevel, TheTopBarOpensTheSettingsAndShopBarsAndLeavesClosedTheBarsWhosePagesAreNotThere) {
     Tap("SettingsButton");
     Run("step 2");
     EXPECT_TRUE(Shown("NavigationBar/SettingsPage/Body/Rows/Sound/Label"));
@@ -113,8 +112,15 @@ TEST_F(InLevel, TheTopBarOpensTheSettingsBarAndLeavesClosedTheBarsWhosePagesAreN
     Run("step 1");
     EXPECT_FALSE(Shown("NavigationBar/Close"));
 
-    // The skills page and the shop's pages come with their own screens.
-    for (const char* button : {"SkillsButton", "VipButton", "PacksButton"}) {
+    // The packs advert opens the shop; the skills and VIP pages come with their own screens.
+    if (Shown("PacksButton")) {
+        Tap("PacksButton");
+        Run("step 1");
+        EXPECT_TRUE(Shown("NavigationBar/Close"));
+        Run("back");
+        Run("step 1");
+    }
+    for (const char* button : {"SkillsButton", "VipButton"}) {
         if (!Shown(button)) continue;
         Tap(button);
         Run("step 1");
@@ -150,9 +156,6 @@ TEST_F(InLevel, TheDrawerSwitchesTheMethodAndMountsAPartFromItsList) {
 }
 
 TEST_F(InLevel, TheLureDrawerMountsALureButNeverAUsedUpOneNorOnATapWhileItsPickPanelHides) {
-    // The lures' pictures come with their models.
-    for (const char* strength : {"low", "average", "high"})
-        ExpectError(fmt::format("golden-charm-{}' cannot be shown", strength));
     FishingLureSO& low = Lure("golden-charm-low");
     low.quantity = 3;
     Equipment().SetFishingLureSlot1(nullptr);

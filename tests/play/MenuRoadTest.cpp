@@ -21,9 +21,9 @@ TEST_F(VeteranSession, EveryMenuAreaOpensItsBarOrNothingAndTheBackKeyLeavesIt) {
     Run("settle");
     // The areas whose pages the game has open a bar; the others open nothing yet.
     const std::pair<const char*, bool> areas[] = {
-        {"MainMenu/Options", true},   {"MapTab/Controls/MapInfo", true}, {"Buttons/Shop", false},
-        {"Buttons/Equipment", false}, {"Buttons/Chests", true},          {"Buttons/Quests", true},
-        {"Buttons/Seasons", false},   {"Buttons/Friends", false},        {"Buttons/WorldMap", true}};
+        {"MainMenu/Options", true},  {"MapTab/Controls/MapInfo", true}, {"Buttons/Shop", true},
+        {"Buttons/Equipment", true}, {"Buttons/Chests", true},          {"Buttons/Quests", true},
+        {"Buttons/Seasons", false},  {"Buttons/Friends", false},        {"Buttons/WorldMap", true}};
     for (const auto& [button, opens] : areas) {
         Tap(button);
         Run("step 1");

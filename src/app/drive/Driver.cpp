@@ -69,7 +69,9 @@ Driver::Driver(Options options)
     }
     const bool veteran = options.account == "veteran";
     if (!veteran && options.account != "new") throw std::invalid_argument("The account is new or veteran");
-    if (veteran) {
+    // A veteran is made on a fresh data directory only: started again on its data, the player goes on as they were.
+    const bool makeVeteran = veteran && !runtime->GetSaves().Has(GameInitializator::PLAYER_CONSENT_KEY);
+    if (makeVeteran) {
         // What such a player's device remembers: consent, a first launch long past, every tutorial seen.
         LocalSave& saves = runtime->GetSaves();
         saves.SetBool(GameInitializator::PLAYER_CONSENT_KEY, true);
@@ -78,7 +80,7 @@ Driver::Driver(Options options)
         saves.SetBool(UI_PlayerControl::CAST_KEY, true);
     }
     StartGame(*runtime, serverUrl, serverName, options.scene);
-    if (veteran) MakeVeteran();
+    if (makeVeteran) MakeVeteran();
 }
 
 void Driver::StepUntil(const std::function<bool()>& done, double seconds, const std::string& what) {

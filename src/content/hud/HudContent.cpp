@@ -1,8 +1,10 @@
 #include "content/hud/HudContent.h"
 
+#include "content/equipment/EquipmentContent.h"
 #include "content/level/LevelScene.h"
 #include "content/menu/MenuContent.h"
 #include "content/screens/Descendants.h"
+#include "content/shop/ShopContent.h"
 #include "core/data/FishingEquipmentSO.h"
 #include "core/data/GameFishingEquipmentSO.h"
 #include "core/data/PlayerSO.h"
@@ -46,8 +48,8 @@ void FadeKeepsObject(UI_CanvasGroupShowHide& fade) { fade.KeepObjectWhileHidden(
 
 // --- The tab bars that the HUD opens ---
 
-// The profile, settings and shop bars, in the tab order that the HUD's buttons open them on. The profile's and the
-// shop's pages come with their own screens: until those are there, their bars stay closed.
+// The profile, settings and shop bars, in the tab order that the HUD's buttons open them on. The profile's pages come
+// with their own screens: until those are there, its bar stays closed.
 struct HudTabGroups {
     NavigationTabGroupSO profile, settings, shop;
 };
@@ -65,17 +67,6 @@ HudTabGroups& TabGroups() {
                          MenuTab(page("menu/profile/achievements"), "menu/quests", "Hud/TAB_ACHIEVEMENTS")},
                         State::FULL};
         made.settings = {{MenuTab(kSettingsPage, "menu/settings", "Menu/SETTINGS")}, State::OFF};
-        made.shop = {{MenuTab(page("shop/packs-page"), "hud/shop", "Hud/TAB_PACKS"),
-                      MenuTab(page("shop/currency-page"), "icons/currencies/gold", "Hud/TAB_CURRENCY"),
-                      MenuTab(page("shop/baits-page"), "hud/bait", "Hud/PICK_BAIT"),
-                      MenuTab(page("shop/lures-page"), "hud/lures", "Hud/LURES"),
-                      MenuTab(page("shop/rods-page"), "hud/rod", "Hud/PICK_ROD"),
-                      MenuTab(page("shop/reels-page"), "hud/reel", "Hud/PICK_REEL"),
-                      MenuTab(page("shop/lines-page"), "hud/line", "Hud/PICK_LINE"),
-                      MenuTab(page("shop/hooks-page"), "hud/hook", "Hud/PICK_HOOK"),
-                      MenuTab(page("shop/floats-page"), "hud/float", "Hud/PICK_FLOAT"),
-                      MenuTab(page("shop/boats-page"), "menu/world-map", "Hud/TAB_BOATS")},
-                     State::SHOP};
         return made;
     }();
     return groups;
@@ -250,30 +241,6 @@ struct PartSlot {
     const char* name;
     Sprite kind;
 };
-
-ui::Element DurabilityBar() {
-    const Theme& theme = GetTheme();
-    ui::Element bar = ui::Group("Wear").Anchor(Anchor::kBottom).At(0, 12).Size(120, 14).Row(4, 0, Anchor::kCenter);
-    for (int i = 0; i < 4; ++i)
-        bar.Add(ui::Panel("Segment" + std::to_string(i), {theme.colors.positive, std::nullopt, 5, 0, kClear})
-                    .Preferred(27, 14)
-                    .PassTouches());
-    bar.Add(ui::Icon("Infinity", "hud/infinity", {40, 40}).IgnoreLayout().Anchor(Anchor::kCenter).PassTouches());
-    return bar.PassTouches();
-}
-
-void WireDurabilityBar(Object& bar) {
-    const Theme& theme = GetTheme();
-    auto& slider = bar.AddComponent<UIDurabilitySlider>();
-    for (int i = 0; i < 4; ++i) {
-        UIDurabilitySliderPercentagePart part;
-        part.image = FindIn<Image>(bar, "Segment" + std::to_string(i));
-        part.onColor = theme.colors.positive;
-        part.offColor = theme.colors.ink.WithAlpha(0.8f);
-        slider.uIDurabilitySliderPercentageParts.push_back(part);
-    }
-    slider.infinityIcon = *bar.FindChild("Infinity");
-}
 
 ui::Element PartButtonElement(const PartSlot& slot) {
     const Theme& theme = GetTheme();
@@ -492,8 +459,8 @@ UI_PickEquipment& BuildPickPanel(LevelScene& level, FishingEquipmentSO& equipmen
     const Theme& theme = GetTheme();
     Object& panel = ui::Panel("PickEquipment", theme.popup)
                         .Anchor(Anchor::kCenter)
-                        .At(300, 40)
-                        .Size(820, 760)
+                        .At(300, 60)
+                        .Size(820, 700)
                         .With<CanvasGroup>()
                         .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
                             FadeKeepsObject(fade);
@@ -509,63 +476,23 @@ UI_PickEquipment& BuildPickPanel(LevelScene& level, FishingEquipmentSO& equipmen
                                  .At(-16, -16),
                              ui::ScrollList("Rows", 14, 20).Fill(24, 24, 24, 130))
                         .Build(&level.hud);
+    auto& title = panel.FindChild("Title")->AddComponent<UI_ShowStringForPartType>();
+    title.partTypeLocalizedStrings = {{PartType::Rod, "Hud/PICK_ROD"},   {PartType::Line, "Hud/PICK_LINE"},
+                                      {PartType::Reel, "Hud/PICK_REEL"}, {PartType::Hook, "Hud/PICK_HOOK"},
+                                      {PartType::Bait, "Hud/PICK_BAIT"}, {PartType::Float, "Hud/PICK_FLOAT"},
+                                      {PartType::Lure, "Hud/LURES"},     {PartType::Boat, "Hud/TAB_BOATS"}};
     auto& pick = panel.AddComponent<UI_PickEquipment>();
     pick.shopTabGroupData = &TabGroups().shop;
+    pick.fishingDataSO = &Data().Get<FishingDataSO>("fishing-data");
     pick.fishingEquipmentSO = &equipment;
     pick.gameFishingEquipmentSO = &Data().Get<GameFishingEquipmentSO>("equipment/catalog");
-    pick.contentPanel = FindIn<RectTransform>(panel, "Content");
+    Object& content = *panel.FindDescendant("Content");
+    pick.contentPanel = content.GetComponent<RectTransform>();
+    pick.contentLayoutGroup = content.GetComponent<LinearLayout>();
+    // The list sizes its content itself, from its rows.
+    content.GetComponent<ContentSizeFitter>()->SetEnabled(false);
     pick.panelAnimations = panel.GetComponent<UI_CanvasGroupShowHide>();
-    pick.title = FindIn<Text>(panel, "Title");
-    pick.kindsWithPictures = {PartType::Rod, PartType::Reel, PartType::Float};
-    pick.partTypeLocalizedStrings = {{PartType::Rod, "Hud/PICK_ROD"},   {PartType::Line, "Hud/PICK_LINE"},
-                                     {PartType::Reel, "Hud/PICK_REEL"}, {PartType::Hook, "Hud/PICK_HOOK"},
-                                     {PartType::Bait, "Hud/PICK_BAIT"}, {PartType::Float, "Hud/PICK_FLOAT"}};
-    pick.makeRow = [](Object& parent) -> UI_EquipmentItemPanel& {
-        const Theme& look = GetTheme();
-        Object& row = ui::Element("Row")
-                          .Preferred(-1, 128)
-                          .Panel(look.card)
-                          .With<Button>()
-                          .Add(ui::Icon("Picture", "", {104, 104}).Anchor(Anchor::kLeft, Anchor::kLeft).At(14, 0),
-                               ui::Literal("Name", "", look.body)
-                                   .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
-                                   .At(136, -14)
-                                   .Size(440, 50),
-                               ui::Literal("Quantity", "", look.caption)
-                                   .Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft)
-                                   .At(136, 14)
-                                   .Size(200, 40),
-                               DurabilityBar().Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft).At(136, 24),
-                               ui::Icon("Mounted", "hud/check", {56, 56})
-                                   .Anchor(Anchor::kRight, Anchor::kRight)
-                                   .At(-24, 0)
-                                   .PassTouches())
-                          .Build(&parent);
-        auto& item = row.AddComponent<UI_EquipmentItemPanel>();
-        item.itemBgImage = row.GetComponent<Image>();
-        item.itemImage = FindIn<Image>(row, "Picture");
-        item.itemName = FindIn<Text>(row, "Name");
-        item.quantityText = FindIn<Text>(row, "Quantity");
-        WireDurabilityBar(*row.FindChild("Wear"));
-        item.durabilitySlider = FindIn<UIDurabilitySlider>(row, "Wear");
-        item.activeMark = *row.FindChild("Mounted");
-        item.itemActiveBgColor = look.colors.amber.WithAlpha(0.55f);
-        item.itemInactiveBgColor = kWhite;
-        item.Listen(row.GetComponent<Button>()->onClick, [&item] { item.OnItemPick(); });
-        return item;
-    };
-    pick.makeShopRow = [](Object& parent) -> Button& {
-        const Theme& look = GetTheme();
-        Object& row = ui::Element("ShopRow")
-                          .Preferred(-1, 112)
-                          .Panel(look.primary.panel)
-                          .With<Button>()
-                          .Row(18, 0, Anchor::kCenter)
-                          .Add(ui::Icon("Icon", "hud/shop-dark", {64, 64}).Preferred(64, 64).PassTouches(),
-                               ui::Label("Text", "Hud/SHOP_MORE", look.primary.label).Preferred(460, 70).PassTouches())
-                          .Build(&parent);
-        return *row.GetComponent<Button>();
-    };
+    pick.showStringForPartType = title;
     pick.Listen(FindIn<Button>(panel, "CloseButton")->onClick, [&pick] {
         PlayInterfaceClick();
         pick.panelAnimations->TurnOff(false);
@@ -791,6 +718,8 @@ void FurnishHud(LevelScene& level) {
     DataLibrary& data = Data();
     auto& hub = data.Get<FishingDataSO>("fishing-data");
     auto& equipment = data.Get<FishingEquipmentSO>("equipment/player");
+    // The shop's tabs hold the game's page assets, which a restart of the game replaces: made anew for each level.
+    TabGroups().shop = ShopTabGroup();
     BuildFirstCastBlocker(level, hub);
     BuildDepthPanel(level, hub);
     BuildTopBar(level, hub);

@@ -5,8 +5,10 @@
 
 #include "boot/ScenesManager.h"
 #include "content/boot/StartupScene.h"
+#include "content/equipment/EquipmentContent.h"
 #include "content/screens/Descendants.h"
 #include "content/screens/FlowScreens.h"
+#include "content/shop/ShopContent.h"
 #include "content/worldmap/WorldMapContent.h"
 #include "core/data/CompetitionsDataSO.h"
 #include "core/data/FishingDataSO.h"
@@ -79,9 +81,7 @@ NavigationTabGroupSO Area(const std::string& area, const char* icon, std::vector
             tabs.push_back(Tab(AssetReference{"menu/" + area}, icon, "Menu/" + label));
             continue;
         }
-        std::string label = page;
-        std::ranges::transform(label, label.begin(), [](char c) { return std::toupper(c); });
-        tabs.push_back(Tab(AssetReference{"menu/" + area + "/" + page}, icon, "Menu/TAB_" + label));
+        tabs.push_back(AreaTab(area, page, icon));
     }
     return Group(std::move(tabs), state);
 }
@@ -103,16 +103,31 @@ Object& NavigationBarTemplate(Object* parent) {
                           fade.destroyOnHide = true;
                       })
                       .Add(ui::Panel("Backdrop", {theme.colors.ink, theme.colors.panel}).Fill(),
-                           ui::Panel("Strip", {theme.colors.panel, theme.colors.ink})
+                           ui::Panel("StripBack", {theme.colors.panel, theme.colors.ink})
                                .Stretch({0, 1}, {1, 1})
                                .Pivot({0.5f, 1})
+                               .Height(136),
+                           // The tabs scroll by finger and stop short of the close button.
+                           ui::Group("Strip")
+                               .Stretch({0, 1}, {1, 1})
+                               .Pivot({0, 1})
                                .Height(136)
+                               .Then([](Object& strip) { strip.AddComponent<Image>().color = kClear; })
                                .Clip()
+                               .With<ScrollRect>([](ScrollRect& scroll) {
+                                   scroll.horizontal = true;
+                                   scroll.vertical = false;
+                               })
                                .Add(ui::Group("Content")
                                         .Stretch({0, 0}, {0, 1})
                                         .Pivot({0, 0.5f})
                                         .Row(12, 16, Anchor::kLeft)
-                                        .Add(ui::Group("Overlay").Preferred(0, 10))),
+                                        .Add(ui::Group("Overlay").Preferred(0, 10)))
+                               .Finally([](Object& strip) {
+                                   strip.GetComponent<RectTransform>()->SetOffsets({0, -136}, {-144, 0});
+                                   strip.GetComponent<ScrollRect>()->content =
+                                       strip.FindChild("Content")->GetComponent<RectTransform>();
+                               }),
                            ui::IconButton("Close", "screens/close", theme.round)
                                .Anchor(Anchor::kTopRight, Anchor::kTopRight)
                                .At(-16, -12))
@@ -123,6 +138,7 @@ Object& NavigationBarTemplate(Object* parent) {
     navigation.content = FindIn<RectTransform>(bar, "Content");
     navigation.contentLayoutGroup = FindIn<LinearLayout>(bar, "Content");
     navigation.overlayRect = FindIn<RectTransform>(bar, "Overlay");
+    navigation.scrollRect = FindIn<ScrollRect>(bar, "Strip");
     navigation.playerPanelStateOverlayWidthDictionary = {{UI_PlayerPanel::PlayerPanelState::FULL, 0}};
     navigation.Listen(FindIn<Button>(bar, "Close")->onClick, [&navigation] { navigation.OnBackAction(); });
     return bar;
@@ -626,12 +642,8 @@ void BuildMenu(Scene&) {
     menu.bgImage->cropToFill = true;  // the map's picture keeps its shape on screens wider or narrower than 16:9
     menu.legendaryFishImage = FindIn<Image>(screen, "Legendary");
     menu.settingsTabGroupData = Group({settingsTab}, UI_PlayerPanel::PlayerPanelState::OFF);
-    using State = UI_PlayerPanel::PlayerPanelState;
-    menu.shopTabGroupData = Area(
-        "shop", "menu/shop",
-        {"packs", "currency", "baits", "lures", "rods", "reels", "lines", "hooks", "floats", "boats"}, State::SHOP);
-    menu.equipmentTabGroupData =
-        Area("equipment", "menu/equipment", {"baits", "lures", "rods", "reels", "lines", "hooks", "floats", "boats"});
+    menu.shopTabGroupData = ShopTabGroup();
+    menu.equipmentTabGroupData = EquipmentTabGroup();
     menu.chestsTabGroupData = Area("chests", "menu/chests", {""});
     menu.questsTabGroupData = Area("quests", "menu/quests", {"daily", "weekly"});
     menu.seasonTabGroupData = Area("seasons", "menu/seasons", {"rules", "ranking", "rewards", "fish"});
@@ -707,6 +719,12 @@ ui::Element MenuPage(std::string name) { return Page(std::move(name)); }
 
 std::shared_ptr<NavigationTabSO> MenuTab(AssetReference page, Sprite icon, LocalizedText label) {
     return Tab(std::move(page), std::move(icon), std::move(label));
+}
+
+std::shared_ptr<NavigationTabSO> AreaTab(const std::string& area, const std::string& page, Sprite icon) {
+    std::string label = page;
+    std::ranges::transform(label, label.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+    return Tab(AssetReference{"menu/" + area + "/" + page}, std::move(icon), "Menu/TAB_" + label);
 }
 
 void RegisterMenuContent() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "common/AssetKey.h"
 #include "platform/ui/Kit.h"
@@ -22,6 +23,15 @@ inline const AssetReference kDownloadPopup{"menu/map-download-popup"};
 NavigationTabGroupSO MapFishTabGroup();
 // A tab of the tab bar with the menu's tab button: for the bars that other screens open.
 std::shared_ptr<NavigationTabSO> MenuTab(AssetReference page, Sprite icon, LocalizedText label);
+// The tab of a menu area's page "menu/AREA/PAGE", labelled "Menu/TAB_PAGE"; of a kind of tab that hands its page the
+// assets it shows, or a plain one.
+std::shared_ptr<NavigationTabSO> AreaTab(const std::string& area, const std::string& page, Sprite icon);
+template <class Tab>
+std::shared_ptr<Tab> AreaTab(const std::string& area, const std::string& page, Sprite icon) {
+    auto tab = std::make_shared<Tab>();
+    static_cast<NavigationTabSO&>(*tab) = *AreaTab(area, page, std::move(icon));
+    return tab;
+}
 
 // A page of the tab bar: the area below the tab strip, with its content under "Body".
 ui::Element MenuPage(std::string name);

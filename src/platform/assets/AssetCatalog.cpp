@@ -253,6 +253,30 @@ void AssetCatalog::BeginFrame() {
     }
 }
 
+namespace {
+
+// What an instantiation made, or none when it failed; a parent that went meanwhile still ends the task quietly.
+Task<Ref<Object>> MadeOrNone(Task<Ref<Object>> making) {
+    try {
+        co_return co_await making;
+    } catch (const EmptyRefError&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+    co_return Ref<Object>();
+}
+
+}  // namespace
+
+Task<Ref<Object>> AssetCatalog::TryInstantiate(AssetHandle loaded, Object* parent) {
+    return MadeOrNone(Instantiate(loaded, parent));
+}
+
+Task<Ref<Object>> AssetCatalog::TryInstantiate(AssetReference key, Object* parent) {
+    return MadeOrNone(Instantiate(std::move(key), parent));
+}
+
 void AssetCatalog::Release(AssetHandle& handle) {
     const auto load = std::move(handle.load);
     handle.load.reset();

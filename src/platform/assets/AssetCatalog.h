@@ -94,6 +94,9 @@ public:
     Task<Ref<Object>> Instantiate(const AssetHandle& loaded, Object* parent = nullptr);
     // Loads for this one instance alone; ReleaseInstance destroys it and releases that load.
     Task<Ref<Object>> Instantiate(AssetReference key, Object* parent = nullptr);
+    // The same, for screens that go on without what could not be made: a failure is logged and gives an empty Ref.
+    Task<Ref<Object>> TryInstantiate(AssetHandle loaded, Object* parent = nullptr);
+    Task<Ref<Object>> TryInstantiate(AssetReference key, Object* parent = nullptr);
     void Release(AssetHandle& handle);
     void ReleaseInstance(Object& instance);
     // The keys that have an instance alive, in order.

@@ -9,93 +9,14 @@
 #include "core/data/FishingEquipmentSO.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
+#include "screens/equipment/UI_PickEquipment.h"
 #include "screens/hud/UIDurabilitySlider.h"
 #include "ui/framework/ShowHide.h"
 #include "ui/framework/Widgets.h"
 
-// The HUD's equipment drawer: the parts mounted for the current method with their wear, the method switch, the
-// pick-equipment list that a part's button opens, and the badge that warns of worn parts.
+// The HUD's equipment drawer: the parts mounted for the current method with their wear, the method switch, and the
+// warnings of worn parts; a part's button opens the pick-equipment list.
 namespace sw {
-
-class GameFishingEquipmentSO;
-struct NavigationTabGroupSO;
-
-// The badge beside the drawer's button: an almost-worn look, or a worn-out look with its sound.
-class EquipmentFixWarning : public Component {
-public:
-    Ref<OnOffChangeImageSpriteBehaviour> onOffChangeImageSpriteBehaviour;  // on: almost worn; off: worn out
-    Ref<UI_DefaultAnimations> defaultAnimations;
-    SoundEvent equipmentUsedSoundEvent;
-    bool IsAlmostUsed = false;
-    bool IsUsed = false;
-
-    // Used up wins over almost worn; neither hides the badge.
-    void SetState(bool isAlmostUsed, bool isUsed);
-};
-
-class UI_PickEquipment;
-
-// One row of the pick-equipment list: a part the player owns, marked when it is mounted.
-class UI_EquipmentItemPanel : public Component {
-public:
-    Ref<Image> itemBgImage;
-    Ref<Image> itemImage;
-    Ref<Text> itemName;
-    Ref<Text> itemDescription;
-    Ref<UIDurabilitySlider> durabilitySlider;  // rows of durable parts
-    Ref<Text> quantityText;                    // rows of countable parts
-    Ref<Object> activeMark;
-    Color itemInactiveBgColor = kWhite;
-    Color itemActiveBgColor = kWhite;
-    FishingEquipmentPartSO* fishingEquipmentPartSO = nullptr;
-    Ref<UI_PickEquipment> pickEquipment;
-    FishingEquipmentSO* fishingEquipmentSO = nullptr;
-
-    void Initialize(UI_PickEquipment& pick, FishingEquipmentSO& equipment, FishingEquipmentPartSO& part,
-                    bool isActiveItem);
-    void ChangeActivityState(bool isActive);
-    void OnItemPick();
-
-protected:
-    void OnDisable() override { stateChanged = {}; }
-
-private:
-    void ShowWear();
-    Subscription stateChanged;
-};
-
-// The list of owned parts of one kind that a part button of the drawer opens; a tap mounts the part. Its last row
-// leads to the shop's page of that kind.
-class UI_PickEquipment : public Component {
-public:
-    FishingEquipmentSO* fishingEquipmentSO = nullptr;
-    GameFishingEquipmentSO* gameFishingEquipmentSO = nullptr;
-    Ref<RectTransform> contentPanel;
-    Ref<UI_DefaultAnimations> panelAnimations;
-    Ref<Text> title;
-    std::map<PartType, LocalizedText> partTypeLocalizedStrings;
-    NavigationTabGroupSO* shopTabGroupData = nullptr;
-    // The row and shop-row builders, under the content panel.
-    std::function<UI_EquipmentItemPanel&(Object& parent)> makeRow;
-    std::function<Button&(Object& parent)> makeShopRow;
-    std::vector<PartType> kindsWithPictures;  // rows of other kinds show no picture
-    std::vector<Ref<UI_EquipmentItemPanel>> equipmentItemPanels;
-    Ref<Object> buyNewPanel;
-    PartType partType = PartType::Rod;
-    FishingMethod fishingMethod = FishingMethod::Coarse;
-
-    void OpenPanel(PartType type, FishingMethod method);
-    void OnItemPick(FishingEquipmentPartSO& part);
-    void OnShopButton();
-    static int GetShopTab(PartType type);
-
-protected:
-    void OnEnable() override;
-
-private:
-    void DestroyItemPanels();
-    void SpawnItemPanels(FishingEquipmentPartSO* activeItem);
-};
 
 // The part buttons of one method: shown when it is the current method.
 class UI_InGameEquipmentMethodPanel : public Component, public IOnOff {

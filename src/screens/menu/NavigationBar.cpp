@@ -304,6 +304,11 @@ void NavigationBar::SetContentSize() {
     if (!content) return;
     float width = overlayRect ? overlayRect->GetSizeDelta().x : 0;
     for (const auto& button : navigationTabButtons) width += button ? button->ButtonWidth() : 0;
+    // The row's margins and gaps too, or the last tab could never scroll fully into view.
+    if (contentLayoutGroup && !navigationTabButtons.empty()) {
+        width += contentLayoutGroup->padding.left + contentLayoutGroup->padding.right +
+                 contentLayoutGroup->spacing * static_cast<float>(navigationTabButtons.size());
+    }
     content->SetWidth(width);
 }
 
