@@ -653,7 +653,8 @@ void BuildMenu(Scene&) {
     panel.shopTabGroupData = std::make_shared<NavigationTabGroupSO>(menu.shopTabGroupData);
     panel.profileTabGroupData = std::make_shared<NavigationTabGroupSO>(
         Area("profile", "screens/avatar", {"profile", "vip", "skills", "avatars", "records", "achievements"}));
-    const NavigationTabGroupSO mapInfo = Group({Tab(kLocationPage, "screens/map", "Menu/LOCATION")}, State::OFF);
+    const NavigationTabGroupSO mapInfo =
+        Group({Tab(kLocationPage, "screens/map", "Menu/LOCATION")}, UI_PlayerPanel::PlayerPanelState::OFF);
     menu.downloadPopup = kDownloadPopup;
     Object& loadMap = *screen.FindDescendant("LoadMap");
     auto& button = loadMap.AddComponent<UI_MenuLoadMapButton>();
