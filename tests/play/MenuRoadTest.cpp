@@ -1,6 +1,8 @@
 #include <set>
 
 #include "GameSession.h"
+#include "content/screens/FlowScreens.h"
+#include "economy/licences/LicensesManager.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/LocalSave.h"
 
@@ -89,6 +91,28 @@ TEST_F(VeteranSession, EveryTabOfEveryBarShowsAPageOfItsOwnAndTheBackKeyLeavesTh
     Run("back");
     Run("step 1");
     EXPECT_TRUE(Element("NavigationBar/Close").is_null());
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+TEST_F(VeteranSession, AnExpiredLicenceIsRenewedFromThePlayButtonWhichThenEntersTheMap) {
+    Run("settle");
+    Run("clock 2000000");  // every licence the veteran held has run out
+    Run("step 0.5");
+    Tap("LoadMap/Play");
+    Run("step 1");
+    ASSERT_FALSE(Element("LicensePopup/Frame/CloseButton").is_null()) << "the menu asks for a licence first";
+    Tap("LicensePopup/Frame/CloseButton");
+    Run("step 1");
+    EXPECT_FALSE(HasLiveTemplate(content::kLicensePopup.key));
+    EXPECT_EQ(State()["scene"], "menu/main") << "closed without a licence: no map";
+
+    Tap("LoadMap/Play");
+    Run("step 1");
+    Tap("Offers/Standard/TakeStandard");
+    EXPECT_EQ(Run("settle")["scene"], "levels/forest-lake/day") << "bought: the map loads";
+    EXPECT_TRUE(LicenseTimes::IsActive(LicensesManager::instance->license.expireTime));
+    Run("menu");
+    EXPECT_EQ(Element("LoadMap/LicenceActive/Kind")["text"], "Standard") << "the menu shows the running licence";
     EXPECT_EQ(State()["errors"], 0);
 }
 

@@ -228,7 +228,8 @@ void FurnishQuestsPanel(LevelScene& level) {
     const Theme& theme = GetTheme();
     constexpr float kMargin = 32, kRound = 112;
     const float right = -(kMargin + kRound + 20);
-    const Vec2 shown{right, -(kMargin + kRound + 16)}, hidden{right, 720};
+    // Hidden wholly above the screen: the panel is 730 tall, and its top is its pivot.
+    const Vec2 shown{right, -(kMargin + kRound + 16)}, hidden{right, 780};
     ui::LabelStyle type = theme.heading;
     // Over the level's controls, under its notices and popups.
     Object& canvas = ui::Screen("QuestsCanvas", 12).Fill().Build(&level.hud);
