@@ -15,6 +15,7 @@
 #include "content/screens/FlowScreens.h"
 #include "content/shop/ShopContent.h"
 #include "content/showcase/EngineShowcase.h"
+#include "content/social/SocialContent.h"
 #include "content/sound/GameSounds.h"
 #include "content/worldmap/WorldMapContent.h"
 
@@ -43,6 +44,7 @@ void RegisterAll() {
     RegisterChestsContent();
     RegisterProgressContent();
     RegisterShopContent();
+    RegisterSocialContent();
 }
 
 void ConnectServices() { LevelBuilder::ConnectDownloads(); }

@@ -232,14 +232,7 @@ struct Locker : Angler {
     Locker() { Run("settle"); }
 
     void OpenTab(const std::string& label) {
-        for (const auto& tab : All("Strip/Content/Tab")) {
-            if (tab["text"] != label) continue;
-            // By its icon: the last tab lies partly under the bar's close button.
-            TapAt(tab, 40);
-            Run("step 1.5");
-            return;
-        }
-        FAIL() << label << " has no tab";
+        if (!GameSession::OpenTab(label)) FAIL() << label << " has no tab";
     }
     // The name on the tile that holds an element: the nearest name above it in its column.
     std::string TileName(const nlohmann::ordered_json& inside) {

@@ -26,6 +26,9 @@ struct GameSession : testing::Test {
     // The visible element whose path ends so, or null.
     nlohmann::ordered_json Element(const std::string& pathEnd);
     void Tap(const std::string& pathEnd);
+    // Taps the tab of the open bar that bears this label, dragging the strip of tabs along until the tab shows clear
+    // of the player's panel. Tells whether it found one.
+    bool OpenTab(const std::string& label);
     bool HasLiveTemplate(const std::string& key);
 
     std::string account;

@@ -35,26 +35,8 @@ struct ShopSession : GameSession {
         Tap("MainMenu/Buttons/Shop");
         Run("step 2");
     }
-    // Taps a tab of the bar, dragging the strip of tabs along until it shows.
     void OpenTab(const std::string& label) {
-        for (int drag = 0; drag < 4; ++drag) {
-            for (const Json& tab : WithText("Strip/Content/Tab", label)) {
-                const float x = tab["rect"][0].get<float>() + tab["rect"][2].get<float>() / 2;
-                if (!tab["tappable"] || x < 0 || x > 1180) continue;
-                TapAt(tab);
-                Run("step 2");
-                return;
-            }
-            const float toward = drag < 2 ? -1.f : 1.f;
-            Run("down 0 640 40");
-            for (int k = 1; k <= 4; ++k) {
-                Run(fmt::format("move 0 {} 40", 640 + toward * 150.f * static_cast<float>(k)));
-                Run("step 0.05");
-            }
-            Run("up 0");
-            Run("step 1");
-        }
-        FAIL() << "no tab " << label;
+        if (!GameSession::OpenTab(label)) FAIL() << "no tab " << label;
     }
     // The buy button of the tile that names this part: the one just below the name.
     Json BuyButtonOf(const std::string& partName) {

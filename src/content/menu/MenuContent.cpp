@@ -9,10 +9,12 @@
 #include "content/screens/Descendants.h"
 #include "content/screens/FlowScreens.h"
 #include "content/shop/ShopContent.h"
+#include "content/social/SocialContent.h"
 #include "content/worldmap/WorldMapContent.h"
 #include "core/data/CompetitionsDataSO.h"
 #include "core/data/FishingDataSO.h"
 #include "core/data/MapSO.h"
+#include "core/data/PlayerAvatarSO.h"
 #include "core/data/PlayerSO.h"
 #include "core/util/TextLinksController.h"
 #include "economy/PlayerBalancesManager.h"
@@ -24,6 +26,7 @@
 #include "screens/licence/UI_License.h"
 #include "screens/menu/MenuPopups.h"
 #include "screens/menu/UI_MainMenu.h"
+#include "screens/profile/UI_Avatars.h"
 #include "screens/settings/Settings.h"
 #include "ui/Theme.h"
 #include "ui/framework/PropertyTweens.h"
@@ -139,7 +142,10 @@ Object& NavigationBarTemplate(Object* parent) {
     navigation.contentLayoutGroup = FindIn<LinearLayout>(bar, "Content");
     navigation.overlayRect = FindIn<RectTransform>(bar, "Overlay");
     navigation.scrollRect = FindIn<ScrollRect>(bar, "Strip");
-    navigation.playerPanelStateOverlayWidthDictionary = {{UI_PlayerPanel::PlayerPanelState::FULL, 0}};
+    // How much of the strip's right end the player's panel covers in each of its states.
+    navigation.playerPanelStateOverlayWidthDictionary = {{UI_PlayerPanel::PlayerPanelState::FULL, 1140},
+                                                         {UI_PlayerPanel::PlayerPanelState::SHOP, 580},
+                                                         {UI_PlayerPanel::PlayerPanelState::CURRENCY, 580}};
     navigation.Listen(FindIn<Button>(bar, "Close")->onClick, [&navigation] { navigation.OnBackAction(); });
     return bar;
 }
@@ -148,6 +154,9 @@ Object& NavigationBarTemplate(Object* parent) {
 ui::Element Page(std::string name) {
     return ui::Group(std::move(name)).Fill().Add(ui::Group("Body").Fill(48, 40, 48, 170));
 }
+
+// A part of the player's panel: hidden over a tab bar, it lets the bar's tabs be tapped through it.
+void KeptWhileHidden(UI_CanvasGroupShowHide& fade) { fade.KeepObjectWhileHidden(); }
 
 // --- Settings ---
 
@@ -575,6 +584,10 @@ void BuildMenu(Scene&) {
             .With<UI_ChestsNotificationActivator>()
             .With<UI_FriendsNotificationActivator>()
             .Build();
+    ui::LabelStyle levelBadge = theme.caption;
+    levelBadge.color = theme.colors.textOnAmber;
+    levelBadge.text.bold = true;
+    levelBadge.text.font = "Quicksand";
     Object* panelRoot =
         &ui::Screen("PlayerPanelCanvas", 110)
              .Add(ui::Group("PlayerPanel")
@@ -586,18 +599,19 @@ void BuildMenu(Scene&) {
                                .Size(520, 104)
                                .With<Button>()
                                .With<CanvasGroup>()
-                               .With<UI_CanvasGroupShowHide>()
-                               .Add(ui::Panel("Level", {theme.colors.amber, theme.colors.amberDark, 40})
+                               .With<UI_CanvasGroupShowHide>(KeptWhileHidden)
+                               .Add(AvatarPortrait("Portrait", 96).Anchor(Anchor::kLeft, Anchor::kLeft).At(6, 0),
+                                    ui::Panel("Level", {theme.colors.amber, theme.colors.amberDark, 22})
                                         .Anchor(Anchor::kLeft, Anchor::kLeft)
-                                        .At(12, 0)
-                                        .Size(80, 80)
-                                        .Add(ui::Literal("Number", "1", theme.heading)
+                                        .At(76, -30)
+                                        .Size(52, 44)
+                                        .Add(ui::Literal("Number", "1", levelBadge)
                                                  .Fill()
                                                  .Align(HorizontalAlignment::Center)),
-                                    ui::Literal("Name", "", theme.body).Fill(110, 40, 20, 8),
+                                    ui::Literal("Name", "", theme.body).Fill(136, 40, 20, 8),
                                     ui::Panel("Progress", {theme.colors.ink, std::nullopt, 10})
                                         .Stretch({0, 0}, {1, 0})
-                                        .Fill(110, 16, 24, 72)
+                                        .Fill(136, 16, 24, 72)
                                         .With<Slider>()
                                         .Add(ui::Panel("Fill", {theme.colors.positive, std::nullopt, 10})
                                                  .Stretch({0, 0}, {0, 1})
@@ -607,7 +621,7 @@ void BuildMenu(Scene&) {
                                .Size(440, 104)
                                .With<Button>()
                                .With<CanvasGroup>()
-                               .With<UI_CanvasGroupShowHide>()
+                               .With<UI_CanvasGroupShowHide>(KeptWhileHidden)
                                .Row(12, 16, Anchor::kLeft)
                                .Add(ui::Icon("GoldIcon", "icons/currencies/gold", {56, 56}).Preferred(56, 56),
                                     ui::Literal("Gold", "0", theme.heading).Preferred(150, 60),
@@ -632,6 +646,11 @@ void BuildMenu(Scene&) {
     panel.playerDataPanelAnimations = FindIn<UI_DefaultAnimations>(panelObject, "Player");
     panel.currencyPanelAnimations = FindIn<UI_DefaultAnimations>(panelObject, "Currency");
     panel.Listen(FindIn<Button>(panelObject, "Player")->onClick, [&panel] { Forget(panel.OnPlayerButton()); });
+    Object& portrait = *panelObject.FindDescendant("Portrait");
+    auto& avatar = portrait.FindChild("Avatar")->AddComponent<UI_AvatarSprite>();
+    avatar.player = panel.player;
+    avatar.playerAvatarSO = &data.Get<PlayerAvatarSO>("avatars");
+    avatar.frameImage = FindIn<Image>(portrait, "Frame");
 
     auto& menu = *screen.GetComponent<UI_MainMenu>();
     menu.fishingDataSO = &fishing;

@@ -298,6 +298,8 @@ void NavigationBar::SpawnButtons() {
         navigationTabButtons.emplace_back(*button);
         button->InitializeButton(*this, static_cast<int>(i), tab, i == 0);
     }
+    // The room that the player's panel covers lies after the last tab, so that every tab can scroll out from under it.
+    if (overlayRect) overlayRect->GetObject().SetAsLastSibling();
 }
 
 void NavigationBar::SetContentSize() {
@@ -328,7 +330,13 @@ void NavigationBar::SetPlayerPanelState(UI_PlayerPanel::PlayerPanelState state) 
     UI_PlayerPanel* panel = Panel();
     playerPanelStateOnEnter = panel ? panel->GetPanelState() : state;
     if (panel) panel->SetPanelState(state);
-    if (overlayRect) overlayRect->SetWidth(OverlayWidth(state));
+    if (!overlayRect) return;
+    overlayRect->SetWidth(OverlayWidth(state));
+    // The strip's length counts the covered room.
+    if (!navigationTabButtons.empty()) {
+        SetContentSize();
+        SetScrollState();
+    }
 }
 
 void NavigationBar::OnNavigationTabButton(int buttonId, bool onCreate) {
