@@ -326,6 +326,16 @@ Object& LocationPage(Object* parent) {
     info.heightAboveSeaLevelLocalizedString = "Menu/ABOVE_SEA_LEVEL";
     info.fishInfoTabGroupData = MapFishTabGroup();
     info.Listen(FindIn<Button>(page, "FishSpecies")->onClick, [&info] { Forget(info.OnFishSpeciesButton()); });
+    // The picture slides in from the left as it fades up, the first time the page shows.
+    auto& slide = page.FindDescendant("PictureFrame")->AddComponent<UI_Rect_Move>();
+    slide.valueOnAwake = Vec2{-160, 0};
+    slide.AddStep(Vec2{40, 0}, 0.45f).easeType = Ease::OutCubic;
+    auto& fade = page.FindDescendant("Picture")->AddComponent<UI_Image_Fade>();
+    fade.valueOnAwake = 0.f;
+    fade.AddStep(1.f, 0.6f);
+    auto& entrance = page.AddComponent<UI_ComponentAnimation_GroupCall>();
+    entrance.animationComponents = {Ref<UIComponentAnimationBase>(slide), Ref<UIComponentAnimationBase>(fade)};
+    entrance.Listen(slide.OnStartEvent, [&entrance] { entrance.CallAnimationForAll(0); });
     return page;
 }
 
@@ -542,7 +552,7 @@ void BuildMenu(Scene&) {
                           ui::IconButton("RateUs", "menu/rate", theme.round)
                               .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
                               .At(284, 0),
-                          ui::Label("Thanks", "Menu/SOCIAL_THANKS", theme.caption)
+                          ui::Literal("Thanks", "", theme.caption)
                               .Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft)
                               .Size(560, 44)
                               .Active(false)),
@@ -710,6 +720,11 @@ void BuildMenu(Scene&) {
     menu.twitterButton = *screen.FindDescendant("SecondSocial");
     menu.socialMediaPanel = *screen.FindDescendant("SocialMedia");
     menu.socialMediaRewardPanel = *screen.FindDescendant("Thanks");
+    // The thanks are typed out when they first show.
+    auto& typing = menu.socialMediaRewardPanel->AddComponent<UI_Text_Text>();
+    typing.valueOnAwake = "";
+    typing.AddStep(ui::Translate("Menu/SOCIAL_THANKS"), 0.8f, 0.2f);
+    typing.Listen(typing.OnEnableEvent, [&typing] { typing.CallAnimation(0); });
     menu.rateUsPanel = *screen.FindDescendant("RateUs");
 
     Object& mapTabObject = *screen.FindDescendant("MapTab");
