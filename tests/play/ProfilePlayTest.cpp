@@ -35,10 +35,7 @@ struct OnTheProfile : VeteranSession {
         Run(fmt::format("tap {} {}", x, y));
     }
     void ShowTab(const std::string& label) {
-        for (const auto& tab : All("Strip/Content/Tab")) {
-            if (tab["text"] == label) TapAt(tab);
-        }
-        Run("step 1");
+        if (!OpenTab(label)) FAIL() << "no tab " << label;
     }
     std::string TextOf(const std::string& pathEnd) {
         const auto element = Element(pathEnd);

@@ -75,7 +75,7 @@ NavigationTabGroupSO Group(std::vector<std::shared_ptr<NavigationTabSO>> tabs, U
 // "Menu/TAB_PAGE" (a single page is "menu/AREA" under the area's own label). A tab whose page is not registered stays
 // out of the bar, and an area with none opens nothing.
 NavigationTabGroupSO Area(const std::string& area, const char* icon, std::vector<std::string> pages,
-                          UI_PlayerPanel::PlayerPanelState state = UI_PlayerPanel::PlayerPanelState::FULL) {
+                          UI_PlayerPanel::PlayerPanelState state = UI_PlayerPanel::PlayerPanelState::CURRENCY) {
     std::vector<std::shared_ptr<NavigationTabSO>> tabs;
     for (const std::string& page : pages) {
         if (page.empty()) {
