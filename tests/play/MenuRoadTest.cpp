@@ -88,6 +88,13 @@ TEST_F(VeteranSession, EveryTabOfEveryBarShowsAPageOfItsOwnAndTheBackKeyLeavesTh
     Tap("LocationPage/Body/Card/Info/Actions/FishSpecies");
     Run("step 1");
     EXPECT_EQ(ShownPages(Run("ui")), std::set<std::string>{"MapFishPage"});
+    Tap("MapFishPage/Body/Card/ConditionsInfo");
+    Run("step 1");
+    EXPECT_EQ(Element("FishConditionsPopup/Card/Title")["text"], "Where it bites") << "what the tiles tell";
+    Run("back");
+    Run("step 1");
+    EXPECT_TRUE(Element("FishConditionsPopup/Card/Title").is_null()) << "the back key closes the popup first";
+    EXPECT_FALSE(Element("NavigationBar/Close").is_null());
     Run("back");
     Run("step 1");
     EXPECT_TRUE(Element("NavigationBar/Close").is_null());

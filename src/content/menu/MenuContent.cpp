@@ -19,6 +19,7 @@
 #include "core/util/TextLinksController.h"
 #include "economy/PlayerBalancesManager.h"
 #include "platform/assets/AssetCatalog.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Kit.h"
@@ -268,15 +269,45 @@ Object& SettingsPage(Object* parent) {
 ui::Element ConditionTile(std::string name) {
     const Theme& theme = GetTheme();
     return ui::Panel(std::move(name), theme.card)
-        .Preferred(300, 200)
+        .Preferred(180, 200)  // three abreast fit the narrowest screen's page
         .With<UI_FishCatchCondition>()
         .Add(ui::Group("Uncovered")
                  .Fill()
                  .Column(8, 16, Anchor::kTop)
                  .Add(ui::Icon("Icon", "", {96, 96}).Preferred(96, 96),
-                      ui::Literal("Name", "", theme.body).Preferred(270, 50).Align(HorizontalAlignment::Center)),
+                      ui::Literal("Name", "", theme.body).Preferred(168, 50).Align(HorizontalAlignment::Center)),
              ui::Group("Covered").Fill().Add(
                  ui::Literal("Unknown", "?", theme.title).Fill().Align(HorizontalAlignment::Center)));
+}
+
+// What the three condition tiles of a fish's page tell.
+Object& FishConditionsPopup(Object* parent) {
+    const Theme& theme = GetTheme();
+    Object& made = Popup("FishConditionsPopup", 900)
+                       .Add(ui::Panel("Card", theme.popup)
+                                .Anchor(Anchor::kCenter)
+                                .Size(1000, 640)
+                                .Column(theme.spacing, 52, Anchor::kTop)
+                                .Expand()
+                                .Add(ui::Icon("Icon", "screens/hint", {110, 110}).Preferred(110, 110),
+                                     ui::Label("Title", "Menu/CONDITIONS_TITLE", theme.title)
+                                         .Preferred(-1, 80)
+                                         .Align(HorizontalAlignment::Center),
+                                     ui::Label("Text", "Menu/CONDITIONS_TEXT", theme.body)
+                                         .Preferred(-1, 130)
+                                         .Align(HorizontalAlignment::Center),
+                                     ui::Group("Actions")
+                                         .Preferred(-1, theme.primary.size.y)
+                                         .Row(0, 0, Anchor::kCenter)
+                                         .Add(ui::Button("CloseButton", "Menu/GOT_IT", theme.primary))))
+                       .Build(parent);
+    auto* fade = made.GetComponent<UI_CanvasGroupShowHide>();
+    fade->backeable = true;
+    fade->Listen(FindIn<Button>(made, "CloseButton")->onClick, [fade] {
+        if (AudioSystem::Running()) Audio().PlayClick();
+        fade->TurnOff(false);
+    });
+    return made;
 }
 
 // The current map's page: its picture beside its names, figures and description, and the way to its fish.
@@ -398,6 +429,9 @@ Object& MapFishPage(Object* parent) {
                          .Preferred(-1, 210)
                          .Row(20, 0, Anchor::kLeft)
                          .Add(ConditionTile("Time"), ConditionTile("Depth"), ConditionTile("Method"))),
+            ui::IconButton("ConditionsInfo", "screens/hint", theme.round)
+                .Anchor(Anchor::kTopRight, Anchor::kTopRight)
+                .At(-24, -24),
             ui::Group("Pager")
                 .Stretch({0, 0}, {1, 0})
                 .Pivot({0.5f, 0})
@@ -414,6 +448,11 @@ Object& MapFishPage(Object* parent) {
     info.fishWeightUncovered = *page.FindDescendant("Range");
     info.fishUncaught = *page.FindDescendant("Uncaught");
     info.fishIcon = FindIn<Image>(page, "Fish");
+    info.fishConditionsInfoAsset = kFishConditionsPopup;
+    info.Listen(FindIn<Button>(page, "ConditionsInfo")->onClick, [&info] {
+        if (AudioSystem::Running()) Audio().PlayClick();
+        info.ShowConditionsInfo();
+    });
     const auto tile = [&page](const char* name) {
         Object& made = *page.FindDescendant(name);
         auto& condition = *made.GetComponent<UI_FishCatchCondition>();
@@ -767,6 +806,7 @@ void RegisterMenuContent() {
     AssetCatalog::RegisterTemplate(kSettingsPage, SettingsPage);
     AssetCatalog::RegisterTemplate(kMapFishPage, MapFishPage);
     AssetCatalog::RegisterTemplate(kLocationPage, LocationPage);
+    AssetCatalog::RegisterTemplate(kFishConditionsPopup, FishConditionsPopup);
     AssetCatalog::RegisterTemplate(kDownloadPopup, DownloadPopup);
     SceneManager::Register(kMenuScene, BuildMenu);
 }
