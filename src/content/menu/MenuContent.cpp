@@ -19,11 +19,11 @@
 #include "core/util/TextLinksController.h"
 #include "economy/PlayerBalancesManager.h"
 #include "platform/assets/AssetCatalog.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Kit.h"
 #include "screens/fishinfo/FishInfo.h"
+#include "screens/hud/HudNavigation.h"
 #include "screens/licence/UI_License.h"
 #include "screens/menu/MenuPopups.h"
 #include "screens/menu/UI_MainMenu.h"
@@ -304,7 +304,7 @@ Object& FishConditionsPopup(Object* parent) {
     auto* fade = made.GetComponent<UI_CanvasGroupShowHide>();
     fade->backeable = true;
     fade->Listen(FindIn<Button>(made, "CloseButton")->onClick, [fade] {
-        if (AudioSystem::Running()) Audio().PlayClick();
+        PlayInterfaceClick();
         fade->TurnOff(false);
     });
     return made;
@@ -450,7 +450,7 @@ Object& MapFishPage(Object* parent) {
     info.fishIcon = FindIn<Image>(page, "Fish");
     info.fishConditionsInfoAsset = kFishConditionsPopup;
     info.Listen(FindIn<Button>(page, "ConditionsInfo")->onClick, [&info] {
-        if (AudioSystem::Running()) Audio().PlayClick();
+        PlayInterfaceClick();
         info.ShowConditionsInfo();
     });
     const auto tile = [&page](const char* name) {

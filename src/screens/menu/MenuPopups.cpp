@@ -6,25 +6,18 @@
 #include "core/data/GameScenes.h"
 #include "core/data/MapSO.h"
 #include "platform/async/Scheduler.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Kit.h"
+#include "screens/hud/HudNavigation.h"
 
 namespace sw {
-namespace {
-
-void PlayClick() {
-    if (AudioSystem::Running()) Audio().PlayClick();
-}
-
-}  // namespace
 
 // --- UI_DownloadPopup ---
 
 void UI_DownloadPopup::DownloadButtonEventHandler() {
     StartDownloadMap();
     if (downloadButton) downloadButton->SetActive(false);
-    PlayClick();
+    PlayInterfaceClick();
 }
 
 void UI_DownloadPopup::StartDownloadMap() {
@@ -36,7 +29,7 @@ void UI_DownloadPopup::StartDownloadMap() {
 
 void UI_DownloadPopup::CancelButtonEventHandler() {
     Engine::Current().Destroy(GetObject());
-    PlayClick();
+    PlayInterfaceClick();
 }
 
 void UI_DownloadPopup::OnDestroy() {
