@@ -10,6 +10,7 @@ uniform float _Rim;           // = 0.25
 uniform float _Wrap;          // = 0.25
 uniform vec4 _Glow;  // = 0, 0, 0, 0
 uniform float _AlphaClip;        // = 0
+uniform float _Wetnes;        // = 0
 
 in vec3 v_World;
 in vec3 v_Normal;
@@ -20,6 +21,8 @@ out vec4 o_Color;
 
 void main() {
     vec4 albedo = texture(_MainTex, v_Uv) * _Color * v_Color;
+    // A wet skin is darker and glossier.
+    albedo.rgb *= 1.0 - 0.3 * _Wetnes;
     if (albedo.a < _AlphaClip) discard;
     vec3 n = normalize(v_Normal);
     if (!gl_FrontFacing) n = -n;
@@ -32,7 +35,8 @@ void main() {
     shadow = SunShadow(v_World, n);
 #endif
     vec3 h = normalize(l + v);
-    float shine = pow(max(dot(n, h), 0.0), mix(8.0, 200.0, _Shine)) * _Specular * step(0.0, ndl);
+    float shine = pow(max(dot(n, h), 0.0), mix(8.0, 200.0, max(_Shine, _Wetnes))) * (_Specular + _Wetnes) *
+                  step(0.0, ndl);
     vec3 color = albedo.rgb * (Ambient(n) + u_SunColor.rgb * diffuse * shadow);
     color += u_SunColor.rgb * shine * shadow * u_SunDirection.w;
     float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0) * _Rim;

@@ -12,6 +12,7 @@
 #include "platform/window/Window.h"
 #include "screens/menu/UI_MainMenu.h"
 #include "services/ServerSettings.h"
+#include "workshop/WorkshopScenes.h"
 
 namespace sw {
 namespace {
@@ -39,6 +40,7 @@ Vec2i ReadScreenSize(const std::string& text) {
 void StartGame(Runtime& runtime, const std::string& serverUrl, const std::string& serverName,
                const std::string& scene) {
     content::RegisterAll();
+    RegisterWorkshopScenes();
     runtime.LoadContent(GameData::Load);
     ApiServerSettingsContainer::UseLocalServer(serverUrl);
     runtime.ConnectServices(serverUrl, serverName, ReadAdUnits(runtime.GetOptions().assetsDirectory));

@@ -3,6 +3,7 @@
 #include "content/boats/BoatContent.h"
 #include "content/boot/StartupScene.h"
 #include "content/chests/ChestsContent.h"
+#include "content/competitions/CompetitionsContent.h"
 #include "content/equipment/EquipmentContent.h"
 #include "content/fasttap/FastTapContent.h"
 #include "content/fight/FightContent.h"
@@ -45,6 +46,9 @@ void RegisterAll() {
     RegisterProgressContent();
     RegisterShopContent();
     RegisterSocialContent();
+    RegisterSocialContent();
+    RegisterChestsContent();
+    RegisterCompetitionsContent();
 }
 
 void ConnectServices() { LevelBuilder::ConnectDownloads(); }

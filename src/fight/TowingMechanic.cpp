@@ -71,10 +71,7 @@ void TowingMechanic::RedrawWander() {
     sinRadDeltaUpdate = random.Range(sinRadDeltaUpdateRange.x, sinRadDeltaUpdateRange.y);
 }
 
-void TowingMechanic::Restart() {
-    Random& random = Random::Shared();
-    stopped = false;
-    PlayLoop();
+void TowingMechanic::ResetTow() {
     timeLeft = GetPlayerMaxTime();
     FishTowingData& towing = fishingDataSO->fishTowingData;
     if (towing.maxFishDistance <= towing.stopWhenDistanceToPlayer) {
@@ -91,6 +88,13 @@ void TowingMechanic::Restart() {
     moveSide = MoveSide::NONE;
     timeOutsideAcceptableRange = 0;
     firstMoveCompleted = false;
+}
+
+void TowingMechanic::Restart() {
+    Random& random = Random::Shared();
+    stopped = false;
+    PlayLoop();
+    ResetTow();
 
     const FishSO& fish = *fishingDataSO->fish;
     const MapSO* map = fishingDataSO->GetMap();
@@ -98,7 +102,20 @@ void TowingMechanic::Restart() {
     fastTapCompleted = false;
     fastTapAppearDistance = random.Range(fastTapAppearDistanceRange.x, fastTapAppearDistanceRange.y);
     changeSidesTimeLeft = random.Range(firstFishMoveDelayRange.x, firstFishMoveDelayRange.y);
+    ReadFishData();
 
+    const FishingRodSO* rod =
+        fishingEquipment ? fishingEquipment->GetFishingRod(fishingDataSO->fishingGeneralData.GetFishingMethod())
+                         : nullptr;
+    const int rodRange = fishWeightRangesSO->GetRangeIdForWeight(static_cast<float>(rod ? rod->maxFishWeight : 0));
+    rangeDiff = fishWeightRangesSO->GetRangeIdForWeight(fishingDataSO->fishWeightData.fishWeightKg) - rodRange;
+
+    RedrawWander();
+    DebugReset.Raise();
+}
+
+void TowingMechanic::ReadFishData() {
+    const FishSO& fish = *fishingDataSO->fish;
     if (const TowingFishDependentDataSO* entry = fishDependentDataSetSO->GetFishDependentDataSOForFish(fish)) {
         acceptableFishRange = entry->acceptableFishRange;
         timePenaltyForOutsideAcceptableRange = entry->timePenaltyForOutsideAcceptableRange;
@@ -111,15 +128,6 @@ void TowingMechanic::Restart() {
     const float* sideSpeed =
         fishDependentDataSetSO->weightRangeTowingFishSpeed.Find(fishingDataSO->fishWeightData.pickedFishThresholdId);
     plainFishSideSpeed = sideSpeed ? *sideSpeed : 0;
-
-    const FishingRodSO* rod =
-        fishingEquipment ? fishingEquipment->GetFishingRod(fishingDataSO->fishingGeneralData.GetFishingMethod())
-                         : nullptr;
-    const int rodRange = fishWeightRangesSO->GetRangeIdForWeight(static_cast<float>(rod ? rod->maxFishWeight : 0));
-    rangeDiff = fishWeightRangesSO->GetRangeIdForWeight(fishingDataSO->fishWeightData.fishWeightKg) - rodRange;
-
-    RedrawWander();
-    DebugReset.Raise();
 }
 
 void TowingMechanic::OnEnable() {

@@ -124,7 +124,12 @@ protected:
     void OnPhysicsStep() override;
     void OnDestroy() override;
 
-private:
+protected:
+    // The parts of a restart that every towing mechanic shares: the clock, the distance and the fish's place and
+    // turn put back; then what the fish's rarity and weight class set (its band, penalty and side speed).
+    void ResetTow();
+    void ReadFishData();
+
     bool InRange(Vec2 range) const { return range.x <= currentFishPosition && currentFishPosition <= range.y; }
     Task<> StartTow();
     void PlayLoop();

@@ -42,6 +42,14 @@ struct Theme {
         {colors.panelLight, colors.panel, 52, 3, colors.panelBorder}, Label(36, true, colors.text), {340, 104}};
     ui::ButtonStyle round{
         {colors.panelLight, colors.panel, 56, 3, colors.panelBorder}, Label(36, true, colors.text), {112, 112}};
+    ui::DropdownStyle dropdown{
+        {{colors.ink, colors.panel, 20, 3, colors.panelBorder}, Label(32, false, colors.text), {420, 96}},
+        "screens/chevron-down",
+        {colors.panel, Rgb(0x0A3640), 20, 3, colors.panelBorder},
+        {colors.panelLight, std::nullopt, 14, 0, colors.panelBorder},
+        Label(32, false, colors.text),
+        96,
+        6};
 
 private:
     static ui::LabelStyle Label(float size, bool bold, Color color) {

@@ -1,9 +1,21 @@
 #include "world/Joystick.h"
 
 #include "common/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 
 namespace sw {
+
+void ActiveObject::OnUpdate() {
+    const auto& fingers = Input().GetFingers();
+    Camera* camera = Camera::Main();
+    if (fingers.empty() || !camera || fingers.front().phase != FingerPhase::Began || isJoystickActive) return;
+    const ScreenRay ray = camera->ScreenPointToRay(fingers.front().position);
+    const auto hit = Physics().Raycast(ray.origin, ray.direction);
+    if (hit && hit->object && hit->object->CompareTag("fish")) onFishTouched.Raise(*hit->object);
+}
 
 void Joystick::OnStart() {
     handleRange = std::abs(handleRange);

@@ -10,9 +10,15 @@ class Canvas;
 
 // Marks a scene whose objects are turned by touch: it knows whether the on-screen joystick is held, so that a finger
 // on the joystick does not also turn what lies under it.
+// A finger that comes down on an object tagged "fish" (under the main camera) is announced, unless it is on the
+// joystick.
 class ActiveObject : public Component {
 public:
     bool isJoystickActive = false;  // set by the joystick while it is held
+    Event<Object&> onFishTouched;   // the object hit
+
+protected:
+    void OnUpdate() override;
 };
 
 // The axes that a joystick reads.

@@ -104,7 +104,7 @@ TEST_F(InLevel, TheControlsThatWouldLeaveAnAttemptHideDuringIt) {
     EXPECT_TRUE(Shown("StopFishingButton"));
 }
 
-TEST_F(InLevel, TheTopBarOpensTheSettingsAndShopBarsAndLeavesClosedTheBarsWhosePagesAreNotThere) {
+TEST_F(InLevel, TheTopBarOpensTheSettingsShopSkillsAndVipBars) {
     Tap("SettingsButton");
     Run("step 2");
     EXPECT_TRUE(Shown("NavigationBar/SettingsPage/Body/Rows/Sound/Label"));
@@ -112,7 +112,7 @@ TEST_F(InLevel, TheTopBarOpensTheSettingsAndShopBarsAndLeavesClosedTheBarsWhoseP
     Run("step 1");
     EXPECT_FALSE(Shown("NavigationBar/Close"));
 
-    // The packs advert opens the shop; the skills and VIP pages come with their own screens.
+    // The packs advert opens the shop; the skills and VIP buttons the profile's bar on their pages.
     if (Shown("PacksButton")) {
         Tap("PacksButton");
         Run("step 1");
@@ -124,7 +124,9 @@ TEST_F(InLevel, TheTopBarOpensTheSettingsAndShopBarsAndLeavesClosedTheBarsWhoseP
         if (!Shown(button)) continue;
         Tap(button);
         Run("step 1");
-        EXPECT_FALSE(Shown("NavigationBar/Close")) << button;
+        EXPECT_TRUE(Shown("NavigationBar/Close")) << button;
+        Run("back");
+        Run("step 1");
     }
     EXPECT_EQ(State()["errors"], 0);
 }

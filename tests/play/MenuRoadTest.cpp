@@ -25,7 +25,7 @@ TEST_F(VeteranSession, EveryMenuAreaOpensItsBarOrNothingAndTheBackKeyLeavesIt) {
     const std::pair<const char*, bool> areas[] = {
         {"MainMenu/Options", true},  {"MapTab/Controls/MapInfo", true}, {"Buttons/Shop", true},
         {"Buttons/Equipment", true}, {"Buttons/Chests", true},          {"Buttons/Quests", true},
-        {"Buttons/Seasons", false},  {"Buttons/Friends", true},         {"Buttons/WorldMap", true}};
+        {"Buttons/Seasons", true},   {"Buttons/Friends", true},         {"Buttons/WorldMap", true}};
     for (const auto& [button, opens] : areas) {
         Tap(button);
         Run("step 1");

@@ -5,7 +5,9 @@
 #include "core/persistence/PlayerCloudRecords.h"
 #include "platform/cloud/CloudServices.h"
 #include "platform/data/DataLibrary.h"
+#include "platform/scene/Engine.h"
 #include "platform/storage/LocalSave.h"
+#include "platform/ui/Graphic.h"
 #include "screens/profile/UI_Avatars.h"
 #include "support/GraphicsDriver.h"
 
@@ -36,6 +38,13 @@ struct OnTheProfile : VeteranSession {
     }
     void ShowTab(const std::string& label) {
         if (!OpenTab(label)) FAIL() << "no tab " << label;
+    }
+    // The name on the menu's player panel, which shows only the currencies while a bar is open.
+    static std::string PanelName() {
+        const Object* panel = Engine::Current().Find("PlayerPanel");
+        const Object* player = panel ? panel->FindChild("Player") : nullptr;
+        const Object* name = player ? player->FindChild("Name") : nullptr;
+        return name ? name->GetComponent<Text>()->GetText() : "(none)";
     }
     std::string TextOf(const std::string& pathEnd) {
         const auto element = Element(pathEnd);
@@ -72,7 +81,7 @@ TEST_F(OnTheProfile, ARenameTheServerRefusesChangesNothingAndMarkupShowsAsTyped)
         EXPECT_NE(TextOf("RenamePopup/Card/Error").find("cannot be taken"), std::string::npos) << refused;
         EXPECT_EQ(TextOf("NameField/Typed").substr(0, refused.size()), refused) << "typed text is never markup";
         EXPECT_EQ(TextOf("Identity/Name"), before);
-        EXPECT_EQ(TextOf("PlayerPanel/Player/Name"), before);
+        EXPECT_EQ(PanelName(), before);
         // The back key closes the popup alone; the profile stays open behind it.
         Run("back");
         Run("step 0.3");
@@ -83,7 +92,7 @@ TEST_F(OnTheProfile, ARenameTheServerRefusesChangesNothingAndMarkupShowsAsTyped)
     Rename("Quiet Lake Angler");
     EXPECT_TRUE(Element("RenamePopup/Card").is_null()) << "an accepted name closes the popup";
     EXPECT_EQ(TextOf("Identity/Name"), "Quiet Lake Angler");
-    EXPECT_EQ(TextOf("PlayerPanel/Player/Name"), "Quiet Lake Angler");
+    EXPECT_EQ(PanelName(), "Quiet Lake Angler");
     Restart();
     Open();
     EXPECT_EQ(TextOf("Identity/Name"), "Quiet Lake Angler");

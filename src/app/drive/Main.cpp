@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "app/drive/Driver.h"
+#include "workshop/WorkshopScenes.h"
 
 // stillwater-drive: the whole game without a window, driven by one command a line on standard input.
 int main(int argc, char** argv) {
@@ -19,12 +20,16 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDirectory, "Where the player's saves go");
     app.add_option("--seed", options.runtime.seed, "The seed of every random draw");
     app.add_option("--size", size, "The screen's size, WxH");
-    app.add_option("--scene", options.scene, "A scene to start in, by its key");
+    app.add_option("--scene", options.scene, "A scene to start in, by its key; list names the workshop's scenes");
     app.add_option("--server", options.serverUrl, "A backend's address; without it the driver runs its own");
     app.add_option("--account", options.account, "new, or veteran: a top-level rich player")
         ->check(CLI::IsMember({"new", "veteran"}));
     app.add_option("--quality", options.runtime.quality, "The graphics quality, 0 to 3")->check(CLI::Range(0, 3));
     CLI11_PARSE(app, argc, argv);
+    if (options.scene == "list") {
+        std::cout << sw::DescribeWorkshopScenes();
+        return 0;
+    }
     try {
         options.runtime.windowSize = sw::ReadScreenSize(size);
     } catch (const std::invalid_argument& failure) {

@@ -7,6 +7,7 @@
 #include "app/BackendProcess.h"
 #include "app/Game.h"
 #include "platform/runtime/Runtime.h"
+#include "workshop/WorkshopScenes.h"
 
 // stillwater: the game in a window. It starts its own backend on loopback unless it is told of one.
 int main(int argc, char** argv) {
@@ -16,9 +17,13 @@ int main(int argc, char** argv) {
     app.add_option("--server", server, "The backend's address; without it the game starts its own");
     app.add_option("--data-dir", dataDirectory, "Where the player's saves go");
     app.add_option("--size", size, "The window's size, WxH");
-    app.add_option("--scene", scene, "A scene to start in, by its key");
+    app.add_option("--scene", scene, "A scene to start in, by its key; list names the workshop's scenes");
     app.add_option("--quality", options.quality, "The graphics quality, 0 to 3")->check(CLI::Range(0, 3));
     CLI11_PARSE(app, argc, argv);
+    if (scene == "list") {
+        std::cout << sw::DescribeWorkshopScenes();
+        return 0;
+    }
     try {
         options.windowSize = sw::ReadScreenSize(size);
     } catch (const std::invalid_argument& failure) {

@@ -5,6 +5,7 @@
 
 #include "boot/ScenesManager.h"
 #include "content/boot/StartupScene.h"
+#include "content/competitions/CompetitionsContent.h"
 #include "content/equipment/EquipmentContent.h"
 #include "content/screens/Descendants.h"
 #include "content/screens/FlowScreens.h"
@@ -398,7 +399,9 @@ Object& DownloadPopup(Object* parent) {
     return made;
 }
 
-Object& MapFishPage(Object* parent) {
+}  // namespace
+
+Object& FishInfoPages(Object* parent) {
     const Theme& theme = GetTheme();
     Object& page = Page("MapFishPage").Build(parent);
     Object& body = *page.FindChild("Body");
@@ -493,9 +496,16 @@ Object& MapFishPage(Object* parent) {
     };
     list.activePointer = dot(true);
     list.inactivePointer = dot(false);
+    return page;
+}
+
+namespace {
+
+Object& MapFishPage(Object* parent) {
+    Object& page = FishInfoPages(parent);
     auto& mapFish = page.AddComponent<UI_MapFishInfo>();
     mapFish.fishingDataSO = &Data().Get<FishingDataSO>("fishing-data");
-    mapFish.fishListHandler = list;
+    mapFish.fishListHandler = page.GetComponent<UI_FishListHandler>();
     return page;
 }
 
@@ -714,7 +724,7 @@ void BuildMenu(Scene&) {
     menu.equipmentTabGroupData = EquipmentTabGroup();
     menu.chestsTabGroupData = Area("chests", "menu/chests", {""});
     menu.questsTabGroupData = Area("quests", "menu/quests", {"daily", "weekly"});
-    menu.seasonTabGroupData = Area("seasons", "menu/seasons", {"rules", "ranking", "rewards", "fish"});
+    menu.seasonTabGroupData = Area("seasons", "menu/seasons", {"ranking", "rewards", "fish"});
     menu.friendsTabGroupData = Area("friends", "menu/friends", {""});
     menu.worldMapTabGroupData =
         Group({Tab(kWorldMapPage, "menu/world-map", "Menu/WORLD_MAP")}, UI_PlayerPanel::PlayerPanelState::CURRENCY);
@@ -782,6 +792,7 @@ void BuildMenu(Scene&) {
     auto& pulse = FindIn<RectTransform>(screen, "Play")->GetObject().AddComponent<UI_Rect_PunchScale>();
     pulse.AddStep(Vec3{0.06f}, 0.5f, 0.4f).vibrato = 4;
     pulse.Listen(pulse.OnStartEvent, [&pulse] { pulse.CallAnimation(0); });
+    AddCompetitionsToMenu(screen);
     // The volume manager outlives the menu: on an object of its own, so that the menu's screen is not kept with it.
     Engine::Current().CreateObject("SoundVolumeManager").AddComponent<SoundVolumeManager>();
     PlaySceneMusic("music/menu");

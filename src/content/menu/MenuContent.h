@@ -9,7 +9,8 @@
 
 namespace sw {
 class NavigationTabSO;
-}
+class Object;
+}  // namespace sw
 
 namespace sw::content {
 
@@ -22,6 +23,9 @@ inline const AssetReference kFishConditionsPopup{"menu/fish-conditions-popup"};
 
 // The tabs of the current map's fish pages, which the minimap opens too.
 NavigationTabGroupSO MapFishTabGroup();
+// The pages of a list of fish, one species at a time with previous and next buttons; the caller gives the list
+// to its UI_FishListHandler.
+Object& FishInfoPages(Object* parent);
 // A tab of the tab bar with the menu's tab button: for the bars that other screens open.
 std::shared_ptr<NavigationTabSO> MenuTab(AssetReference page, Sprite icon, LocalizedText label);
 // The tab of a menu area's page "menu/AREA/PAGE", labelled "Menu/TAB_PAGE"; of a kind of tab that hands its page the

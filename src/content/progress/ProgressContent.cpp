@@ -11,7 +11,7 @@
 #include "platform/data/DataLibrary.h"
 #include "platform/ui/Kit.h"
 #include "screens/achievements/UI_Achievements.h"
-#include "screens/competitions/UI_CompetitionSingleRewardEntry.h"
+#include "screens/competitions/CompetitionScreens.h"
 #include "screens/hud/HudNavigation.h"
 #include "screens/quests/UI_Quests.h"
 #include "screens/skills/UI_SkillsResetPopup.h"
@@ -228,7 +228,6 @@ void FurnishQuestsPanel(LevelScene& level) {
     const Theme& theme = GetTheme();
     constexpr float kMargin = 32, kRound = 112;
     const float right = -(kMargin + kRound + 20);
-    // Hidden wholly above the screen: the panel is 730 tall, and its top is its pivot.
     const Vec2 shown{right, -(kMargin + kRound + 16)}, hidden{right, 780};
     ui::LabelStyle type = theme.heading;
     // Over the level's controls, under its notices and popups.

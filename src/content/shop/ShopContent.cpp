@@ -161,14 +161,14 @@ Object& Tile(Object* parent, const PartKind* kind) {
                 ui::Group("Parts")
                     .Fill()
                     .Column(8, 14, Anchor::kTop)
-                    .Add(ui::Icon("Image", "", {inner, 130}).Preferred(inner, 130),
+                    .Add(ui::Icon("Image", "", {inner, 118}).Preferred(inner, 118),
                          ui::Literal("Name", "", NameStyle(32)).Preferred(inner, 44).Align(HorizontalAlignment::Center),
-                         std::move(stat), PriceButton("Buy", {inner, 84})),
+                         std::move(stat), PriceButton("Buy", {inner, 96})),
                 ui::Panel("Inactive", {theme.colors.ink.WithAlpha(0.86f), std::nullopt, theme.card.cornerRadius})
                     .Fill()
                     .Active(false)
                     .Add(ui::Group("Locked").Fill().Active(false).Add(
-                             RequiredLevelLabel("RequiredLevel").Anchor(Anchor::kCenter).Size(260, 72)),
+                             RequiredLevelLabel("RequiredLevel").Anchor({0.5f, 0.74f}).Size(260, 72)),
                          ui::Group("Bought").Fill().Active(false).Add(
                              // Over the picture, clear of the name.
                              ui::Group("Mark")
@@ -215,6 +215,10 @@ Object& EquipmentScrollView(Object* parent, const char* name) {
                                                  .Stretch({0, 0}, {0, 1})
                                                  .Pivot({0, 0.5f})
                                                  .Column(kTileSpacing - kFrameMargin, 0, Anchor::kTopLeft)
+                                                 .With<ScaleToFitHeight>([](ScaleToFitHeight& fit) {
+                                                     fit.height =
+                                                         2 * (kTileHeight + kFrameMargin) + kTileSpacing - kFrameMargin;
+                                                 })
                                                  .Add(ShopRow("Row1"), ShopRow("Row2"))))
                        .With<VirtualShopScrollView>()
                        .Build(parent);
@@ -297,7 +301,8 @@ Object& ItemPopup(Object* parent, const PartKind& kind) {
                                          .At(44, -44)
                                          .Size(480, 480)
                                          .Add(ui::Icon("Image", "", {440, 400}).Anchor(Anchor::kCenter)),
-                                     std::move(info), BuyStates(PriceButton("Buy", {440, 112}), 700), CloseCorner()))
+                                     std::move(info), BuyStates(PriceButton("Buy", {440, 112}), 700, "Shop/BOUGHT"),
+                                     CloseCorner()))
                        .Build(parent);
     VirtualShopBuyItemPopup& popup = kind.addPopup(made);
     WireBuyPopup(popup, made);

@@ -86,7 +86,7 @@ ui::Element CloseCorner() {
         .At(-20, -20);
 }
 
-ui::Element BuyStates(ui::Element beforeBuy, float width) {
+ui::Element BuyStates(ui::Element beforeBuy, float width, LocalizedText bought) {
     const Theme& theme = GetTheme();
     return ui::Group("States")
         .Stretch({0, 0}, {1, 0})
@@ -110,7 +110,7 @@ ui::Element BuyStates(ui::Element beforeBuy, float width) {
                           .Preferred(width, 70)
                           .Row(14, 0, Anchor::kCenter)
                           .Add(ui::Icon("Check", "hud/check", {60, 60}).Preferred(60, 60),
-                               ui::Label("Text", "Shop/BOUGHT", theme.heading).Preferred(width - 120, 64)),
+                               ui::Label("Text", std::move(bought), theme.heading).Preferred(width - 120, 64)),
                       ui::Button("Ok", "Shop/OK", theme.primary)));
 }
 

@@ -27,8 +27,8 @@ ui::Element HorizontalScroll(ui::Element content);
 // The close button at the top right of a popup's card.
 ui::Element CloseCorner();
 // The question and the after-buy message of a buy popup, both over the same place: "BeforeBuy" holds the given
-// element, "Question" the question, "AfterBuy" the message and the ok button.
-ui::Element BuyStates(ui::Element beforeBuy, float width);
+// element, "Question" the question, "AfterBuy" the message of what was bought and the ok button.
+ui::Element BuyStates(ui::Element beforeBuy, float width, LocalizedText bought);
 
 // Wires a buy popup's shared fields by the names above.
 void WireBuyPopup(ShopBuyPopup& popup, Object& root);

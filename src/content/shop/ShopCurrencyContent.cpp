@@ -77,6 +77,7 @@ Object& CoinsScrollView(Object* parent) {
                           .Pivot({0, 0.5f})
                           .Row(24, 12, Anchor::kLeft)
                           .FitContent(true, false)
+                          .With<ScaleToFitHeight>([](ScaleToFitHeight& fit) { fit.height = kTileHeight + 24; })
                           .Add(FreeTile());
     for (const Exchange& exchange : kExchanges) row.Add(ExchangeTile(exchange));
     Object& made = ShopView("VirtualShopCoinsScrollView")
@@ -133,7 +134,7 @@ Object& CurrencyPopup(Object* parent) {
                                     .Align(HorizontalAlignment::Center),
                                 ui::Icon("Picture", "", {280, 280}).Preferred(280, 280),
                                 ui::Literal("Amount", "", Big()).Preferred(600, 70).Align(HorizontalAlignment::Center)),
-                        BuyStates(PriceButton("Buy", {440, 112}), 700), CloseCorner()))
+                        BuyStates(PriceButton("Buy", {440, 112}), 700, "Shop/BOUGHT_COINS"), CloseCorner()))
             .Build(parent);
     auto& popup = *made.GetComponent<VirtualShopBuyCurrencyPopup>();
     WireBuyPopup(popup, made);

@@ -88,7 +88,8 @@ Object& PacksScrollView(Object* parent) {
                           .Stretch({0, 0}, {0, 1})
                           .Pivot({0, 0.5f})
                           .Row(24, 12, Anchor::kLeft)
-                          .FitContent(true, false);
+                          .FitContent(true, false)
+                          .With<ScaleToFitHeight>([](ScaleToFitHeight& fit) { fit.height = kTileHeight + 24; });
     for (int i = 0; i < kTiles; ++i) row.Add(PackTile(i));
     Object& made = ShopView("VirtualShopPacksScrollView")
                        .Add(HorizontalScroll(std::move(row)))
@@ -191,7 +192,7 @@ Object& PackPopup(Object* parent) {
                              .Size(760, 400)
                              .Column(10, 0, Anchor::kTop)
                              .Expand(),
-                         BuyStates(PriceButton("Buy", {440, 112}), 700), CloseCorner()))
+                         BuyStates(PriceButton("Buy", {440, 112}), 700, "Shop/BOUGHT_PACK"), CloseCorner()))
             .Build(parent);
     auto& popup = *made.GetComponent<VirtualShopBuyPackPopup>();
     WireBuyPopup(popup, made);

@@ -1,5 +1,8 @@
 #include "economy/quests/RewardManager.h"
 
+#include <algorithm>
+#include <map>
+
 #include "common/Log.h"
 #include "core/data/PlayerSO.h"
 #include "core/persistence/PlayerCloudRecords.h"
@@ -8,6 +11,9 @@
 #include "economy/shop/VirtualShopManager.h"
 #include "platform/cloud/CloudServices.h"
 #include "platform/scene/Engine.h"
+#include "platform/storage/LocalSave.h"
+#include "screens/competitions/TournamentRewardsPopup.h"
+#include "services/GameServerApi.h"
 
 namespace sw {
 namespace {
@@ -27,6 +33,34 @@ Task<> Logged(Task<bool> grant, std::string what) {
     }
 }
 
+using GrantedRewards = std::map<std::string, std::int32_t>;
+
+GrantedRewards ReadGranted() { return Saves().GetRecord<GrantedRewards>(RewardManager::GRANTED_UNCLAIMED_KEY); }
+
+void ChangeGranted(const std::string& rewardId, int change) {
+    GrantedRewards granted = ReadGranted();
+    const int count = std::max(0, granted[rewardId] + change);
+    if (count == 0) {
+        granted.erase(rewardId);
+    } else {
+        granted[rewardId] = count;
+    }
+    Saves().SetRecord(RewardManager::GRANTED_UNCLAIMED_KEY, granted);
+}
+
+// Marks one won reward of that id claimed on the game server: true when the server took it.
+Task<bool> ClaimOnServer(const std::string& rewardId) {
+    auto source = std::make_shared<TaskSource<bool>>();
+    RewardsApiService::ClaimReward(
+        rewardId, [source](const HttpResponse&) { source->SetResult(true); },
+        [source, rewardId](const RequestError& error) {
+            Log::Warning("The reward {} was granted but not marked claimed, it will be again: {}", rewardId,
+                         error.what());
+            source->SetResult(false);
+        });
+    return source->GetTask();
+}
+
 }  // namespace
 
 void RewardManager::OnCreate() {
@@ -43,7 +77,7 @@ void RewardManager::OnDestroy() {
 }
 
 std::pair<std::vector<ItemAndAmountSpec>, std::vector<CloudSaveItemsParser::CustomReward>>
-RewardManager::ConvertRewards(const std::string& rewardId) const {
+RewardManager::ConvertRewards(const std::string& rewardId) {
     const VirtualPurchaseDefinition* purchase = FindPurchase(rewardId);
     if (!purchase) return {};
     return {CloudSaveItemsParser::ParseEconomyItems(purchase->rewards),
@@ -78,6 +112,55 @@ Task<bool> RewardManager::ClaimRewards(std::string rewardId) {
         Log::Warning("The balances were not read again after a reward: {}", error.what());
     }
     co_return true;
+}
+
+void RewardManager::CheckUnclaimedRewards() {
+    if (checking) return;
+    checking = true;
+    RewardsApiService::GetUserUnclaimedRewards(
+        [this](const std::vector<UnclaimedRewardViewModel>& rewards) {
+            Forget(OnUnclaimedRewardsDataReceived(rewards));
+        },
+        [this](const RequestError&) { checking = false; }, GetGuard());
+}
+
+Task<> RewardManager::OnUnclaimedRewardsDataReceived(std::vector<UnclaimedRewardViewModel> unclaimedRewards) {
+    const auto alive = KeepAlive();
+    checking = true;
+    // One after the other: the local note of a grant must be read after the previous claim of the same id settled.
+    for (UnclaimedRewardViewModel& reward : unclaimedRewards) {
+        try {
+            co_await HandleWonReward(std::move(reward));
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+        }
+    }
+    checking = false;
+}
+
+Task<> RewardManager::HandleWonReward(UnclaimedRewardViewModel reward) {
+    const std::string id = reward.RewardUnityId;
+    const bool competition = id.starts_with("COMPETITION");
+    // Quest rewards are claimed from the quest screens.
+    if (!competition && !id.starts_with("SEASON")) co_return;
+    if (ReadGranted()[id] > 0) {
+        // Granted and announced at an earlier check; only the claim is missing.
+        if (co_await ClaimOnServer(id)) ChangeGranted(id, -1);
+        co_return;
+    }
+    if (!co_await ClaimRewards(id)) {
+        Log::Warning("The won reward {} was not granted; it is left unclaimed for the next check", id);
+        co_return;
+    }
+    ChangeGranted(id, +1);
+    auto [currencies, items] = ConvertRewards(id);
+    const int place = reward.RankFinished.value_or(0);
+    if (competition) {
+        Forget(UI_CompetitionRewardsPopup::OpenTournamentRewardPopup(std::move(currencies), std::move(items), place));
+    } else {
+        Forget(UI_SeasonRewardsPopup::OpenTournamentRewardPopup(std::move(currencies), std::move(items), place));
+    }
+    if (co_await ClaimOnServer(id)) ChangeGranted(id, -1);
 }
 
 Task<bool> RewardManager::AddSkillsCards(std::vector<SkillsCardCustomDataReward> rewards) {

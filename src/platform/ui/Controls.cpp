@@ -1,5 +1,6 @@
 #include "platform/ui/Controls.h"
 
+#include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Interface.h"
 
@@ -91,6 +92,57 @@ void Toggle::Refresh() {
     if (Graphic* mark = checkmark.Get()) mark->GetObject().SetActive(on);
 }
 
+// --- Dropdown ---
+
+void Dropdown::AddOptions(const std::vector<std::string>& more) {
+    options.insert(options.end(), more.begin(), more.end());
+    if (value < 0 && !options.empty()) value = 0;
+    Refresh();
+}
+
+void Dropdown::ClearOptions() {
+    Hide();
+    options.clear();
+    value = -1;
+    Refresh();
+}
+
+void Dropdown::SetValue(int index, bool notify) {
+    if (index < 0 || index >= static_cast<int>(options.size())) return;
+    value = index;
+    Refresh();
+    if (notify) onValueChanged.Raise(value);
+}
+
+const std::string& Dropdown::GetCaption() const {
+    static const std::string none;
+    return value >= 0 ? options[static_cast<std::size_t>(value)] : none;
+}
+
+void Dropdown::Show() {
+    if (list || !makeList || options.empty()) return;
+    list = makeList(*this);
+}
+
+void Dropdown::Hide() {
+    if (Object* open = list.Get(); open && Engine::Running()) Engine::Current().Destroy(*open);
+    list = {};
+}
+
+void Dropdown::OnPointerClick(PointerEvent&) {
+    if (!IsInteractable()) return;
+    IsExpanded() ? Hide() : Show();
+}
+
+void Dropdown::OnDisable() {
+    Selectable::OnDisable();
+    Hide();
+}
+
+void Dropdown::Refresh() {
+    if (Text* caption = captionText.Get()) caption->SetText(GetCaption());
+}
+
 // --- Slider ---
 
 void Slider::SetValue(float newValue, bool notify) {
@@ -153,8 +205,10 @@ Vec2 ScrollRect::Overshoot(Vec2 contentPosition) const {
     if (!view || !inner) return Vec2{0};
     const Vec2 shift = contentPosition - inner->GetAnchoredPosition();
     const Vec2 local = Vec2(inner->GetObject().GetLocalPosition()) + shift;
-    const Vec2 low = local + inner->GetRect().Min();
-    const Vec2 high = local + inner->GetRect().Max();
+    // A scaled content takes the room of its scaled size.
+    const Vec2 scale = Vec2(inner->GetObject().GetLocalScale());
+    const Vec2 low = local + inner->GetRect().Min() * scale;
+    const Vec2 high = local + inner->GetRect().Max() * scale;
     const Rect& frame = view->GetRect();
     Vec2 offset{0};
     for (int axis = 0; axis < 2; ++axis) {

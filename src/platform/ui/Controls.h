@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/AssetKey.h"
 #include "platform/async/Event.h"
@@ -102,6 +103,43 @@ protected:
 private:
     void Follow(const PointerEvent& event);
     float value = 0;
+};
+
+// A choice of one option from a list: it shows the chosen option's text, and a tap opens the list of all of them
+// over everything else, where a tap on one chooses it and a tap beside the list closes it. The list is made on
+// opening by the kit that built the control, in its looks, and destroyed on closing.
+class Dropdown : public Selectable {
+public:
+    Ref<Text> captionText;
+    Event<int> onValueChanged;
+    // Makes the open list for the control; set by the kit.
+    std::function<Object&(Dropdown&)> makeList;
+
+    // The options, in order. Changing them keeps the chosen index within them.
+    const std::vector<std::string>& GetOptions() const { return options; }
+    void AddOptions(const std::vector<std::string>& more);
+    void ClearOptions();
+
+    // The chosen option's index, -1 while there is none. Choosing one outside the options is ignored.
+    int GetValue() const { return value; }
+    void SetValue(int index, bool notify = true);
+    const std::string& GetCaption() const;
+
+    bool IsExpanded() const { return static_cast<bool>(list); }
+    void Show();
+    void Hide();
+
+    void OnPointerClick(PointerEvent& event) override;
+
+protected:
+    void OnDisable() override;
+    void OnDestroy() override { Hide(); }
+
+private:
+    void Refresh();
+    std::vector<std::string> options;
+    int value = -1;
+    Ref<Object> list;
 };
 
 // Shows a part of a larger content element inside its own, which clips, moved by dragging with inertia and a springy

@@ -96,6 +96,16 @@ void Interface::LayOutCanvas(Canvas& canvas) {
                 if (fitter->fitHeight && tiedY) delta.y = preferred.y;
                 rect->SetSizeDelta(delta);
             }
+            if (auto* fit = child->GetComponent<ScaleToFitHeight>(); fit && fit->IsEnabled() && fit->height > 0) {
+                const float room = own.GetSize().y;
+                const float scale = room > 0 ? std::min(1.f, room / fit->height) : 1.f;
+                child->SetLocalScale({scale, scale, 1});
+                Vec2 delta = rect->GetSizeDelta();
+                const float span = room * (rect->GetAnchorMax().y - rect->GetAnchorMin().y);
+                // Stretched, it fills the parent once scaled; otherwise it keeps its height.
+                delta.y = span > 0 ? span / scale - span : fit->height;
+                rect->SetSizeDelta(delta);
+            }
             rect->Arrange(own.GetRect(), own.GetCanvasMatrix());
             // A canvas inside another lies in its units: it shares the outer one's scale to the screen.
             if (auto* inner = child->GetComponent<Canvas>()) inner->scaleFactor = canvas.scaleFactor;
@@ -145,8 +155,11 @@ void Interface::CollectDraws(Object& object, float alpha, const Rect* clip, bool
     alpha = GroupAlpha(object, alpha);
     if (alpha <= 0.002f) return;
     const Canvas* canvas = rect->GetCanvas();
-    const float scale = canvas ? canvas->GetScaleFactor() : 1;
     const Rect screen = rect->GetScreenRect();
+    // Units to pixels here: the canvas's scale and that of the element and its parents, so that a scaled element's
+    // text shrinks with its box.
+    const float height = rect->GetSize().y;
+    const float scale = height > 0.01f ? screen.height / height : canvas ? canvas->GetScaleFactor() : 1;
     if (clip && !screen.Overlaps(*clip) && object.GetChildren().empty()) return;
     for (const Graphic* graphic : object.GetComponents<Graphic>()) {
         if (graphic->IsActiveAndEnabled()) graphic->Draw(draws, screen, alpha, scale);

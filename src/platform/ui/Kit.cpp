@@ -298,29 +298,105 @@ Element IconButton(std::string name, Sprite icon, const ButtonStyle& style, std:
     return button;
 }
 
-Element ScrollList(std::string name, float spacing, float padding) {
+namespace {
+
+// The open list of a drop-down: a canvas over everything, which a tap beside the list closes, holding the rows under
+// the field, or over it when the screen has no room below.
+Object& OpenDropdownList(sw::Dropdown& dropdown, const DropdownStyle& style) {
+    const auto& owner = dropdown.RequireComponent<RectTransform>();
+    const Canvas* canvas = owner.GetCanvas();
+    const Rect field = owner.GetCanvasRect();
+    const float screenHeight = canvas ? canvas->GetRectTransform().GetRect().height : field.Max().y;
+    const auto& options = dropdown.GetOptions();
+    const int rows = std::min(static_cast<int>(options.size()), std::max(1, style.visibleRows));
+    const float height = static_cast<float>(rows) * style.rowHeight + 16;
+    const bool below = field.y - height >= 0 || field.y > screenHeight - field.Max().y;
+    const float top = below ? field.y : std::min(screenHeight, field.Max().y + height);
+
+    Ref<sw::Dropdown> owned(dropdown);
+    Element list = Panel("Options", style.list).Anchor({0, 0}, {0, 1}).At(field.x, top).Size(field.width, height);
+    list.Add(ScrollList("Rows", 0, 0).Inset(8));
+    Object& overlay = Screen(dropdown.GetObject().GetName() + "List", (canvas ? canvas->sortOrder : 0) + 500)
+                          .Add(Element("Beside").Fill().Panel({kClear}).OnTap([owned] {
+                              if (owned) owned->Hide();
+                          }),
+                               std::move(list))
+                          .Build();
+    Object& content = *overlay.FindDescendant("Content");
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        PanelStyle look = style.row;
+        if (static_cast<int>(i) == dropdown.GetValue()) look.color = look.borderColor;
+        Element row = Panel(fmt::format("Option{}", i), look).Preferred(-1, style.rowHeight);
+        row.OnTap([owned, index = static_cast<int>(i)] {
+            if (!owned) return;
+            owned->Hide();
+            owned->SetValue(index);
+        });
+        row.Add(Literal("Label", options[i], style.rowLabel).Fill(24, 4, 24, 4).PassTouches());
+        row.Build(&content);
+    }
+    return overlay;
+}
+
+}  // namespace
+
+Element Dropdown(std::string name, std::vector<std::string> options, const DropdownStyle& style) {
+    Element field(std::move(name));
+    field.Panel(style.field.panel)
+        .Size(style.field.size.x, style.field.size.y)
+        .Preferred(style.field.size.x, style.field.size.y)
+        .With<sw::Dropdown>([style](sw::Dropdown& dropdown) {
+            dropdown.makeList = [style](sw::Dropdown& owner) -> Object& { return OpenDropdownList(owner, style); };
+        })
+        .Add(Literal("Caption", "", style.field.label)
+                 .Fill(28, 8, style.field.size.y, 8)
+                 .Align(HorizontalAlignment::Left)
+                 .PassTouches(),
+             Icon("Arrow", style.arrow, {style.field.size.y * 0.5f, style.field.size.y * 0.5f})
+                 .Anchor({1, 0.5f}, {1, 0.5f})
+                 .At(-style.field.size.y * 0.25f, 0));
+    field.Finally([options = std::move(options)](Object& object) {
+        auto& dropdown = *object.GetComponent<sw::Dropdown>();
+        dropdown.captionText = object.FindChild("Caption")->GetComponent<sw::Text>();
+        dropdown.AddOptions(options);
+    });
+    return field;
+}
+
+namespace {
+
+// A list that scrolls by finger, its rows laid out in "Content" by the layout given.
+Element Scrolling(std::string name, const std::function<void(Element&)>& layout) {
     Element list(std::move(name));
+    Element content("Content");
+    content.Anchor(sw::Anchor::kTop, sw::Anchor::kTop).Then([](Object& object) {
+        auto& rect = *object.GetComponent<RectTransform>();
+        rect.SetAnchors(sw::Anchor::kTopLeft, sw::Anchor::kTopRight);
+        rect.SetPivot(sw::Anchor::kTop);
+        rect.SetSizeDelta({0, 0});
+    });
+    layout(content);
     list.Then([](Object& object) {
             auto& touchArea = object.AddComponent<Image>();
             touchArea.color = kClear;
         })
         .Clip()
         .With<ScrollRect>([](ScrollRect&) {})
-        .Add(Element("Content")
-                 .Anchor(sw::Anchor::kTop, sw::Anchor::kTop)
-                 .Then([](Object& object) {
-                     auto& rect = *object.GetComponent<RectTransform>();
-                     rect.SetAnchors(sw::Anchor::kTopLeft, sw::Anchor::kTopRight);
-                     rect.SetPivot(sw::Anchor::kTop);
-                     rect.SetSizeDelta({0, 0});
-                 })
-                 .Column(spacing, padding)
-                 .Expand()
-                 .FitContent());
+        .Add(std::move(content.FitContent()));
     list.Finally([](Object& object) {
         object.GetComponent<ScrollRect>()->content = object.FindChild("Content")->GetComponent<RectTransform>();
     });
     return list;
+}
+
+}  // namespace
+
+Element ScrollList(std::string name, float spacing, float padding) {
+    return Scrolling(std::move(name), [=](Element& content) { content.Column(spacing, padding).Expand(); });
+}
+
+Element ScrollGrid(std::string name, Vec2 cell, Vec2 spacing) {
+    return Scrolling(std::move(name), [=](Element& content) { content.Grid(cell, spacing); });
 }
 
 }  // namespace sw::ui

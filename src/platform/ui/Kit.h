@@ -44,6 +44,17 @@ struct ButtonStyle {
     Vec2 size{320, 104};
 };
 
+// How a drop-down list looks: its closed field, the arrow beside the caption, the open list and its rows.
+struct DropdownStyle {
+    ButtonStyle field;
+    Sprite arrow;
+    PanelStyle list;
+    PanelStyle row;
+    LabelStyle rowLabel;
+    float rowHeight = 96;
+    int visibleRows = 6;  // more than that scroll
+};
+
 // Translates a string-table key for labels; the string tables install it. Without one, keys show as they are.
 using Translator = std::string (*)(const LocalizedText& key);
 void SetTranslator(Translator translator);
@@ -165,7 +176,11 @@ Element Button(std::string name, const LocalizedText& label, const ButtonStyle& 
                std::function<void()> onTap = nullptr);
 // A button showing a picture.
 Element IconButton(std::string name, Sprite icon, const ButtonStyle& style, std::function<void()> onTap = nullptr);
+// A drop-down list of options given as they are, the first chosen; its field is sized by its style.
+Element Dropdown(std::string name, std::vector<std::string> options, const DropdownStyle& style);
 // A list that scrolls by finger: its rows go into the element named "Content".
 Element ScrollList(std::string name, float spacing, float padding);
+// The same for cards of one size in rows, as many to a row as fit.
+Element ScrollGrid(std::string name, Vec2 cell, Vec2 spacing);
 
 }  // namespace sw::ui

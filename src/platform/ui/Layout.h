@@ -78,4 +78,12 @@ public:
     bool fitHeight = true;
 };
 
+// Keeps its element at a height of its own and scales it down, evenly, when its parent is less tall: rows of tiles
+// that would otherwise be cut off on a wide screen. An element stretched along its parent's height is given that
+// height in its own units.
+class ScaleToFitHeight : public Component {
+public:
+    float height = 0;
+};
+
 }  // namespace sw

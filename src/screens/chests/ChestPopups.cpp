@@ -116,7 +116,12 @@ Routine UI_RewardPanel::FitWidth() {
     int children = 0;
     for (const auto& child : textPanelRect->GetObject().GetChildren()) {
         if (!child->ActiveSelf()) continue;
-        if (const auto* rect = child->GetComponent<RectTransform>()) width += rect->GetSize().x;
+        // A text is as wide as it asks to be: the width the row gave it may have wrapped it.
+        if (const auto* text = child->GetComponent<Text>()) {
+            width += text->GetPreferredSize().x;
+        } else if (const auto* rect = child->GetComponent<RectTransform>()) {
+            width += rect->GetSize().x;
+        }
         ++children;
     }
     const auto* row = textPanelRect->GetObject().GetComponent<LinearLayout>();

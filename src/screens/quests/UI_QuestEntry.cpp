@@ -4,7 +4,7 @@
 
 #include "core/data/GameFishingEquipmentSO.h"
 #include "economy/PlayerBalancesManager.h"
-#include "screens/competitions/UI_CompetitionSingleRewardEntry.h"
+#include "screens/competitions/CompetitionScreens.h"
 #include "screens/hud/HudNavigation.h"
 
 namespace sw {

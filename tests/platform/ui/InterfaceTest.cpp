@@ -2,6 +2,7 @@
 
 #include "platform/ui/Interface.h"
 #include "platform/ui/Kit.h"
+#include "platform/ui/Layout.h"
 
 namespace sw {
 namespace {
@@ -100,6 +101,35 @@ TEST_F(Layout, ACanvasInsideAnotherIsScaledAndDrawnInItsTurnFadedByTheGroupsAbov
     EXPECT_EQ(draws[1].rect, (Rect{380, 220, 200, 100}));
 }
 
+// Rows taller than their room are scaled down to fit it, evenly, texts with them; with room to spare they keep their
+// size.
+TEST_F(Layout, AnElementTooTallForItsParentIsScaledDownWithItsText) {
+    ui::Screen("Screen")
+        .Add(ui::Group("Room")
+                 .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
+                 .Size(1000, 400)
+                 .Add(ui::Group("Rows")
+                          .Stretch({0, 0}, {0, 1})
+                          .Pivot({0, 0.5f})
+                          .Width(600)
+                          .With<ScaleToFitHeight>([](ScaleToFitHeight& fit) { fit.height = 800; })
+                          .Add(ui::Literal("Label", "Tall", {{.size = 40}})
+                                   .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
+                                   .Size(200, 100))))
+        .Build();
+    interface.RebuildLayout();
+    const auto* rows = engine.Find("Rows")->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(rows->GetSize().y, 800) << "laid out at its own height";
+    EXPECT_EQ(rows->GetScreenRect(), (Rect{0, 0, 300, 400})) << "drawn at half size, filling the room";
+    interface.Render();
+    ASSERT_EQ(interface.GetDraws().size(), 1u);
+    EXPECT_FLOAT_EQ(interface.GetDraws()[0].fontSize, 20) << "its text at half size too";
+
+    engine.Find("Room")->GetComponent<RectTransform>()->SetHeight(900);
+    interface.RebuildLayout();
+    EXPECT_EQ(rows->GetScreenRect(), (Rect{0, 0, 600, 900})) << "with room, it keeps its size and fills its parent";
+}
+
 // A picture of 200 by 100 in boxes of other shapes: fitted whole inside, or covering the box with the rest cut off.
 TEST_F(Layout, APictureKeepsItsProportionsFittedOrCropped) {
     SetSpriteSizeProvider([](const Sprite&) { return Vec2{200, 100}; });
@@ -182,6 +212,47 @@ TEST_F(Touch, DraggingAListScrollsItAndCancelsThePressOfItsRow) {
 
     Tap(start);
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Touch, ADropdownOpensItsListOverTheScreenAndChoosesTheOptionTapped) {
+    ui::DropdownStyle style;
+    style.field.size = {400, 100};
+    style.rowHeight = 80;
+    std::vector<int> chosen;
+    Object& screen = ui::Screen("Screen")
+                         .Add(ui::Button("Under", "UNDER", {{}, {}, {1920, 400}}).Anchor({0.5f, 0}, {0.5f, 0}),
+                              ui::Dropdown("Pick", {"Line 2 sec", "Line 4 sec", "Line 6 sec"}, style)
+                                  .Anchor({0.5f, 0}, {0.5f, 0})
+                                  .At(0, 40))
+                         .Build();
+    auto& pick = *screen.FindChild("Pick")->GetComponent<Dropdown>();
+    pick.Listen(pick.onValueChanged, [&](int index) { chosen.push_back(index); });
+    interface.RebuildLayout();
+    EXPECT_EQ(pick.GetValue(), 0);
+    EXPECT_EQ(pick.captionText->GetText(), "Line 2 sec");
+
+    const Rect field = pick.RequireComponent<RectTransform>().GetScreenRect();
+    Tap(field.Center());
+    ASSERT_TRUE(pick.IsExpanded());
+    interface.RebuildLayout();
+    const Object* third = engine.Find("Option2");
+    ASSERT_NE(third, nullptr);
+    const Rect row = third->GetComponent<RectTransform>()->GetScreenRect();
+    EXPECT_LE(row.Max().y, field.y + 1) << "with no room below the field, the list opens above it";
+    Tap(row.Center());
+    Frame();
+    EXPECT_FALSE(pick.IsExpanded());
+    EXPECT_EQ(chosen, std::vector<int>{2});
+    EXPECT_EQ(pick.captionText->GetText(), "Line 6 sec");
+
+    Tap(field.Center());
+    interface.RebuildLayout();
+    Tap({100, 100});
+    Frame();
+    EXPECT_FALSE(pick.IsExpanded()) << "a tap beside the list closes it";
+    EXPECT_EQ(chosen.size(), 1u);
+    pick.SetValue(7);
+    EXPECT_EQ(pick.GetValue(), 2) << "an index outside the options is ignored";
 }
 
 TEST(RichText, ResolvesNestedTagsAndLeavesUnknownOnesAsText) {

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/drive/Driver.h"
+#include "core/data/FishSO.h"
+#include "core/data/FishingDataSO.h"
+#include "platform/data/DataLibrary.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Graphic.h"
+#include "support/GraphicsDriver.h"
+#include "support/TemporaryDirectory.h"
+#include "workshop/DeveloperTools.h"
+#include "workshop/FishViewer.h"
+#include "workshop/Prototypes.h"
+#include "workshop/TowingMechanic_dev.h"
+#include "workshop/WorkshopScenes.h"
+
+namespace sw {
+namespace {
+
+// One workshop scene, opened and played by touch through the driver.
+struct Workshop : testing::Test {
+    TemporaryDirectory data;
+    std::unique_ptr<Driver> driver;
+
+    void Open(const std::string& scene) {
+        driver = std::make_unique<Driver>(
+            Driver::Options{.runtime = {.windowSize = {1920, 1080},
+                                        .headless = true,
+                                        .dataDirectory = data.Path(),
+                                        .seed = 3,
+                                        .simulatedStart = FromUnixMilliseconds(1'798'761'600'000)},
+                            .scene = scene});
+        // Once the driver has loaded the graphics driver, so that what it keeps at exit is known as its own.
+        KeepGraphicsDriverLoaded();
+        Run("step 1");
+    }
+    nlohmann::ordered_json Run(const std::string& command) {
+        auto answer = driver->Execute(command);
+        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
+        return answer;
+    }
+    // Taps the visible, tappable element whose path ends so; false when there is none.
+    bool Tap(const std::string& leaf) {
+        const auto shown = Run("ui");
+        for (const auto& element : shown["elements"]) {
+            const std::string path = element["path"];
+            if (!element["tappable"].get<bool>() || !path.ends_with("/" + leaf)) continue;
+            const auto& rect = element["rect"];
+            Run(fmt::format("tap {} {}", rect[0].get<float>() + rect[2].get<float>() / 2,
+                            rect[1].get<float>() + rect[3].get<float>() / 2));
+            Run("step 0.2");
+            return true;
+        }
+        return false;
+    }
+    // The object of that name, shown or not.
+    Object& Named(std::string_view name) {
+        Object* found = nullptr;
+        driver->GetRuntime().GetEngine().ForEachObject(
+            [&](Object& object) {
+                if (!found && object.GetName() == name) found = &object;
+            },
+            true);
+        if (!found) throw std::out_of_range("No object is called " + std::string(name));
+        return *found;
+    }
+    template <class T>
+    T* Find() {
+        T* found = nullptr;
+        driver->GetRuntime().GetEngine().ForEachObject([&](Object& object) {
+            if (!found) found = object.GetComponent<T>();
+        });
+        return found;
+    }
+};
+
+TEST_F(Workshop, EveryScenePlaysItsControlsByTouchWithoutAnError) {
+    ASSERT_FALSE(WorkshopScenes().empty());
+    for (const WorkshopScene& scene : WorkshopScenes()) {
+        SCOPED_TRACE(scene.key.key);
+        Open(scene.key.key);
+        EXPECT_EQ(Run("state")["scene"], scene.key.key);
+        int tapped = 0;
+        const auto shown = Run("ui");
+        for (const auto& element : shown["elements"]) {
+            const std::string path = element["path"];
+            EXPECT_FALSE(element["overflow"].get<bool>()) << path;
+            if (!element["tappable"].get<bool>()) continue;
+            // A control that moves the scene away is left for last, and the list tapped from a fresh look.
+            if (Tap(path.substr(path.rfind('/') + 1))) ++tapped;
+        }
+        EXPECT_GT(tapped, 0) << "a workshop scene is played by touch";
+        Run("step 1");
+        EXPECT_EQ(Run("state")["errors"], 0);
+        driver.reset();
+    }
+}
+
+TEST_F(Workshop, TheTowingBenchLandsAtNoDistanceAndRestartsWithThePickedFish) {
+    Open("workshop/towing");
+    TowingMechanic_dev* tow = Find<TowingMechanic_dev>();
+    ASSERT_NE(tow, nullptr);
+    auto& hub = Data().Get<FishingDataSO>("fishing-data");
+    EXPECT_EQ(hub.fishingStateData.fishingState, FishingState::Towing);
+    EXPECT_GT(tow->GetFishDistance(), 0) << "the distance set by hand holds the fish off";
+    const float time = tow->GetTimeLeft();
+    Run("step 2");
+    EXPECT_EQ(tow->GetTimeLeft(), time) << "the bench's clock never runs down";
+
+    // The distance slider tapped at its left end lands the fish; at its right end it holds the next tow off.
+    Tap("TuneButton");
+    const auto shown = Run("ui");
+    std::vector<float> track;
+    for (const auto& element : shown["elements"]) {
+        if (std::string(element["path"]).ends_with("FishDistance/Track"))
+            track = element["rect"].get<std::vector<float>>();
+    }
+    ASSERT_EQ(track.size(), 4u);
+    Run(fmt::format("tap {} {}", track[0] + 1, track[1] + track[3] / 2));
+    Run("step 0.2");
+    EXPECT_NE(hub.fishingStateData.fishingState, FishingState::Towing);
+    EXPECT_TRUE(tow->GetStopped());
+    Run(fmt::format("tap {} {}", track[0] + track[2] - 1, track[1] + track[3] / 2));
+
+    // A restart makes a fresh tow with its HUD, towing again.
+    // The fish picker's last option is the legendary one: the next tow pulls it.
+    const Vec2 common = Find<TowingMechanic_dev>()->GetAcceptableFishRange();
+    ASSERT_TRUE(Tap("FishPick/Dropdown"));
+    ASSERT_TRUE(Tap("Option3"));
+    ASSERT_EQ(hub.fish->type, FishType::Legendary);
+    ASSERT_TRUE(Tap("RestartButton"));
+    EXPECT_EQ(hub.fishingStateData.fishingState, FishingState::Towing);
+    const TowingMechanic_dev* fresh = Find<TowingMechanic_dev>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh->GetAcceptableFishRange(), common) << "a legendary fish tows in a narrower band";
+    EXPECT_EQ(Run("state")["templates"].size(), 1u) << "one HUD, the old tow's gone with it";
+}
+
+TEST_F(Workshop, TheFishViewerStepsThroughEverySpeciesAndWrapsAround) {
+    Open("workshop/fish-viewer");
+    auto* viewer = Find<Fish_Scrolling>();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_EQ(viewer->FishList.size(), 40u);
+    ASSERT_TRUE(Tap("PreviousButton"));
+    EXPECT_EQ(viewer->activeFishIndex, 39) << "before the first comes the last";
+    ASSERT_TRUE(Tap("NextButton"));
+    EXPECT_EQ(viewer->activeFishIndex, 0);
+    EXPECT_TRUE(viewer->FishList[0]->GetObject().ActiveSelf());
+    EXPECT_FALSE(viewer->FishList[39]->GetObject().ActiveSelf()) << "one fish shows at a time";
+
+    ASSERT_TRUE(Tap("LowButton"));
+    EXPECT_FALSE(viewer->FishList[0]->IsHighPoly);
+    EXPECT_TRUE(viewer->FishList[0]->LowPoly->ActiveSelf());
+    EXPECT_FALSE(viewer->FishList[0]->HighPoly->ActiveSelf());
+    ASSERT_TRUE(Tap("WetButton"));
+    EXPECT_TRUE(viewer->FishList[0]->LowPolyMaterial->wet);
+
+    // A finger that lands on the fish and drags sideways spins it about its length.
+    Object& body = *viewer->FishList[0]->LowPoly->FindChild("Body/Model");
+    const Quat before = body.GetLocalRotation();
+    Run("down 0 960 560");
+    Run("step 0.05");
+    for (int step = 1; step <= 5; ++step) {
+        Run(fmt::format("move 0 {} 560", 960 + step * 40));
+        Run("step 0.05");
+    }
+    EXPECT_TRUE(body.GetComponent<RotateFish>()->isAnimPlaying);
+    Run("up 0");
+    Run("step 0.1");
+    EXPECT_LT(std::abs(glm::dot(before, body.GetLocalRotation())), 0.99f) << "the drag turned the fish";
+    EXPECT_FALSE(body.GetComponent<RotateFish>()->isActive) << "the spin ends with the touch";
+}
+
+TEST_F(Workshop, ThePrototypesSlideTheirPanelsTakeDamageAndToggleTheMap) {
+    Open("workshop/prototypes");
+    Object& joystick = Named("WalkJoystick");
+    ASSERT_TRUE(joystick.ActiveInHierarchy());
+    ASSERT_TRUE(Tap("EquipmentButton"));
+    Run("step 0.5");
+    auto* gear = Find<EquipmentCanvas>();
+    EXPECT_TRUE(gear->isWindowOpened);
+    EXPECT_FALSE(joystick.ActiveInHierarchy()) << "no walking while the equipment panel is open";
+    ASSERT_TRUE(Tap("SpinMethodButton"));
+    EXPECT_TRUE(gear->spinningSprite->ActiveSelf());
+    EXPECT_FALSE(gear->floatingObjects.front()->ActiveSelf());
+    ASSERT_TRUE(Tap("EquipmentButton"));
+    EXPECT_TRUE(joystick.ActiveInHierarchy());
+
+    ASSERT_TRUE(Tap("DamageButton"));
+    EXPECT_EQ(PlayerManager::playerHP, 90);
+    EXPECT_TRUE(Named("BloodOverlay").ActiveSelf());
+    Run("step 1.2");
+    EXPECT_FALSE(Named("BloodOverlay").ActiveSelf()) << "the overlay flashes for a second";
+    EXPECT_EQ(Named("HP").GetComponent<Text>()->GetText(), "+90");
+
+    auto* mapCamera = Named("MapCamera").GetComponent<Camera>();
+    ASSERT_TRUE(Tap("MapButton"));
+    EXPECT_TRUE(mapCamera->IsEnabled());
+    ASSERT_TRUE(Tap("MapButton"));
+    EXPECT_FALSE(mapCamera->IsEnabled());
+}
+
+TEST_F(Workshop, TheDeveloperToolsSwapTheirScenesAdditivelyAndKeepTheFrameTime) {
+    Open("workshop/developer");
+    Run("step 2");
+    EXPECT_TRUE(Run("ui").dump().find("RECEIVED PLAYER ID") != std::string::npos)
+        << "the server test registers a test player with the backend";
+    ASSERT_NE(FPSDisplay::Instance(), nullptr);
+    const FPSDisplay* display = FPSDisplay::Instance();
+
+    // Under water loads held back; the swap lets it in and unloads the level.
+    ASSERT_TRUE(Tap("UnderwaterButton"));
+    auto* additive = Find<AdditiveScenesTest>();
+    ASSERT_NE(additive, nullptr);
+    EXPECT_TRUE(additive->isLoadingLevel);
+    Run("step 0.5");
+    EXPECT_EQ(driver->GetRuntime().GetEngine().GetScenes().FindByName("workshop/developer/underwater"), nullptr)
+        << "held until the swap";
+    ASSERT_TRUE(Tap("SwapButton"));
+    Run("step 0.5");
+    EXPECT_EQ(Run("state")["scene"], "workshop/developer/underwater");
+    EXPECT_EQ(driver->GetRuntime().GetEngine().GetScenes().FindByName("workshop/developer"), nullptr);
+    EXPECT_FALSE(additive->isLoadingLevel);
+    EXPECT_EQ(additive->curSceneType, AdditiveScenesTest::SceneType::UnderwaterLevel);
+    EXPECT_EQ(FPSDisplay::Instance(), display) << "one frame-time line, kept across the loads";
+
+    // The last scene of the build reloads itself.
+    ASSERT_TRUE(Tap("NextSceneButton"));
+    Run("step 0.5");
+    EXPECT_EQ(Run("state")["scene"], "workshop/developer/underwater");
+    EXPECT_EQ(Run("state")["errors"], 0);
+}
+
+}  // namespace
+}  // namespace sw
