@@ -621,9 +621,10 @@ void BuildMenu(Scene&) {
                  ui::IconButton("Options", "menu/settings", theme.round)
                      .Anchor(Anchor::kTopRight, Anchor::kTopRight)
                      .At(-36, -24),
+                 // Below the competition's card, which hangs from the top, even on the widest screens.
                  ui::Group("LoadMap")
                      .Anchor(Anchor::kRight, Anchor::kRight)
-                     .At(-60, -40)
+                     .At(-60, -110)
                      .Size(420, 230)
                      .Add(ui::Button("Play", "Menu/PLAY", theme.primary).Fill(0, 96, 0, 0),
                           ui::Panel("LicenceActive", {theme.colors.ink.WithAlpha(0.75f), std::nullopt, 36})
