@@ -1,4 +1,8 @@
+#include <set>
+
 #include "GameSession.h"
+#include "content/screens/FlowScreens.h"
+#include "economy/licences/LicensesManager.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/LocalSave.h"
 
@@ -32,6 +36,90 @@ TEST_F(VeteranSession, EveryMenuAreaOpensItsBarOrNothingAndTheBackKeyLeavesIt) {
         EXPECT_TRUE(Element("NavigationBar/Close").is_null()) << button << " closes with the back key";
     }
     EXPECT_EQ(State()["scene"], "menu/main");
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+// The pages shown in the open bar, by name: what lies under the bar beside its strip and close button.
+std::set<std::string> ShownPages(const nlohmann::ordered_json& shown) {
+    std::set<std::string> pages;
+    for (const auto& element : shown["elements"]) {
+        const std::string path = element["path"];
+        const std::size_t at = path.find("NavigationBar/");
+        if (at == std::string::npos) continue;
+        const std::string rest = path.substr(at + 14);
+        const std::string page = rest.substr(0, rest.find('/'));
+        if (page != "Strip" && page != "Close") pages.insert(page);
+    }
+    return pages;
+}
+
+TEST_F(VeteranSession, EveryTabOfEveryBarShowsAPageOfItsOwnAndTheBackKeyLeavesTheBar) {
+    Run("settle");
+    for (const char* opener :
+         {"MainMenu/Options", "MapTab/Controls/MapInfo", "Buttons/Shop", "Buttons/Equipment", "Buttons/Chests",
+          "Buttons/Quests", "Buttons/Seasons", "Buttons/Friends", "Buttons/WorldMap", "PlayerPanel/Player"}) {
+        SCOPED_TRACE(opener);
+        Tap(opener);
+        Run("step 1");
+        if (Element("NavigationBar/Close").is_null()) continue;  // an area without pages opens nothing
+        std::vector<nlohmann::ordered_json> tabs;
+        const auto shown = Run("ui");
+        for (const auto& element : shown["elements"]) {
+            if (std::string(element["path"]).ends_with("NavigationBar/Strip/Content/Tab")) tabs.push_back(element);
+        }
+        ASSERT_FALSE(tabs.empty());
+        for (const auto& tab : tabs) {
+            const auto& rect = tab["rect"];
+            Run(fmt::format("tap {} {}", rect[0].get<float>() + rect[2].get<float>() / 2,
+                            rect[1].get<float>() + rect[3].get<float>() / 2));
+            Run("step 1");
+            const std::set<std::string> pages = ShownPages(Run("ui"));
+            ASSERT_EQ(pages.size(), 1u) << "tab " << tab["text"] << ": its page, and one page at a time";
+        }
+        Run("back");
+        Run("step 1");
+        EXPECT_TRUE(Element("NavigationBar/Close").is_null()) << "the back key closes the bar";
+        EXPECT_EQ(State()["scene"], "menu/main");
+    }
+    // The map's page leads on to the fish of the map.
+    Tap("MapTab/Controls/MapInfo");
+    Run("step 1");
+    EXPECT_EQ(Element("LocationPage/Body/Card/Info/Title")["text"], "Mirror Pine Lake");
+    Tap("LocationPage/Body/Card/Info/Actions/FishSpecies");
+    Run("step 1");
+    EXPECT_EQ(ShownPages(Run("ui")), std::set<std::string>{"MapFishPage"});
+    Tap("MapFishPage/Body/Card/ConditionsInfo");
+    Run("step 1");
+    EXPECT_EQ(Element("FishConditionsPopup/Card/Title")["text"], "Where it bites") << "what the tiles tell";
+    Run("back");
+    Run("step 1");
+    EXPECT_TRUE(Element("FishConditionsPopup/Card/Title").is_null()) << "the back key closes the popup first";
+    EXPECT_FALSE(Element("NavigationBar/Close").is_null());
+    Run("back");
+    Run("step 1");
+    EXPECT_TRUE(Element("NavigationBar/Close").is_null());
+    EXPECT_EQ(State()["errors"], 0);
+}
+
+TEST_F(VeteranSession, AnExpiredLicenceIsRenewedFromThePlayButtonWhichThenEntersTheMap) {
+    Run("settle");
+    Run("clock 2000000");  // every licence the veteran held has run out
+    Run("step 0.5");
+    Tap("LoadMap/Play");
+    Run("step 1");
+    ASSERT_FALSE(Element("LicensePopup/Frame/CloseButton").is_null()) << "the menu asks for a licence first";
+    Tap("LicensePopup/Frame/CloseButton");
+    Run("step 1");
+    EXPECT_FALSE(HasLiveTemplate(content::kLicensePopup.key));
+    EXPECT_EQ(State()["scene"], "menu/main") << "closed without a licence: no map";
+
+    Tap("LoadMap/Play");
+    Run("step 1");
+    Tap("Offers/Standard/TakeStandard");
+    EXPECT_EQ(Run("settle")["scene"], "levels/forest-lake/day") << "bought: the map loads";
+    EXPECT_TRUE(LicenseTimes::IsActive(LicensesManager::instance->license.expireTime));
+    Run("menu");
+    EXPECT_EQ(Element("LoadMap/LicenceActive/Kind")["text"], "Standard") << "the menu shows the running licence";
     EXPECT_EQ(State()["errors"], 0);
 }
 

@@ -148,6 +148,31 @@ TEST_F(WorldMapSession, AFailedDownloadIsLoggedEndsTheDownloadAndKeepsTheCurrent
     EXPECT_GT(AssetCatalog::Current().GetDownloadSize(Map("river").levelGameSceneSO->sceneReferenceAddressableKey), 0u);
 }
 
+// A current map whose level is not on the device (its cache went): the menu's play button offers the download, and
+// enters the map once it has come.
+TEST_F(WorldMapSession, ThePlayButtonDownloadsAMissingMapThroughItsPopupThenEntersIt) {
+    Run("back");
+    Hub().SetMap(Map("river"));
+    Run("step 0.5");
+    Tap("LoadMap/Play");
+    Run("step 0.5");
+    ASSERT_FALSE(Element("MapDownloadPopup/Card/Actions/DownloadButton").is_null());
+    Tap("MapDownloadPopup/Card/Actions/CancelButton");
+    Run("step 0.5");
+    EXPECT_TRUE(Element("MapDownloadPopup/Card/Title").is_null()) << "not now: the popup goes and nothing is fetched";
+    const std::string key = Map("river").levelGameSceneSO->sceneReferenceAddressableKey;
+    EXPECT_GT(AssetCatalog::Current().GetDownloadSize(key), 0u);
+
+    Tap("LoadMap/Play");
+    Run("step 0.5");
+    Tap("MapDownloadPopup/Card/Actions/DownloadButton");
+    for (int frame = 0; frame < 600 && !Element("MapDownloadPopup/Progress").is_null(); ++frame) Run("step 0.016");
+    EXPECT_TRUE(Element("MapDownloadPopup/Progress").is_null()) << "the popup goes once the download has ended";
+    EXPECT_EQ(AssetCatalog::Current().GetDownloadSize(key), 0u);
+    EXPECT_EQ(Run("settle")["scene"], "levels/river/day") << "the download's end presses play again";
+    EXPECT_EQ(State()["errors"], 0);
+}
+
 TEST_F(WorldMapSession, RefreshesKeepOneCompetitionPanelOnTheMatchedMap) {
     for (int refresh = 0; refresh < 3; ++refresh) {
         Controller().UpdateTravelPointsUnawaitable();

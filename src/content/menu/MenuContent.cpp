@@ -8,6 +8,7 @@
 #include "content/competitions/CompetitionsContent.h"
 #include "content/equipment/EquipmentContent.h"
 #include "content/screens/Descendants.h"
+#include "content/screens/FlowScreens.h"
 #include "content/shop/ShopContent.h"
 #include "content/social/SocialContent.h"
 #include "content/worldmap/WorldMapContent.h"
@@ -23,7 +24,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Kit.h"
 #include "screens/fishinfo/FishInfo.h"
+#include "screens/hud/HudNavigation.h"
 #include "screens/licence/UI_License.h"
+#include "screens/menu/MenuPopups.h"
 #include "screens/menu/UI_MainMenu.h"
 #include "screens/profile/UI_Avatars.h"
 #include "screens/settings/Settings.h"
@@ -267,15 +270,133 @@ Object& SettingsPage(Object* parent) {
 ui::Element ConditionTile(std::string name) {
     const Theme& theme = GetTheme();
     return ui::Panel(std::move(name), theme.card)
-        .Preferred(300, 200)
+        .Preferred(180, 200)  // three abreast fit the narrowest screen's page
         .With<UI_FishCatchCondition>()
         .Add(ui::Group("Uncovered")
                  .Fill()
                  .Column(8, 16, Anchor::kTop)
                  .Add(ui::Icon("Icon", "", {96, 96}).Preferred(96, 96),
-                      ui::Literal("Name", "", theme.body).Preferred(270, 50).Align(HorizontalAlignment::Center)),
+                      ui::Literal("Name", "", theme.body).Preferred(168, 50).Align(HorizontalAlignment::Center)),
              ui::Group("Covered").Fill().Add(
                  ui::Literal("Unknown", "?", theme.title).Fill().Align(HorizontalAlignment::Center)));
+}
+
+// What the three condition tiles of a fish's page tell.
+Object& FishConditionsPopup(Object* parent) {
+    const Theme& theme = GetTheme();
+    Object& made = Popup("FishConditionsPopup", 900)
+                       .Add(ui::Panel("Card", theme.popup)
+                                .Anchor(Anchor::kCenter)
+                                .Size(1000, 640)
+                                .Column(theme.spacing, 52, Anchor::kTop)
+                                .Expand()
+                                .Add(ui::Icon("Icon", "screens/hint", {110, 110}).Preferred(110, 110),
+                                     ui::Label("Title", "Menu/CONDITIONS_TITLE", theme.title)
+                                         .Preferred(-1, 80)
+                                         .Align(HorizontalAlignment::Center),
+                                     ui::Label("Text", "Menu/CONDITIONS_TEXT", theme.body)
+                                         .Preferred(-1, 130)
+                                         .Align(HorizontalAlignment::Center),
+                                     ui::Group("Actions")
+                                         .Preferred(-1, theme.primary.size.y)
+                                         .Row(0, 0, Anchor::kCenter)
+                                         .Add(ui::Button("CloseButton", "Menu/GOT_IT", theme.primary))))
+                       .Build(parent);
+    auto* fade = made.GetComponent<UI_CanvasGroupShowHide>();
+    fade->backeable = true;
+    fade->Listen(FindIn<Button>(made, "CloseButton")->onClick, [fade] {
+        PlayInterfaceClick();
+        fade->TurnOff(false);
+    });
+    return made;
+}
+
+// The current map's page: its picture beside its names, figures and description, and the way to its fish.
+Object& LocationPage(Object* parent) {
+    const Theme& theme = GetTheme();
+    Object& page = Page("LocationPage").Build(parent);
+    ui::Panel("Card", theme.popup)
+        .Fill()
+        .Add(ui::Panel("PictureFrame", theme.card)
+                 .Anchor({0, 0.5f}, {0, 0.5f})
+                 .At(40, 0)
+                 .Size(640, 560)
+                 .Clip()
+                 .Add(ui::Group("Picture").Inset(6).Picture("", kWhite, false),
+                      ui::Panel("NamePlate", {theme.colors.ink.WithAlpha(0.75f), std::nullopt, 16})
+                          .Stretch({0, 0}, {1, 0})
+                          .Pivot({0.5f, 0})
+                          .Height(80)
+                          .Add(ui::Literal("MapName", "", theme.heading).Fill(20, 0, 20, 0))),
+             ui::Group("Info")
+                 .Fill(720, 40, 40, 40)
+                 .Column(16, 0, Anchor::kTop)
+                 .Expand()
+                 .Add(ui::Literal("Title", "", theme.title).Preferred(-1, 80),
+                      ui::Literal("Country", "", theme.heading).Preferred(-1, 56),
+                      ui::Group("Figures")
+                          .Preferred(-1, 56)
+                          .Row(40, 0, Anchor::kLeft)
+                          .Add(ui::Literal("Height", "", theme.body).Preferred(340, 56),
+                               ui::Literal("Area", "", theme.body).Preferred(200, 56)),
+                      ui::Literal("Description", "", theme.body).Preferred(-1, 260),
+                      ui::Group("Actions")
+                          .Preferred(-1, theme.primary.size.y)
+                          .Row(0, 0, Anchor::kLeft)
+                          .Add(ui::Button("FishSpecies", "Menu/FISH_SPECIES", theme.primary))))
+        .Build(page.FindChild("Body"));
+    auto& info = page.AddComponent<UI_LocationInfo>();
+    info.fishingDataSO = &Data().Get<FishingDataSO>("fishing-data");
+    info.mapNameText = FindIn<Text>(page, "MapName");
+    info.mapTitleNameText = FindIn<Text>(page, "Title");
+    info.countryNameText = FindIn<Text>(page, "Country");
+    info.mapHeightAboveSeaLevelText = FindIn<Text>(page, "Height");
+    info.mapOccupiedAreaText = FindIn<Text>(page, "Area");
+    info.mapDescriptionText = FindIn<Text>(page, "Description");
+    info.locationImage = FindIn<Image>(page, "Picture");
+    info.locationImage->cropToFill = true;
+    info.heightAboveSeaLevelLocalizedString = "Menu/ABOVE_SEA_LEVEL";
+    info.fishInfoTabGroupData = MapFishTabGroup();
+    info.Listen(FindIn<Button>(page, "FishSpecies")->onClick, [&info] { Forget(info.OnFishSpeciesButton()); });
+    // The picture slides in from the left as it fades up, the first time the page shows.
+    auto& slide = page.FindDescendant("PictureFrame")->AddComponent<UI_Rect_Move>();
+    slide.valueOnAwake = Vec2{-160, 0};
+    slide.AddStep(Vec2{40, 0}, 0.45f).easeType = Ease::OutCubic;
+    auto& fade = page.FindDescendant("Picture")->AddComponent<UI_Image_Fade>();
+    fade.valueOnAwake = 0.f;
+    fade.AddStep(1.f, 0.6f);
+    auto& entrance = page.AddComponent<UI_ComponentAnimation_GroupCall>();
+    entrance.animationComponents = {Ref<UIComponentAnimationBase>(slide), Ref<UIComponentAnimationBase>(fade)};
+    entrance.Listen(slide.OnStartEvent, [&entrance] { entrance.CallAnimationForAll(0); });
+    return page;
+}
+
+// The popup that fetches the current map when its level is not on the device yet.
+Object& DownloadPopup(Object* parent) {
+    const Theme& theme = GetTheme();
+    Object& made =
+        Popup("MapDownloadPopup", 900)
+            .Add(DialogCard({1000, 600}, "worldmap/download", "WorldMap/DOWNLOAD_TITLE", "WorldMap/DOWNLOAD_TEXT",
+                            ui::Button("CancelButton", "WorldMap/CANCEL", theme.secondary),
+                            ui::Button("DownloadButton", "WorldMap/DOWNLOAD", theme.primary)),
+                 ui::Panel("Progress", {theme.colors.ink, std::nullopt, 12})
+                     .Anchor(Anchor::kCenter)
+                     .At(0, -150)
+                     .Size(800, 36)
+                     .With<Slider>()
+                     .Add(ui::Panel("Fill", {theme.colors.positive, std::nullopt, 12})
+                              .Stretch({0, 0}, {0, 1})
+                              .Pivot({0, 0.5f})))
+            .Build(parent);
+    auto& popup = made.AddComponent<UI_DownloadPopup>();
+    popup.progressBar = FindIn<Slider>(made, "Progress");
+    popup.progressBar->minimum = 0;
+    popup.progressBar->maximum = 100;
+    popup.progressBar->fillRect = FindIn<RectTransform>(made, "Fill");
+    popup.downloadButton = *made.FindDescendant("DownloadButton");
+    popup.Listen(FindIn<Button>(made, "DownloadButton")->onClick, [&popup] { popup.DownloadButtonEventHandler(); });
+    popup.Listen(FindIn<Button>(made, "CancelButton")->onClick, [&popup] { popup.CancelButtonEventHandler(); });
+    return made;
 }
 
 }  // namespace
@@ -311,6 +432,9 @@ Object& FishInfoPages(Object* parent) {
                          .Preferred(-1, 210)
                          .Row(20, 0, Anchor::kLeft)
                          .Add(ConditionTile("Time"), ConditionTile("Depth"), ConditionTile("Method"))),
+            ui::IconButton("ConditionsInfo", "screens/hint", theme.round)
+                .Anchor(Anchor::kTopRight, Anchor::kTopRight)
+                .At(-24, -24),
             ui::Group("Pager")
                 .Stretch({0, 0}, {1, 0})
                 .Pivot({0.5f, 0})
@@ -327,6 +451,11 @@ Object& FishInfoPages(Object* parent) {
     info.fishWeightUncovered = *page.FindDescendant("Range");
     info.fishUncaught = *page.FindDescendant("Uncaught");
     info.fishIcon = FindIn<Image>(page, "Fish");
+    info.fishConditionsInfoAsset = kFishConditionsPopup;
+    info.Listen(FindIn<Button>(page, "ConditionsInfo")->onClick, [&info] {
+        PlayInterfaceClick();
+        info.ShowConditionsInfo();
+    });
     const auto tile = [&page](const char* name) {
         Object& made = *page.FindDescendant(name);
         auto& condition = *made.GetComponent<UI_FishCatchCondition>();
@@ -472,7 +601,7 @@ void BuildMenu(Scene&) {
                           ui::IconButton("RateUs", "menu/rate", theme.round)
                               .Anchor(Anchor::kTopLeft, Anchor::kTopLeft)
                               .At(284, 0),
-                          ui::Label("Thanks", "Menu/SOCIAL_THANKS", theme.caption)
+                          ui::Literal("Thanks", "", theme.caption)
                               .Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft)
                               .Size(560, 44)
                               .Active(false)),
@@ -492,9 +621,10 @@ void BuildMenu(Scene&) {
                  ui::IconButton("Options", "menu/settings", theme.round)
                      .Anchor(Anchor::kTopRight, Anchor::kTopRight)
                      .At(-36, -24),
+                 // Below the competition's card, which hangs from the top, even on the widest screens.
                  ui::Group("LoadMap")
                      .Anchor(Anchor::kRight, Anchor::kRight)
-                     .At(-60, -40)
+                     .At(-60, -110)
                      .Size(420, 230)
                      .Add(ui::Button("Play", "Menu/PLAY", theme.primary).Fill(0, 96, 0, 0),
                           ui::Panel("LicenceActive", {theme.colors.ink.WithAlpha(0.75f), std::nullopt, 36})
@@ -602,7 +732,9 @@ void BuildMenu(Scene&) {
     panel.shopTabGroupData = std::make_shared<NavigationTabGroupSO>(menu.shopTabGroupData);
     panel.profileTabGroupData = std::make_shared<NavigationTabGroupSO>(
         Area("profile", "screens/avatar", {"profile", "vip", "skills", "avatars", "records", "achievements"}));
-    const auto mapInfo = MapFishTabGroup();
+    const NavigationTabGroupSO mapInfo =
+        Group({Tab(kLocationPage, "screens/map", "Menu/LOCATION")}, UI_PlayerPanel::PlayerPanelState::OFF);
+    menu.downloadPopup = kDownloadPopup;
     Object& loadMap = *screen.FindDescendant("LoadMap");
     auto& button = loadMap.AddComponent<UI_MenuLoadMapButton>();
     button.loadMapButton = FindIn<Button>(loadMap, "Play");
@@ -638,6 +770,11 @@ void BuildMenu(Scene&) {
     menu.twitterButton = *screen.FindDescendant("SecondSocial");
     menu.socialMediaPanel = *screen.FindDescendant("SocialMedia");
     menu.socialMediaRewardPanel = *screen.FindDescendant("Thanks");
+    // The thanks are typed out when they first show.
+    auto& typing = menu.socialMediaRewardPanel->AddComponent<UI_Text_Text>();
+    typing.valueOnAwake = "";
+    typing.AddStep(ui::Translate("Menu/SOCIAL_THANKS"), 0.8f, 0.2f);
+    typing.Listen(typing.OnEnableEvent, [&typing] { typing.CallAnimation(0); });
     menu.rateUsPanel = *screen.FindDescendant("RateUs");
 
     Object& mapTabObject = *screen.FindDescendant("MapTab");
@@ -680,6 +817,9 @@ void RegisterMenuContent() {
     AssetCatalog::RegisterTemplate(kNavigationBar, NavigationBarTemplate);
     AssetCatalog::RegisterTemplate(kSettingsPage, SettingsPage);
     AssetCatalog::RegisterTemplate(kMapFishPage, MapFishPage);
+    AssetCatalog::RegisterTemplate(kLocationPage, LocationPage);
+    AssetCatalog::RegisterTemplate(kFishConditionsPopup, FishConditionsPopup);
+    AssetCatalog::RegisterTemplate(kDownloadPopup, DownloadPopup);
     SceneManager::Register(kMenuScene, BuildMenu);
 }
 

@@ -17,6 +17,9 @@ namespace sw::content {
 inline const AssetReference kNavigationBar{"MenuNavigationBarTabs"};
 inline const AssetReference kSettingsPage{"menu/settings-page"};
 inline const AssetReference kMapFishPage{"menu/map-fish-page"};
+inline const AssetReference kLocationPage{"menu/location-page"};
+inline const AssetReference kDownloadPopup{"menu/map-download-popup"};
+inline const AssetReference kFishConditionsPopup{"menu/fish-conditions-popup"};
 
 // The tabs of the current map's fish pages, which the minimap opens too.
 NavigationTabGroupSO MapFishTabGroup();

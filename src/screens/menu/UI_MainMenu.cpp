@@ -18,6 +18,7 @@
 #include "platform/storage/LocalSave.h"
 #include "platform/ui/Kit.h"
 #include "screens/licence/UI_License.h"
+#include "screens/menu/MenuPopups.h"
 #include "services/FriendsManager.h"
 #include "services/GameServerApi.h"
 
@@ -224,7 +225,13 @@ Task<> UI_MainMenu::PrepareMapDownloadPopup() {
         Log::Error("The current map must be downloaded, and the menu has no download popup");
         co_return;
     }
-    co_await AssetCatalog::Current().Instantiate(downloadPopup);
+    const auto alive = KeepAlive();
+    const Ref<Object> made = co_await AssetCatalog::Current().Instantiate(downloadPopup);
+    if (IsDestroyed()) co_return;
+    if (UI_DownloadPopup* popup = made ? made->GetComponent<UI_DownloadPopup>() : nullptr) {
+        Listen(popup->OnMapDownloaded, [this] { Forget(OnMapLoadButton()); });
+        if (fishingDataSO && fishingDataSO->GetMap()) popup->Initialize(*fishingDataSO->GetMap());
+    }
     if (LicensesManager::instance)
         co_await LicensesManager::instance->AddLicenseUniversal(LicenseType::STANDARD, false);
 }
