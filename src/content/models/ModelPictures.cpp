@@ -73,7 +73,7 @@ SpriteFrame Provide(const std::string& key) {
         if (!profile) return {};
         return RenderModelPicture(
             [profile](Object& stage) -> Object& { return FishBuilder(*profile).Build(FishPose::InHands, &stage); },
-            {256, 128}, {0, 0.15f, -1});
+            {512, 256}, {0, 0.15f, -1});
     }
     for (const FishingRodSO* rod : AllOf<FishingRodSO>()) {
         if (!Names(*rod, key)) continue;
