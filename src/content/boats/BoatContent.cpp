@@ -1,5 +1,6 @@
 #include "content/boats/BoatContent.h"
 
+#include "content/hud/HudContent.h"
 #include "content/level/LevelBuilder.h"
 #include "content/level/LevelScene.h"
 #include "content/models/BoatModels.h"
@@ -14,9 +15,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Kit.h"
-#include "screens/hud/HudControls.h"
 #include "ui/Theme.h"
-#include "ui/framework/ShowHide.h"
 #include "world/CameraManager.h"
 #include "world/Joystick.h"
 #include "world/WaterDetection.h"
@@ -138,18 +137,11 @@ Object& BuildBoardingPoint(const Pier& pier, BoatSwitching& switching, FishingDa
                      .At(0, 48)
                      .Size(kRound * 3 + 48, kRound)
                      .Row(24, 0, Anchor::kRight)
-                     .With<CanvasGroup>()
-                     .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) { fade.KeepObjectWhileHidden(); })
                      .Add(RoundControl("JettyShop", "hud/shop"), RoundControl("JettyEquipment", "hud/equipment"),
                           RoundControl("BoardButton", "boats/board")))
             .Active(false)
             .Build(&point);
-    // Like the other controls that would leave an attempt, the boat's hide while one runs.
-    Object& boarding = *canvas.FindChild("Boarding");
-    auto& outside = boarding.AddComponent<UI_StatesAnimationsGroupManager>();
-    outside.fishingDataSO = hub;
-    outside.shownStates = UI_StatesAnimationsGroupManager::OutsideAttempt();
-    outside.animations = {boarding.GetComponent<UI_CanvasGroupShowHide>()};
+    HideDuringAttempts(*canvas.FindChild("Boarding"), hub);
     detection.canvas = canvas;
     entrance.Listen(FindIn<Button>(canvas, "JettyShop")->onClick, [&entrance] { entrance.OnCurrencyButton(); });
     entrance.Listen(FindIn<Button>(canvas, "JettyEquipment")->onClick, [&entrance] { entrance.OnEquipmentButton(); });

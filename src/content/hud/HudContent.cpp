@@ -46,6 +46,23 @@ ui::Element Sliding(ui::Element element, Vec2 shown, Vec2 hidden, Setup setup) {
 // A fade that keeps its object and lets touches through while hidden.
 void FadeKeepsObject(UI_CanvasGroupShowHide& fade) { fade.KeepObjectWhileHidden(); }
 
+}  // namespace
+
+void HideDuringAttempts(Object& control, FishingDataSO* hub) {
+    if (!control.GetComponent<CanvasGroup>()) control.AddComponent<CanvasGroup>();
+    auto* fade = control.GetComponent<UI_CanvasGroupShowHide>();
+    if (!fade) {
+        fade = &control.AddComponent<UI_CanvasGroupShowHide>();
+        fade->KeepObjectWhileHidden();
+    }
+    auto& outside = control.AddComponent<UI_StatesAnimationsGroupManager>();
+    outside.fishingDataSO = hub;
+    outside.shownStates = UI_StatesAnimationsGroupManager::OutsideAttempt();
+    outside.animations = {fade};
+}
+
+namespace {
+
 // --- The tab bars that the HUD opens ---
 
 // The profile, settings and shop bars, in the tab order that the HUD's buttons open them on. The profile's pages come
@@ -150,11 +167,8 @@ void BuildTopBar(LevelScene& level, FishingDataSO& hub) {
     vipPanel.vipIconActive = "hud/vip";
     vipPanel.vipIconInactive = "hud/vip-inactive";
 
-    // The menu, settings and skills buttons hide during an attempt.
-    auto& outside = bar.AddComponent<UI_StatesAnimationsGroupManager>();
-    outside.fishingDataSO = &hub;
-    outside.shownStates = UI_StatesAnimationsGroupManager::OutsideAttempt();
-    outside.animations = {bar.GetComponent<UI_CanvasGroupShowHide>()};
+    // The menu, settings and skills buttons.
+    HideDuringAttempts(bar, &hub);
 }
 
 void BuildStopControl(LevelScene& level, FishingDataSO& hub) {
@@ -430,6 +444,8 @@ void BuildEquipmentDrawer(LevelScene& level, FishingDataSO& hub, FishingEquipmen
                                   .With<CanvasGroup>()
                                   .With<UI_CanvasGroupShowHide>(FadeKeepsObject))
                          .Build(&level.hud);
+    // The drawer holds the method's switch.
+    HideDuringAttempts(toggle, &hub);
     Object& warning = *toggle.FindChild("Warning");
     auto& badge = warning.AddComponent<EquipmentFixWarning>();
     badge.defaultAnimations = warning.GetComponent<UI_CanvasGroupShowHide>();
@@ -660,6 +676,7 @@ void BuildLureDrawer(LevelScene& level, FishingDataSO& hub, FishingEquipmentSO& 
                          .At(kMargin, -40)
                          .Size(kRound, kRound)
                          .Build(&level.hud);
+    HideDuringAttempts(toggle, &hub);
     lures.Listen(toggle.GetComponent<Button>()->onClick, [&lures] { lures.ChangeMainPanelVisibility(); });
 }
 

@@ -2,7 +2,16 @@
 
 #include "common/AssetKey.h"
 
+namespace sw {
+class FishingDataSO;
+class Object;
+}  // namespace sw
+
 namespace sw::content {
+
+// Fades a control out while an attempt runs and back in after it, as every control that would leave or change an
+// attempt does: their handlers do not test the state. It lets touches through while hidden.
+void HideDuringAttempts(Object& control, FishingDataSO* hub);
 
 // The stop-fishing popup.
 inline const AssetReference kStopFishingPopup{"hud/stop-fishing-popup"};
