@@ -4,6 +4,8 @@
 #include "app/drive/Driver.h"
 #include "core/data/FishSO.h"
 #include "core/data/FishingDataSO.h"
+#include "fight/underwater/SkillCheckLevelData.h"
+#include "fight/underwater/SkillChecks.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
@@ -230,6 +232,94 @@ TEST_F(Workshop, TheDeveloperToolsSwapTheirScenesAdditivelyAndKeepTheFrameTime) 
     Run("step 0.5");
     EXPECT_EQ(Run("state")["scene"], "workshop/developer/underwater");
     EXPECT_EQ(Run("state")["errors"], 0);
+}
+
+// Steps the scene until the condition holds, a fiftieth of a second at a time; false when it never does.
+bool StepUntil(Workshop& bench, const std::function<bool()>& condition, double limit = 6) {
+    for (double waited = 0; waited < limit; waited += 0.02) {
+        if (condition()) return true;
+        bench.Run("step 0.02");
+    }
+    return condition();
+}
+
+TEST_F(Workshop, EachUnderwaterCheckIsPassedOnTimeAndMissedOffTimeByTouch) {
+    SkillCheckLevelData::skillType = 0;
+    SkillCheckLevelData::difficulty = 1;
+    struct Case {
+        std::string button, tap;
+        int level;
+    };
+    for (const Case& check : {Case{"SpinnerButton", "SpinnerTap", 4}, Case{"CirclesButton", "CircleTap", 3}}) {
+        SCOPED_TRACE(check.button);
+        Open("workshop/underwater");
+        ASSERT_TRUE(Tap(check.button));
+        ASSERT_TRUE(Tap(fmt::format("Level{}", check.level)));
+        Run("step 0.1");
+        auto* spinner = Find<SpinningCheck>();
+        auto* circles = Find<CirclesCheck>();
+        ASSERT_TRUE(spinner && circles);
+        const bool spinning = check.button == "SpinnerButton";
+        Object& root = spinning ? spinner->GetObject() : circles->GetObject();
+        ASSERT_TRUE(root.ActiveSelf()) << "the picked check shows";
+        EXPECT_FALSE((spinning ? circles->GetObject() : spinner->GetObject()).ActiveSelf()) << "and only it";
+        EXPECT_EQ(SkillCheckManager::difficultyLevel, check.level);
+        EXPECT_TRUE(root.FindChild(fmt::format("{}{}", spinning ? "Arc" : "Ring", check.level))->ActiveSelf());
+
+        // Tapped at once, the pointer has not reached the arc nor the circle shrunk into its ring.
+        ASSERT_TRUE(Tap(check.tap));
+        EXPECT_TRUE(root.FindChild("MISSED_BG")->ActiveSelf());
+        EXPECT_FALSE(root.FindChild("GREAT_BG")->ActiveSelf());
+        Run("step 1");
+        EXPECT_FALSE(root.ActiveSelf()) << "a miss shows for a second, then the check goes";
+
+        // Tapped while the orange sits in the middle of the green, it passes.
+        ASSERT_TRUE(Tap("RestartButton"));
+        Run("step 0.1");
+        spinner = Find<SpinningCheck>();
+        circles = Find<CirclesCheck>();
+        const auto centred = [&] {
+            if (spinning) {
+                const Vec2 window = spinner->spinnerCorrectRotation;
+                return std::abs(360 - spinner->orangeRotationZ - (window.x + window.y) / 2) < 4;
+            }
+            const Vec3 window = circles->circleCorrectScales;
+            return std::abs(circles->orangeCircleScale - (window.x + window.y) / 2) < 0.02f;
+        };
+        ASSERT_TRUE(StepUntil(*this, centred));
+        Object& fresh = spinning ? spinner->GetObject() : circles->GetObject();
+        ASSERT_TRUE(Tap(check.tap));
+        EXPECT_TRUE(fresh.FindChild("GREAT_BG")->ActiveSelf());
+        EXPECT_FALSE(fresh.FindChild("MISSED_BG")->ActiveSelf());
+        EXPECT_TRUE(SkillCheckManager::isSkillChecked);
+        Run("step 8");
+        EXPECT_FALSE(fresh.FindChild("MISSED_BG")->ActiveSelf()) << "the time limit lets an answered check be";
+        EXPECT_FALSE(fresh.ActiveSelf());
+        EXPECT_EQ(Run("state")["errors"], 0);
+        driver.reset();
+    }
+}
+
+TEST_F(Workshop, AnUnderwaterCheckLeftAloneIsMissedWhenItsTimeRunsOut) {
+    SkillCheckLevelData::skillType = 1;
+    SkillCheckLevelData::difficulty = 1;
+    Open("workshop/underwater");
+    Object& root = Find<CirclesCheck>()->GetObject();
+    Run("step 6.5");
+    EXPECT_FALSE(root.FindChild("MISSED_BG")->ActiveSelf());
+    Run("step 1");
+    EXPECT_TRUE(root.FindChild("MISSED_BG")->ActiveSelf());
+    EXPECT_FALSE(Find<CirclesCheck>()->isMoving) << "the miss stops the circle";
+}
+
+TEST(UnderwaterSpinner, PassesWithinItsWindowBoundsIncluded) {
+    const Vec2 window{40, 110};
+    struct Case {
+        float angle;
+        bool passes;
+    } cases[] = {{320, true}, {250, true}, {249.9f, false}, {320.1f, false}, {0, false}, {285, true}};
+    for (const Case& c : cases) EXPECT_EQ(SpinningCheck::Passes(c.angle, window), c.passes) << c.angle;
+    EXPECT_TRUE(SpinningCheck::Passes(0, {300, 360})) << "an angle of 0 has turned the whole way round";
 }
 
 }  // namespace
