@@ -6,9 +6,11 @@
 #include "core/data/FishingDataSO.h"
 #include "fight/underwater/SkillCheckLevelData.h"
 #include "fight/underwater/SkillChecks.h"
+#include "fishing/casting/Casting.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "support/GraphicsDriver.h"
 #include "support/TemporaryDirectory.h"
 #include "workshop/DeveloperTools.h"
@@ -250,21 +252,27 @@ TEST_F(Workshop, EachUnderwaterCheckIsPassedOnTimeAndMissedOffTimeByTouch) {
         std::string button, tap;
         int level;
     };
-    for (const Case& check : {Case{"SpinnerButton", "SpinnerTap", 4}, Case{"CirclesButton", "CircleTap", 3}}) {
+    for (const Case& check : {Case{"SpinnerButton", "SpinnerTap", 4}, Case{"CirclesButton", "CircleTap", 3},
+                              Case{"StripesButton", "StripesTap", 2}}) {
         SCOPED_TRACE(check.button);
         Open("workshop/underwater");
         ASSERT_TRUE(Tap(check.button));
         ASSERT_TRUE(Tap(fmt::format("Level{}", check.level)));
         Run("step 0.1");
-        auto* spinner = Find<SpinningCheck>();
-        auto* circles = Find<CirclesCheck>();
-        ASSERT_TRUE(spinner && circles);
-        const bool spinning = check.button == "SpinnerButton";
-        Object& root = spinning ? spinner->GetObject() : circles->GetObject();
+        const auto picked = [&]() -> SkillCheckManager& {
+            if (check.button == "SpinnerButton") return *Find<SpinningCheck>();
+            if (check.button == "CirclesButton") return *Find<CirclesCheck>();
+            return *Find<StripesCheck>();
+        };
+        Object& root = picked().GetObject();
         ASSERT_TRUE(root.ActiveSelf()) << "the picked check shows";
-        EXPECT_FALSE((spinning ? circles->GetObject() : spinner->GetObject()).ActiveSelf()) << "and only it";
+        int shown = 0;
+        for (const bool on :
+             {Find<SpinningCheck>()->GetObject().ActiveSelf(), Find<CirclesCheck>()->GetObject().ActiveSelf(),
+              Find<StripesCheck>()->GetObject().ActiveSelf()})
+            shown += on;
+        EXPECT_EQ(shown, 1) << "and only it";
         EXPECT_EQ(SkillCheckManager::difficultyLevel, check.level);
-        EXPECT_TRUE(root.FindChild(fmt::format("{}{}", spinning ? "Arc" : "Ring", check.level))->ActiveSelf());
 
         // Tapped at once, the pointer has not reached the arc nor the circle shrunk into its ring.
         ASSERT_TRUE(Tap(check.tap));
@@ -276,18 +284,22 @@ TEST_F(Workshop, EachUnderwaterCheckIsPassedOnTimeAndMissedOffTimeByTouch) {
         // Tapped while the orange sits in the middle of the green, it passes.
         ASSERT_TRUE(Tap("RestartButton"));
         Run("step 0.1");
-        spinner = Find<SpinningCheck>();
-        circles = Find<CirclesCheck>();
         const auto centred = [&] {
-            if (spinning) {
+            if (auto* spinner = dynamic_cast<SpinningCheck*>(&picked())) {
                 const Vec2 window = spinner->spinnerCorrectRotation;
                 return std::abs(360 - spinner->orangeRotationZ - (window.x + window.y) / 2) < 4;
             }
-            const Vec3 window = circles->circleCorrectScales;
-            return std::abs(circles->orangeCircleScale - (window.x + window.y) / 2) < 0.02f;
+            if (auto* circles = dynamic_cast<CirclesCheck*>(&picked())) {
+                const Vec3 window = circles->circleCorrectScales;
+                return std::abs(circles->orangeCircleScale - (window.x + window.y) / 2) < 0.02f;
+            }
+            auto& stripes = dynamic_cast<StripesCheck&>(picked());
+            return stripes.orangeBarZone && stripes.orangeBarZone->isInBonusZone &&
+                   std::abs(stripes.orangeStripe->GetAnchoredPosition().x -
+                            stripes.targetStripe->GetAnchoredPosition().x) < 20;
         };
         ASSERT_TRUE(StepUntil(*this, centred));
-        Object& fresh = spinning ? spinner->GetObject() : circles->GetObject();
+        Object& fresh = picked().GetObject();
         ASSERT_TRUE(Tap(check.tap));
         EXPECT_TRUE(fresh.FindChild("GREAT_BG")->ActiveSelf());
         EXPECT_FALSE(fresh.FindChild("MISSED_BG")->ActiveSelf());

@@ -4,8 +4,10 @@
 
 #include "fight/underwater/SkillCheckLevelData.h"
 #include "fight/underwater/UnderwaterCamera.h"
+#include "fishing/casting/Casting.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Timer.h"
+#include "platform/ui/RectTransform.h"
 
 namespace sw {
 
@@ -168,12 +170,53 @@ void SpinningCheck::OnSpinnerClick() {
     Judge(Passes(orangeRotationZ, spinnerCorrectRotation));
 }
 
+// --- StripesCheck ---
+
+void StripesCheck::Begin() {
+    const int level = ShowLevel(orangeBarsList);
+    const int companion = level + 4;
+    if (companion >= 0 && companion < static_cast<int>(orangeBarsList.size()) && orangeBarsList[companion]) {
+        orangeBarsList[companion]->SetActive(true);
+    }
+    if (level >= 0 && level < static_cast<int>(orangeBarsList.size()) && orangeBarsList[level]) {
+        if (auto* zone = orangeBarsList[level]->GetComponentInChildren<OrangeBarTrigger>(true)) orangeBarZone = *zone;
+    }
+    isMoving = true;
+}
+
+void StripesCheck::Slide(RectTransform& stripe, bool& towardsLeft) const {
+    Vec2 at = stripe.GetAnchoredPosition();
+    const float left = leftBorder->GetAnchoredPosition().x, right = rightBorder->GetAnchoredPosition().x;
+    if (at.x >= right) {
+        towardsLeft = true;
+    } else if (at.x <= left) {
+        towardsLeft = false;
+    }
+    if (!isMoving) return;
+    const float target = towardsLeft ? left : right;
+    at.x = at.x < target ? std::min(at.x + speedRate, target) : std::max(at.x - speedRate, target);
+    stripe.SetAnchoredPosition(at);
+}
+
+void StripesCheck::OnPhysicsStep() {
+    if (!leftBorder || !rightBorder) return;
+    if (orangeStripe) Slide(*orangeStripe, orangeTowardsLeft);
+    if (targetStripe) Slide(*targetStripe, targetTowardsLeft);
+}
+
+void StripesCheck::OnStripesClick() {
+    Stop();
+    Judge(orangeBarZone && orangeBarZone->isInBonusZone);
+}
+
 // --- MissedSkillCheck ---
 
 void MissedSkillCheck::OnStart() {
     if (!skillObject) return;
     if (skillType == UnderWaterSkillCheck::SkillCheck::Spinner) {
         if (auto* spin = skillObject->GetComponent<SpinningCheck>()) spin->Stop();
+    } else if (skillType == UnderWaterSkillCheck::SkillCheck::Stripes) {
+        if (auto* stripes = skillObject->GetComponent<StripesCheck>()) stripes->Stop();
     } else if (auto* circles = skillObject->GetComponent<CirclesCheck>()) {
         circles->Stop();
     }

@@ -8,6 +8,8 @@
 
 namespace sw {
 
+class OrangeBarTrigger;
+class RectTransform;
 class UnderwaterCamera;
 
 // Chooses which of the tap-timing checks shows under water, at which difficulty.
@@ -110,6 +112,29 @@ protected:
 
 private:
     std::uint64_t delay = 0;
+};
+
+// Two stripes sliding between borders, to be tapped while the orange zone of one meets the other.
+class StripesCheck : public SkillCheckManager {
+public:
+    Ref<RectTransform> orangeStripe, targetStripe;
+    Ref<RectTransform> leftBorder, rightBorder;
+    std::vector<Ref<Object>> orangeBarsList;  // the bars of levels 1 to 4, then what shows with each
+    float speedRate = 8;                      // per physics step
+    bool orangeTowardsLeft = true, targetTowardsLeft = false, isMoving = false;
+    Ref<OrangeBarTrigger> orangeBarZone;
+
+    void OnStripesClick();
+    void Stop() { isMoving = false; }
+    void Begin();
+
+protected:
+    void OnEnable() override {}
+    void OnStart() override { Begin(); }
+    void OnPhysicsStep() override;
+
+private:
+    void Slide(RectTransform& stripe, bool& towardsLeft) const;
 };
 
 // Stops the motion of the check it belongs to when a miss shows.
