@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "support/ExpectedErrors.h"
 #include "support/GraphicsDriver.h"
 #include "support/TemporaryDirectory.h"
 #include "workshop/DeveloperTools.h"
@@ -322,6 +323,17 @@ TEST_F(Workshop, AnUnderwaterCheckLeftAloneIsMissedWhenItsTimeRunsOut) {
     Run("step 1");
     EXPECT_TRUE(root.FindChild("MISSED_BG")->ActiveSelf());
     EXPECT_FALSE(Find<CirclesCheck>()->isMoving) << "the miss stops the circle";
+}
+
+TEST_F(Workshop, AnUnknownUnderwaterCheckIsLoggedAndTheSpinnerShowsInstead) {
+    ExpectError(UnderWaterSkillCheck::kInvalidIndex);
+    SkillCheckLevelData::skillType = 7;
+    SkillCheckLevelData::difficulty = 1;
+    Open("workshop/underwater");
+    SkillCheckLevelData::skillType = 0;
+    EXPECT_TRUE(Find<SpinningCheck>()->GetObject().ActiveSelf());
+    EXPECT_FALSE(Find<CirclesCheck>()->GetObject().ActiveSelf());
+    EXPECT_FALSE(Find<StripesCheck>()->GetObject().ActiveSelf());
 }
 
 TEST(UnderwaterSpinner, PassesWithinItsWindowBoundsIncluded) {
