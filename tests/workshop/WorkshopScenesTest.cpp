@@ -4,9 +4,14 @@
 #include "app/drive/Driver.h"
 #include "core/data/FishSO.h"
 #include "core/data/FishingDataSO.h"
+#include "fight/underwater/SkillCheckLevelData.h"
+#include "fight/underwater/SkillChecks.h"
+#include "fishing/casting/Casting.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "support/ExpectedErrors.h"
 #include "support/GraphicsDriver.h"
 #include "support/TemporaryDirectory.h"
 #include "workshop/DeveloperTools.h"
@@ -230,6 +235,115 @@ TEST_F(Workshop, TheDeveloperToolsSwapTheirScenesAdditivelyAndKeepTheFrameTime) 
     Run("step 0.5");
     EXPECT_EQ(Run("state")["scene"], "workshop/developer/underwater");
     EXPECT_EQ(Run("state")["errors"], 0);
+}
+
+// Steps the scene until the condition holds, a fiftieth of a second at a time; false when it never does.
+bool StepUntil(Workshop& bench, const std::function<bool()>& condition, double limit = 6) {
+    for (double waited = 0; waited < limit; waited += 0.02) {
+        if (condition()) return true;
+        bench.Run("step 0.02");
+    }
+    return condition();
+}
+
+TEST_F(Workshop, EachUnderwaterCheckIsPassedOnTimeAndMissedOffTimeByTouch) {
+    SkillCheckLevelData::skillType = 0;
+    SkillCheckLevelData::difficulty = 1;
+    struct Case {
+        std::string button, tap;
+        int level;
+    };
+    for (const Case& check : {Case{"SpinnerButton", "SpinnerTap", 4}, Case{"CirclesButton", "CircleTap", 3},
+                              Case{"StripesButton", "StripesTap", 2}}) {
+        SCOPED_TRACE(check.button);
+        Open("workshop/underwater");
+        ASSERT_TRUE(Tap(check.button));
+        ASSERT_TRUE(Tap(fmt::format("Level{}", check.level)));
+        Run("step 0.1");
+        const auto picked = [&]() -> SkillCheckManager& {
+            if (check.button == "SpinnerButton") return *Find<SpinningCheck>();
+            if (check.button == "CirclesButton") return *Find<CirclesCheck>();
+            return *Find<StripesCheck>();
+        };
+        Object& root = picked().GetObject();
+        ASSERT_TRUE(root.ActiveSelf()) << "the picked check shows";
+        int shown = 0;
+        for (const bool on :
+             {Find<SpinningCheck>()->GetObject().ActiveSelf(), Find<CirclesCheck>()->GetObject().ActiveSelf(),
+              Find<StripesCheck>()->GetObject().ActiveSelf()})
+            shown += on;
+        EXPECT_EQ(shown, 1) << "and only it";
+        EXPECT_EQ(SkillCheckManager::difficultyLevel, check.level);
+
+        // Tapped at once, the pointer has not reached the arc nor the circle shrunk into its ring.
+        ASSERT_TRUE(Tap(check.tap));
+        EXPECT_TRUE(root.FindChild("MISSED_BG")->ActiveSelf());
+        EXPECT_FALSE(root.FindChild("GREAT_BG")->ActiveSelf());
+        Run("step 1");
+        EXPECT_FALSE(root.ActiveSelf()) << "a miss shows for a second, then the check goes";
+
+        // Tapped while the orange sits in the middle of the green, it passes.
+        ASSERT_TRUE(Tap("RestartButton"));
+        Run("step 0.1");
+        const auto centred = [&] {
+            if (auto* spinner = dynamic_cast<SpinningCheck*>(&picked())) {
+                const Vec2 window = spinner->spinnerCorrectRotation;
+                return std::abs(360 - spinner->orangeRotationZ - (window.x + window.y) / 2) < 4;
+            }
+            if (auto* circles = dynamic_cast<CirclesCheck*>(&picked())) {
+                const Vec3 window = circles->circleCorrectScales;
+                return std::abs(circles->orangeCircleScale - (window.x + window.y) / 2) < 0.02f;
+            }
+            auto& stripes = dynamic_cast<StripesCheck&>(picked());
+            return stripes.orangeBarZone && stripes.orangeBarZone->isInBonusZone &&
+                   std::abs(stripes.orangeStripe->GetAnchoredPosition().x -
+                            stripes.targetStripe->GetAnchoredPosition().x) < 20;
+        };
+        ASSERT_TRUE(StepUntil(*this, centred));
+        Object& fresh = picked().GetObject();
+        ASSERT_TRUE(Tap(check.tap));
+        EXPECT_TRUE(fresh.FindChild("GREAT_BG")->ActiveSelf());
+        EXPECT_FALSE(fresh.FindChild("MISSED_BG")->ActiveSelf());
+        EXPECT_TRUE(SkillCheckManager::isSkillChecked);
+        Run("step 8");
+        EXPECT_FALSE(fresh.FindChild("MISSED_BG")->ActiveSelf()) << "the time limit lets an answered check be";
+        EXPECT_FALSE(fresh.ActiveSelf());
+        EXPECT_EQ(Run("state")["errors"], 0);
+        driver.reset();
+    }
+}
+
+TEST_F(Workshop, AnUnderwaterCheckLeftAloneIsMissedWhenItsTimeRunsOut) {
+    SkillCheckLevelData::skillType = 1;
+    SkillCheckLevelData::difficulty = 1;
+    Open("workshop/underwater");
+    Object& root = Find<CirclesCheck>()->GetObject();
+    Run("step 6.5");
+    EXPECT_FALSE(root.FindChild("MISSED_BG")->ActiveSelf());
+    Run("step 1");
+    EXPECT_TRUE(root.FindChild("MISSED_BG")->ActiveSelf());
+    EXPECT_FALSE(Find<CirclesCheck>()->isMoving) << "the miss stops the circle";
+}
+
+TEST_F(Workshop, AnUnknownUnderwaterCheckIsLoggedAndTheSpinnerShowsInstead) {
+    ExpectError(UnderWaterSkillCheck::kInvalidIndex);
+    SkillCheckLevelData::skillType = 7;
+    SkillCheckLevelData::difficulty = 1;
+    Open("workshop/underwater");
+    SkillCheckLevelData::skillType = 0;
+    EXPECT_TRUE(Find<SpinningCheck>()->GetObject().ActiveSelf());
+    EXPECT_FALSE(Find<CirclesCheck>()->GetObject().ActiveSelf());
+    EXPECT_FALSE(Find<StripesCheck>()->GetObject().ActiveSelf());
+}
+
+TEST(UnderwaterSpinner, PassesWithinItsWindowBoundsIncluded) {
+    const Vec2 window{40, 110};
+    struct Case {
+        float angle;
+        bool passes;
+    } cases[] = {{320, true}, {250, true}, {249.9f, false}, {320.1f, false}, {0, false}, {285, true}};
+    for (const Case& c : cases) EXPECT_EQ(SpinningCheck::Passes(c.angle, window), c.passes) << c.angle;
+    EXPECT_TRUE(SpinningCheck::Passes(0, {300, 360})) << "an angle of 0 has turned the whole way round";
 }
 
 }  // namespace

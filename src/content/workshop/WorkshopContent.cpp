@@ -23,6 +23,8 @@ const std::vector<WorkshopScene>& WorkshopScenes() {
          content::BuildDeveloperTools},
         {"workshop/developer/underwater", "The developer tools under water: the other half of the additive swap",
          content::BuildDeveloperUnderwater},
+        {"workshop/underwater", "The skill checks under water, each at a chosen difficulty, to pass or miss by touch",
+         content::BuildUnderwaterChecks},
     };
     return scenes;
 }

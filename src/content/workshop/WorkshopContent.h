@@ -14,6 +14,7 @@ void BuildFishViewer(Scene& scene);
 void BuildPrototypes(Scene& scene);
 void BuildDeveloperTools(Scene& scene);
 void BuildDeveloperUnderwater(Scene& scene);
+void BuildUnderwaterChecks(Scene& scene);
 
 // Pieces the workshop's scenes share: a calm lake under a day sky seen from the shore, with its camera, and a
 // button of the round style showing an icon.
