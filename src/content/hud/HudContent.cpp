@@ -10,6 +10,7 @@
 #include "core/data/PlayerSO.h"
 #include "economy/shop/VirtualShopPages.h"
 #include "platform/assets/AssetCatalog.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/ui/Kit.h"
 #include "screens/hud/HudControls.h"
@@ -510,7 +511,7 @@ UI_PickEquipment& BuildPickPanel(LevelScene& level, FishingEquipmentSO& equipmen
     pick.panelAnimations = panel.GetComponent<UI_CanvasGroupShowHide>();
     pick.showStringForPartType = title;
     pick.Listen(FindIn<Button>(panel, "CloseButton")->onClick, [&pick] {
-        PlayInterfaceClick();
+        PlayClick();
         pick.panelAnimations->TurnOff(false);
     });
     return pick;

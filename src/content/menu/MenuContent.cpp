@@ -20,6 +20,7 @@
 #include "core/util/TextLinksController.h"
 #include "economy/PlayerBalancesManager.h"
 #include "platform/assets/AssetCatalog.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Kit.h"
@@ -305,7 +306,7 @@ Object& FishConditionsPopup(Object* parent) {
     auto* fade = made.GetComponent<UI_CanvasGroupShowHide>();
     fade->backeable = true;
     fade->Listen(FindIn<Button>(made, "CloseButton")->onClick, [fade] {
-        PlayInterfaceClick();
+        PlayClick();
         fade->TurnOff(false);
     });
     return made;
@@ -453,7 +454,7 @@ Object& FishInfoPages(Object* parent) {
     info.fishIcon = FindIn<Image>(page, "Fish");
     info.fishConditionsInfoAsset = kFishConditionsPopup;
     info.Listen(FindIn<Button>(page, "ConditionsInfo")->onClick, [&info] {
-        PlayInterfaceClick();
+        PlayClick();
         info.ShowConditionsInfo();
     });
     const auto tile = [&page](const char* name) {

@@ -9,6 +9,7 @@
 #include "core/data/GameFishingEquipmentSO.h"
 #include "core/data/PlayerSO.h"
 #include "platform/assets/AssetCatalog.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/ui/Kit.h"
 #include "screens/achievements/UI_Achievements.h"
@@ -305,7 +306,7 @@ void FurnishQuestsPanel(LevelScene& level) {
     owner.staticNotificationObject = *toggle.FindChild("Badge");
     owner.primaryHighlightableImage = FindIn<Image>(toggle, "Icon");
     owner.Listen(toggle.GetComponent<Button>()->onClick, [&owner] {
-        PlayInterfaceClick();
+        PlayClick();
         owner.ChangeMainPanelVisibility();
     });
 }

@@ -3,6 +3,7 @@
 #include "content/social/SocialContent.h"
 #include "core/data/PlayerAvatarSO.h"
 #include "core/data/PlayerSO.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/data/DataLibrary.h"
 #include "screens/hud/HudNavigation.h"
 #include "screens/profile/UI_Avatars.h"
@@ -198,14 +199,14 @@ Object& ProfilePage(Object* parent) {
     const Ref<Object> popupRef = popup;
     const Ref<TextInput> inputRef = input;
     profile.Listen(FindIn<Button>(page, "Rename")->onClick, [&profile, popupRef, inputRef] {
-        PlayInterfaceClick();
+        PlayClick();
         if (profile.nameChangeErrorText) profile.nameChangeErrorText->SetText("");
         popupRef->SetActive(true);
         inputRef->SetValue("");
         inputRef->Focus();
     });
     profile.Listen(FindIn<Button>(popup, "Cancel")->onClick, [popupRef] {
-        PlayInterfaceClick();
+        PlayClick();
         popupRef->SetActive(false);
     });
     profile.Listen(FindIn<Button>(popup, "Confirm")->onClick, [&profile] { profile.NameChangeButtonEventHandler(); });

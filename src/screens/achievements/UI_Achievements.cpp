@@ -5,6 +5,7 @@
 #include "core/data/CompetitionsDataSO.h"
 #include "core/data/FishSO.h"
 #include "core/util/TextUtilities.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/ui/Kit.h"
 #include "screens/hud/HudNavigation.h"
 #include "services/GameServerApi.h"
@@ -57,7 +58,7 @@ void UI_AchievementsFilter::OnCreate() {
 }
 
 void UI_AchievementsFilter::ActivateType(int id) {
-    PlayInterfaceClick();
+    PlayClick();
     OnFilterChanged.Raise(id);
     for (const Ref<UI_AchievementsFilterButton>& button : achievementsFilterButtons) {
         if (button) button->SetActive(id);
@@ -237,7 +238,7 @@ void UI_AchievementsController::OnStart() {
 }
 
 void UI_AchievementsController::ChangeActiveTab(int tabId) {
-    PlayInterfaceClick();
+    PlayClick();
     for (std::size_t i = 0; i < achievementTypeController.size(); ++i) {
         if (achievementTypeController[i]) achievementTypeController[i]->ChangeState(static_cast<int>(i) == tabId);
     }

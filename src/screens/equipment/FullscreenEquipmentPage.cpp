@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/Log.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/ui/Kit.h"
 #include "screens/equipment/UI_FixEquipmentPopup.h"
 #include "screens/hud/HudNavigation.h"
@@ -219,7 +220,7 @@ void EquipmentSubpageButton::Initialize(FullscreenEquipmentPage& page, int butto
 }
 
 void EquipmentSubpageButton::OnButtonClick() {
-    PlayInterfaceClick();
+    PlayClick();
     if (equipmentPage) equipmentPage->SetActive(id, false);
 }
 
@@ -269,7 +270,7 @@ void EquipmentItemView::InitializeItem() {
     if (selectButton) {
         Listen(selectButton->onClick, [this] {
             if (equipmentScrollView && fishingEquipmentPartSO) equipmentScrollView->SelectItem(*fishingEquipmentPartSO);
-            PlayInterfaceClick();
+            PlayClick();
         });
     }
 }
@@ -291,7 +292,7 @@ void EquipmentItemViewCountable::InitializeItem() {
     buyMoreButton->GetObject().SetActive(!hasSome);
     if (hasSome) return;
     Listen(buyMoreButton->onClick, [this] {
-        PlayInterfaceClick();
+        PlayClick();
         if (equipmentScrollView) Forget(equipmentScrollView->OpenShop());
         buyMoreButton->SetInteractable(false);
     });

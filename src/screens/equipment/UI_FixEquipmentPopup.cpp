@@ -2,6 +2,7 @@
 
 #include "common/Log.h"
 #include "core/data/FishingEquipmentSO.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/ui/Kit.h"
 #include "screens/hud/HudNavigation.h"
 #include "screens/hud/UIDurabilitySlider.h"
@@ -63,7 +64,7 @@ Task<> UI_FixEquipmentPopup::OnFixButton() {
         if (!fixButton->IsInteractable()) co_return;
         fixButton->SetInteractable(false);
     }
-    PlayInterfaceClick();
+    PlayClick();
     if (!durablePartSO || !fishingEquipmentSO) co_return;
     FishingEquipmentDurablePartSO* part = durablePartSO;
     const bool repaired = co_await fishingEquipmentSO->FixEquipmentPart(part);
@@ -81,7 +82,7 @@ Task<> UI_FixEquipmentPopup::OnFixButton() {
 }
 
 void UI_FixEquipmentPopup::OnBackAction() {
-    PlayInterfaceClick();
+    PlayClick();
     if (defaultAnimations) defaultAnimations->TurnOff(false);
 }
 

@@ -65,7 +65,7 @@ void UI_FixEquipmentButton::UpdateState(FishingEquipmentPartSO* part) {
 }
 
 void UI_FixEquipmentButton::OnButtonClick() {
-    PlayInterfaceClick();
+    PlayClick();
     if (!fixablePartSO) return;
     const float share = fixablePartSO->GetCurrentDurabilityPercentage();
     if (share >= showButtonBelowDurabilityThreshold) {
@@ -111,7 +111,7 @@ void UI_EquipmentItemPanel::ChangeActivityState(bool isActive) {
 }
 
 void UI_EquipmentItemPanel::OnItemPick() {
-    PlayInterfaceClick();
+    PlayClick();
     if (pickEquipment && fishingEquipmentPartSO) pickEquipment->OnItemPick(*fishingEquipmentPartSO);
 }
 
@@ -180,7 +180,7 @@ Task<> UI_EquipmentItemPanel_Bait::OnBuyMoreButton() {
     auto* bait = dynamic_cast<BaitSO*>(fishingEquipmentPartSO);
     if (!bait) co_return;
     VirtualPurchaseData offer = GetVirtualPurchaseDataForBait(*bait);
-    PlayInterfaceClick();
+    PlayClick();
     co_await VirtualShopBuyItemPopup::ShowBuyItemPopup(std::move(offer), nullptr);
 }
 
@@ -389,7 +389,7 @@ int UI_PickEquipment::GetShopTab(PartType type) {
 }
 
 Task<> UI_PickEquipment::OnShopButton() {
-    PlayInterfaceClick();
+    PlayClick();
     co_await OpenTabGroup(shopTabGroupData, GetShopTab(partType));
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/data/PlayerAvatarSO.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/cloud/CloudServices.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Kit.h"
@@ -184,7 +185,7 @@ void UI_FriendsInvitations::GetInvitations() {
 }
 
 void UI_FriendsSearch::OnSearchButton() {
-    PlayInterfaceClick();
+    PlayClick();
     if (!searchInputField) return;
     const std::string text = searchInputField->GetValue();
     if (CharacterCount(text) >= minNickLengthToSearch) GetSearchResults(text);
@@ -247,7 +248,7 @@ void UI_FriendsSections::OnCreate() {
     for (std::size_t i = 0; i < sections.size(); ++i) {
         if (sections[i].button)
             Listen(sections[i].button->onClick, [this, i] {
-                PlayInterfaceClick();
+                PlayClick();
                 Show(i);
             });
     }

@@ -4,6 +4,7 @@
 
 #include "common/Log.h"
 #include "core/data/PlayerAvatarSO.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/cloud/CloudServices.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Controls.h"
@@ -40,7 +41,7 @@ void UI_PlayerEntryWithFriendInteractions::SpawnActions(const std::vector<Friend
         if (!control) continue;
         Ref<Object> buttonObject = button;
         Listen(control->onClick, [this, action, buttonObject] {
-            PlayInterfaceClick();
+            PlayClick();
             Forget(SpawnedActionEventHandler(action));
             if (buttonObject) Engine::Current().Destroy(*buttonObject);
             const auto entry = spawnedActions.find(action);

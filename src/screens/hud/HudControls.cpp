@@ -9,6 +9,7 @@
 #include "economy/levels/ProgressionEvents.h"
 #include "economy/vip/VIPManager.h"
 #include "fishing/input/PlayerInput.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/render/PlanarReflection.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/LocalSave.h"
@@ -33,24 +34,24 @@ void MapControlUI::MarkUnvisitedStateUpdate() {
 }
 
 void MapControlUI::OnBackToMenuButton() {
-    PlayInterfaceClick();
+    PlayClick();
     if (ScenesManager* scenes = ScenesManager::instance()) Forget(scenes->LoadMainMenu());
 }
 
 void MapControlUI::OnSkillButtonPressed() {
-    PlayInterfaceClick();
+    PlayClick();
     StopImageHighlightNotification();
     DisableStaticNotificationObject();
     Forget(OpenTabGroup(profileTabGroupData, 2));
 }
 
 void MapControlUI::OnSettingsButtonPressed() {
-    PlayInterfaceClick();
+    PlayClick();
     Forget(OpenTabGroup(settingsTabGroupData, 0));
 }
 
 Task<> MapControlUI::OnMinimapButton() {
-    PlayInterfaceClick();
+    PlayClick();
     MapSO* map = fishingData ? fishingData->GetMap() : nullptr;
     if (!canOpenMinimap || !map) co_return;
     const auto alive = KeepAlive();
@@ -130,7 +131,7 @@ void StopFishingDecisionUI::OnYesButton() { Answer(true); }
 void StopFishingDecisionUI::OnNoButton() { Answer(false); }
 
 void StopFishingDecisionUI::Answer(bool stopFishing) {
-    PlayInterfaceClick();
+    PlayClick();
     if (fishingControlUI) {
         fishingControlUI->OnStopFishingDecision(stopFishing);
     } else {
@@ -247,7 +248,7 @@ Task<> UI_VIPPanel::ShowVipLevel() {
 }
 
 void UI_VIPPanel::OpenVipPanel() {
-    PlayInterfaceClick();
+    PlayClick();
     Forget(OpenTabGroup(profileTabGroupData, 1));
 }
 

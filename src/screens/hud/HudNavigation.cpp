@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "platform/assets/AssetCatalog.h"
-#include "platform/audio/AudioSystem.h"
 #include "screens/menu/NavigationBar.h"
 
 namespace sw {
-
-void PlayInterfaceClick() { PlayClick(); }
 
 bool CanOpenTabGroup(const NavigationTabGroupSO* group) {
     return group && !group->navigationTabs.empty() &&

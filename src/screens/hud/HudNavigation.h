@@ -6,9 +6,6 @@ namespace sw {
 
 struct NavigationTabGroupSO;
 
-// Plays the interface click, when the game has sound.
-void PlayInterfaceClick();
-
 // Whether every page of a group can be made: a group whose pages the game does not have yet opens nothing.
 bool CanOpenTabGroup(const NavigationTabGroupSO* group);
 

@@ -48,7 +48,7 @@ void UI_InGameEquipment::OnEnable() {
 
 void UI_InGameEquipment::ActivateNewMethod(FishingMethod fishingMethod, bool activateGlobally,
                                            bool changeStateInstant) {
-    PlayInterfaceClick();
+    PlayClick();
     if (activateGlobally && fishingDataSO) fishingDataSO->fishingGeneralData.SetFishingMethod(fishingMethod);
     for (const auto& [method, panel] : methodPanels) {
         if (!panel) continue;
@@ -61,7 +61,7 @@ void UI_InGameEquipment::ActivateNewMethod(FishingMethod fishingMethod, bool act
 }
 
 void UI_InGameEquipment::ChangeMainPanelVisibility() {
-    PlayInterfaceClick();
+    PlayClick();
     LocalSave& saves = Saves();
     if (equipmentFixWarning && equipmentFixWarning->IsAlmostUsed && saves.GetBool(kWarningKey) &&
         !saves.GetBool(kWarningShownKey)) {
@@ -185,7 +185,7 @@ void EquipmentPartButton::HandleBgAnimations(bool isConsumed) {
 }
 
 void EquipmentPartButton::OnButtonClick() {
-    PlayInterfaceClick();
+    PlayClick();
     if (inGameEquipment) inGameEquipment->OpenPickEquipmentPanel(partType, fishingMethod);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/hud/InGameLures.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/ui/Kit.h"
 #include "screens/hud/HudNavigation.h"
 
@@ -40,7 +41,7 @@ void UI_InGameLures::OnEnable() {
 }
 
 void UI_InGameLures::OnLureButton(FishingLureSetDataSO* lureSetDataSO) {
-    PlayInterfaceClick();
+    PlayClick();
     if (activeLureSelection && activeLureSelection == lureSetDataSO) lureSetDataSO = nullptr;
     activeLureSelection = lureSetDataSO;
     onFishingLureActivateDelegate.Raise(lureSetDataSO);
@@ -64,7 +65,7 @@ void UI_InGameLures::OnFishingLureActivate(FishingLureSetDataSO* set) {
 }
 
 void UI_InGameLures::ChangeMainPanelVisibility() {
-    PlayInterfaceClick();
+    PlayClick();
     if (inGamePanel && inGamePanel->IsShown && lurePickPanel) lurePickPanel->TurnOff(false);
     if (inGamePanel) inGamePanel->ChangeState(false);
 }
@@ -77,7 +78,7 @@ void UI_InGameLures::ShowPanelWithoutLurePick() {
 void UI_InGameLures::HidePickPanel() { OnLureButton(activeLureSelection); }
 
 bool UI_InGameLures::SetSlotLure(int slot, FishingLureSO* lure) {
-    PlayInterfaceClick();
+    PlayClick();
     if (!fishingEquipment) return false;
     // A used-up lure is bought again in the shop, never mounted.
     if (lure && lure->IsCompletelyConsumed()) return false;
@@ -245,7 +246,7 @@ void UI_InGameLureSelectionPanel::LoadLureData(FishingLureSO* fishingLure) {
 }
 
 void UI_InGameLureSelectionPanel::OnShopButton() {
-    PlayInterfaceClick();
+    PlayClick();
     Forget(OpenTabGroup(shopTabGroupData, 3));
 }
 

@@ -3,6 +3,7 @@
 #include "core/data/PlayerSO.h"
 #include "core/persistence/PlayerCloudRecords.h"
 #include "platform/assets/AssetCatalog.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Kit.h"
@@ -100,12 +101,12 @@ Routine UI_InGamePacksPanel::HideAfterDelay(float delay) {
 }
 
 void UI_InGamePacksPanel::OnShopButton() {
-    PlayInterfaceClick();
+    PlayClick();
     Forget(OpenTabGroup(shopTabGroupData, 0));
 }
 
 void UI_OpenShopNavBar::CallOpenShop() {
-    PlayInterfaceClick();
+    PlayClick();
     // The shop bar is open already.
     if (UI_PlayerPanel::Instance && UI_PlayerPanel::Instance->GetPanelState() == UI_PlayerPanel::PlayerPanelState::SHOP)
         return;

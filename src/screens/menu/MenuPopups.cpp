@@ -6,6 +6,7 @@
 #include "core/data/GameScenes.h"
 #include "core/data/MapSO.h"
 #include "platform/async/Scheduler.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Kit.h"
 #include "screens/hud/HudNavigation.h"
@@ -17,7 +18,7 @@ namespace sw {
 void UI_DownloadPopup::DownloadButtonEventHandler() {
     StartDownloadMap();
     if (downloadButton) downloadButton->SetActive(false);
-    PlayInterfaceClick();
+    PlayClick();
 }
 
 void UI_DownloadPopup::StartDownloadMap() {
@@ -29,7 +30,7 @@ void UI_DownloadPopup::StartDownloadMap() {
 
 void UI_DownloadPopup::CancelButtonEventHandler() {
     Engine::Current().Destroy(GetObject());
-    PlayInterfaceClick();
+    PlayClick();
 }
 
 void UI_DownloadPopup::OnDestroy() {

@@ -4,6 +4,7 @@
 
 #include "core/data/PlayerSO.h"
 #include "core/persistence/PlayerCloudRecords.h"
+#include "platform/audio/AudioSystem.h"
 #include "screens/hud/HudNavigation.h"
 #include "services/GameServerApi.h"
 
@@ -114,13 +115,13 @@ Task<> UI_Avatars::SetFrame() {
 }
 
 void UI_Avatars::HighlightAvatarImage(UI_AvatarPickButton& button) {
-    PlayInterfaceClick();
+    PlayClick();
     highlightedAvatar = button;
     if (activeAvatarImage) activeAvatarImage->SetSprite(button.GetAvatarData().sprite);
 }
 
 void UI_Avatars::OnActivateAvatarButton() {
-    PlayInterfaceClick();
+    PlayClick();
     // Nothing is highlighted only while the page builds, and then there is nothing to confirm.
     if (!highlightedAvatar) return;
     const int id = highlightedAvatar->GetAvatarData().id;

@@ -10,6 +10,7 @@
 #include "core/persistence/PlayerCloudRecords.h"
 #include "economy/vip/FreeClaims.h"
 #include "economy/vip/VIPManager.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/LocalSave.h"
 #include "platform/ui/Canvas.h"
@@ -83,7 +84,7 @@ Task<> UI_Profile::Initialize() {
 }
 
 void UI_Profile::NameChangeButtonEventHandler() {
-    PlayInterfaceClick();
+    PlayClick();
     if (nameChangeErrorText) nameChangeErrorText->SetText("");
     const std::string typed = nameChangeNewUsernameText ? nameChangeNewUsernameText->GetValue() : std::string();
     const auto refused = [this] {
@@ -113,7 +114,7 @@ void UI_RenamePopup::OnDisable() {
 }
 
 void UI_RenamePopup::OnBackAction() {
-    PlayInterfaceClick();
+    PlayClick();
     GetObject().SetActive(false);
 }
 
@@ -189,7 +190,7 @@ Task<> UI_UserVIP::SetClaimPointsPanel(bool passPointsData, FreeVipPointsStateDa
 
 Task<> UI_UserVIP::ClaimVipPoints() {
     const auto keep = KeepAlive();
-    PlayInterfaceClick();
+    PlayClick();
     const ClaimFreePointsData reply = co_await VIPCloud::CallClaimFreePointsEndpoint();
     if (!WasClaimed(reply)) co_return;
     co_await PlayerCloudRecords::Of(*player).playerVipCloudSaveData.TryGainPoints(reply.pointsToClaim);

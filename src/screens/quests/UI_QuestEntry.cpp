@@ -4,6 +4,7 @@
 
 #include "core/data/GameFishingEquipmentSO.h"
 #include "economy/PlayerBalancesManager.h"
+#include "platform/audio/AudioSystem.h"
 #include "screens/competitions/CompetitionScreens.h"
 #include "screens/hud/HudNavigation.h"
 
@@ -47,7 +48,7 @@ void UI_QuestEntryBase::InitializeRewardClaimedData(bool isRewardClaimed) {
 }
 
 Task<bool> UI_QuestEntryBase::SendClaim() {
-    PlayInterfaceClick();
+    PlayClick();
     if (claimButton) claimButton->SetInteractable(false);
     if (!uiQuests || !uiQuestsOwner) co_return false;
     const bool claimed = co_await uiQuests->Claim(questData);

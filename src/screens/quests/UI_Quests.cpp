@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "common/Log.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/storage/LocalSave.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Kit.h"
@@ -136,7 +137,7 @@ void UI_QuestsInGame::OnStart() {
 }
 
 Task<bool> UI_QuestsInGame::Claim(QuestData questData) {
-    PlayInterfaceClick();
+    PlayClick();
     if (!QuestsManager::Instance) co_return false;
     // The claimed row goes through the manager's claim event, here as for a claim made on the menu's page.
     co_return co_await QuestsManager::Instance->ClaimQuest(std::move(questData), activeQuestType);
@@ -283,12 +284,12 @@ void UI_InGameQuestsCompetition::OnCreate() {
     if (questButton)
         Listen(questButton->onClick, [this] {
             ActivateQuestTab();
-            PlayInterfaceClick();
+            PlayClick();
         });
     if (competitionButton)
         Listen(competitionButton->onClick, [this] {
             ActivateCompetitionTab();
-            PlayInterfaceClick();
+            PlayClick();
         });
     ActivateCompetitionTab();
     if (QuestsManager::Instance)

@@ -6,6 +6,7 @@
 #include "core/persistence/PlayerCloudSaveData.h"
 #include "economy/GameEquipmentEconomy.h"
 #include "economy/PlayerBalancesManager.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/cloud/CloudError.h"
 #include "platform/scene/Engine.h"
 #include "screens/hud/HudNavigation.h"
@@ -26,7 +27,7 @@ Task<> UI_SkillsResetPopup::ReadResetState() {
 }
 
 Task<> UI_SkillsResetPopup::ResetButtonEventHandler() {
-    PlayInterfaceClick();
+    PlayClick();
     if (resetSkillsButton) resetSkillsButton->SetInteractable(false);
     if (!paid) {
         try {
@@ -64,7 +65,7 @@ Task<> UI_SkillsResetPopup::ResetButtonEventHandler() {
 }
 
 void UI_SkillsResetPopup::CloseButtonEventHandler() {
-    PlayInterfaceClick();
+    PlayClick();
     Engine::Current().Destroy(GetObject());
 }
 

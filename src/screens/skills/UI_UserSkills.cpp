@@ -6,6 +6,7 @@
 #include "core/data/PlayerSO.h"
 #include "core/persistence/PlayerCloudRecords.h"
 #include "platform/assets/AssetCatalog.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/storage/LocalSave.h"
 #include "platform/ui/Kit.h"
 #include "screens/hud/HudNavigation.h"
@@ -72,12 +73,12 @@ void UI_UserTechnicalSkill::Initialize(int level, bool isUnlocked, bool canUnloc
     if (inactiveMask) inactiveMask->SetActive(!isUnlocked);
     if (skillLevelText) skillLevelText->SetText(LevelText(isUnlocked, level));
     Bind(unlockClick, unlockGO, *this, [this] {
-        PlayInterfaceClick();
+        PlayClick();
         if (uI_UserSkillsTechnicalPanel)
             Forget(uI_UserSkillsTechnicalPanel->UnlockSkill(fishType, technicalUpgradeType));
     });
     Bind(levelUpClick, levelUpGO, *this, [this] {
-        PlayInterfaceClick();
+        PlayClick();
         if (uI_UserSkillsTechnicalPanel)
             Forget(uI_UserSkillsTechnicalPanel->LevelUpSkill(fishType, technicalUpgradeType));
     });
@@ -132,13 +133,13 @@ void UI_PairedUserPracticalSkill::Initialize(std::array<PracticalUpgradeType, 2>
              hasLevelupPoints);
     const auto unlock = [this](PracticalUpgradeType type) {
         return [this, type] {
-            PlayInterfaceClick();
+            PlayClick();
             if (uI_UserSkillsPracticalPanel) Forget(uI_UserSkillsPracticalPanel->UnlockSkill(type));
         };
     };
     const auto levelUp = [this](PracticalUpgradeType type) {
         return [this, type] {
-            PlayInterfaceClick();
+            PlayClick();
             if (uI_UserSkillsPracticalPanel) Forget(uI_UserSkillsPracticalPanel->LevelUpSkill(type));
         };
     };
@@ -272,7 +273,7 @@ void UI_UserSkills::SkillUnlockedEventHandler() {
 
 void UI_UserSkills::ActivatePanel(UI_UserSkillsTypePanel& panelToActivate) {
     if (activePanel && activePanel.Get() == &panelToActivate) return;
-    PlayInterfaceClick();
+    PlayClick();
     for (UserSkillsPanelData& entry : userSkillsPanelsData) {
         const bool chosen = entry.uI_UserSkillsTypePanel && entry.uI_UserSkillsTypePanel.Get() == &panelToActivate;
         if (entry.uI_UserSkillsTypePanel) entry.uI_UserSkillsTypePanel->SetActive(chosen);

@@ -7,6 +7,7 @@
 #include "core/data/MapSO.h"
 #include "fishing/input/PlayerInput.h"
 #include "platform/assets/AssetCatalog.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"
@@ -145,12 +146,12 @@ void BoatEntrance::HideAll() {
 }
 
 void BoatEntrance::OnEquipmentButton() {
-    PlayInterfaceClick();
+    PlayClick();
     Forget(OpenTabGroup(equipmentTabGroupData, kEquipmentTab));
 }
 
 void BoatEntrance::OnCurrencyButton() {
-    PlayInterfaceClick();
+    PlayClick();
     Forget(OpenTabGroup(shopTabGroupData, kShopTab));
 }
 
