@@ -14,22 +14,6 @@
 namespace sw {
 namespace {
 
-// Taps the tab of the open bar that reads so, in a game of either kind.
-template <class Game>
-void OpenTab(Game& game, const std::string& label) {
-    const auto shown = game.Run("ui");
-    for (const auto& element : shown["elements"]) {
-        if (std::string(element["path"]).ends_with("Strip/Content/Tab") && element["text"] == label) {
-            const auto& rect = element["rect"];
-            game.Run(fmt::format("tap {} {}", rect[0].template get<float>() + rect[2].template get<float>() / 2,
-                                 rect[1].template get<float>() + rect[3].template get<float>() / 2));
-            game.Run("step 1");
-            return;
-        }
-    }
-    ADD_FAILURE() << "no tab " << label;
-}
-
 // Competition fish of the first competition, which runs on the first map.
 const std::set<int> kCompetitionFish{1, 3, 5, 7, 9};
 
@@ -137,7 +121,7 @@ TEST_F(TwoCompetitors, SeeEachOtherInTheRankingsAndRecordsAndGetTheirRewardsOnce
     for (DriveProcess* game : {alice.get(), bob.get()}) {
         game->Tap("MainMenu/CompetitionSidePanel");
         game->Run("step 1");
-        OpenTab(*game, "Ranking");
+        ASSERT_TRUE(OpenTabOf(*game, "Ranking"));
         seen.push_back(Names(*game, "CompetitionRankingPage", 2));
         both.insert(game->Element("Own/MyRow/Nickname")["text"].get<std::string>());
         game->Run("back");
@@ -145,7 +129,7 @@ TEST_F(TwoCompetitors, SeeEachOtherInTheRankingsAndRecordsAndGetTheirRewardsOnce
         game->Tap("Buttons/Seasons");
         game->Run("step 1");
         seen.push_back(Names(*game, "SeasonRankingPage", 2));
-        OpenTab(*game, "Fish");
+        ASSERT_TRUE(OpenTabOf(*game, "Fish"));
         seen.push_back(Names(*game, "SeasonFishPage", 2));
         game->Run("back");
         game->Run("step 1");

@@ -72,31 +72,7 @@ void GameSession::Tap(const std::string& pathEnd) {
     Run(fmt::format("tap {} {}", x, y));
 }
 
-bool GameSession::OpenTab(const std::string& label) {
-    for (int drag = 0; drag < 6; ++drag) {
-        const auto shown = Run("ui");
-        for (const auto& tab : shown["elements"]) {
-            const std::string path = tab["path"];
-            if (!path.ends_with("Strip/Content/Tab") || tab["text"] != label || !tab["tappable"]) continue;
-            const float x = tab["rect"][0].get<float>() + tab["rect"][2].get<float>() / 2;
-            if (x < 0 || x > 1180) continue;
-            Run(fmt::format("tap {} {}", x, tab["rect"][1].get<float>() + tab["rect"][3].get<float>() / 2));
-            Run("step 2");
-            return true;
-        }
-        // Three drags toward the strip's end, then back, on its left part, which the player's panel never covers.
-        const bool along = drag < 3;
-        const float from = along ? 420.f : 20.f;
-        Run(fmt::format("down 0 {} 40", from));
-        for (int k = 1; k <= 4; ++k) {
-            Run(fmt::format("move 0 {} 40", from + (along ? -100.f : 100.f) * static_cast<float>(k)));
-            Run("step 0.05");
-        }
-        Run("up 0");
-        Run("step 1");
-    }
-    return false;
-}
+bool GameSession::OpenTab(const std::string& label) { return OpenTabOf(*this, label); }
 
 bool GameSession::HasLiveTemplate(const std::string& key) {
     const auto state = State();

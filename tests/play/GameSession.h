@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,36 @@ namespace sw {
 // A small level under the key of the first map's day scene, for as long as no real level is registered there: the
 // angler's stand and the interface canvas, furnished like every level.
 void RegisterSmallFirstLevel();
+
+// Taps the tab of the open bar that bears this label in any game the driver's commands reach, dragging the strip of
+// tabs along until the tab shows clear of the player's panel. Tells whether it found one.
+template <class Game>
+bool OpenTabOf(Game& game, const std::string& label) {
+    for (int drag = 0; drag < 6; ++drag) {
+        const auto shown = game.Run("ui");
+        for (const auto& tab : shown["elements"]) {
+            const std::string path = tab["path"];
+            if (!path.ends_with("Strip/Content/Tab") || tab["text"] != label || !tab["tappable"]) continue;
+            const float x = tab["rect"][0].template get<float>() + tab["rect"][2].template get<float>() / 2;
+            if (x < 0 || x > 1180) continue;
+            game.Run(fmt::format("tap {} {}", x,
+                                 tab["rect"][1].template get<float>() + tab["rect"][3].template get<float>() / 2));
+            game.Run("step 2");
+            return true;
+        }
+        // Three drags toward the strip's end, then back, on its left part, which the player's panel never covers.
+        const bool along = drag < 3;
+        const float from = along ? 420.f : 20.f;
+        game.Run(fmt::format("down 0 {} 40", from));
+        for (int k = 1; k <= 4; ++k) {
+            game.Run(fmt::format("move 0 {} 40", from + (along ? -100.f : 100.f) * static_cast<float>(k)));
+            game.Run("step 0.05");
+        }
+        game.Run("up 0");
+        game.Run("step 1");
+    }
+    return false;
+}
 
 // The whole game on a fresh data directory, played by the driver's commands.
 struct GameSession : testing::Test {
