@@ -21,10 +21,7 @@ namespace {
 constexpr int kSegments = 4;
 
 // A group that fades in place and lets touches through while hidden.
-void FadeInPlace(UI_CanvasGroupShowHide& fade) {
-    fade.hideProperties = {true, false, false, false};
-    fade.showProperties = {true, true, true, false};
-}
+void FadeInPlace(UI_CanvasGroupShowHide& fade) { fade.KeepObjectWhileHidden(); }
 
 // --- The repair popup ---
 

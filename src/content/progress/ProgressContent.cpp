@@ -359,10 +359,7 @@ ui::Element SkillsPanelFrame(std::string name) {
     return ui::Group(std::move(name))
         .Fill()
         .With<CanvasGroup>()
-        .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
-            fade.hideProperties = {true, false, false, false};
-            fade.showProperties = {true, true, true, false};
-        });
+        .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) { fade.KeepObjectWhileHidden(); });
 }
 
 Object& TechnicalPanel(Object& parent, PlayerSO& player) {

@@ -14,8 +14,7 @@ ui::Element FadingPart(std::string name, bool shown) {
         .With<UI_CanvasGroupShowHide>([shown](UI_CanvasGroupShowHide& fade) {
             fade.visibleOnStart = shown;
             fade.showTime = fade.hideTime = 0.2f;
-            fade.showProperties = {true, true, true, false};
-            fade.hideProperties = {true, false, false, false};
+            fade.KeepObjectWhileHidden();
         });
 }
 
@@ -60,8 +59,7 @@ ui::Element ShopView(std::string name) {
         .With<CanvasGroup>()
         .With<UI_CanvasGroupShowHide>([](UI_CanvasGroupShowHide& fade) {
             fade.showTime = fade.hideTime = 0.2f;
-            fade.showProperties = {true, true, true, false};
-            fade.hideProperties = {true, false, false, false};
+            fade.KeepObjectWhileHidden();
         });
 }
 
