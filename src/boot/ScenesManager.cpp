@@ -133,30 +133,6 @@ void TransitionController::StartFade(const SingleTransitionDataSO& transition, s
         .OnComplete(std::move(onEndAction));
 }
 
-void SlidingPanelAnimation::OnStart() { startPositionX = CurrentX(); }
-
-float SlidingPanelAnimation::CurrentX() const {
-    const auto* rect = GetComponent<RectTransform>();
-    return rect ? rect->GetAnchoredPosition().x : GetObject().GetPosition().x;
-}
-
-void SlidingPanelAnimation::OnButtonClick() {
-    WindowAnimation();
-    isWindowOpened = !isWindowOpened;
-}
-
-void SlidingPanelAnimation::WindowAnimation() {
-    if (anchor) xValue = anchor->GetAnchoredPosition().x;
-    const float target = isWindowOpened ? startPositionX : xValue;
-    auto* rect = GetComponent<RectTransform>();
-    if (!rect) return;
-    Tween::To(
-        *rect, [rect] { return rect->GetAnchoredPosition().x; },
-        [rect](float x) { rect->SetAnchoredPosition({x, rect->GetAnchoredPosition().y}); }, target, animationSpeed)
-        .SetProperty("slideX")
-        .Replace();
-}
-
 ScenesData& ScenesData::Instance() {
     static ScenesData scenes;
     return scenes;

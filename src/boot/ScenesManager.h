@@ -95,27 +95,6 @@ protected:
     void OnStart() override { StartFadeIn(); }
 };
 
-// A side panel that slides between where it starts and its anchor, each press of its button the other way. A press
-// during a slide sends it at once towards the new end.
-class SlidingPanelAnimation : public Component {
-public:
-    bool isWindowOpened = false;  // at the anchor
-    float xValue = 0;             // the anchor's x, taken at each press
-    float animationSpeed = 0.3f;  // seconds a slide takes
-    float startPositionX = 0;
-    Ref<RectTransform> anchor;
-
-    virtual void OnButtonClick();
-    void WindowAnimation();
-
-protected:
-    void OnStart() override;
-
-private:
-    // Panels are interface elements: x is their anchored x, which their anchor shares.
-    float CurrentX() const;
-};
-
 // The scenes of the way under water and back: the fade scene, and the level whose "ROOT" goes off while the
 // underwater scene of the current map is active. The fishing states call the way down; the underwater stage the way
 // back. One switch runs at a time.

@@ -13,6 +13,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/Kit.h"
+#include "ui/framework/SlidingPanelAnimation.h"
 
 namespace sw {
 namespace {

@@ -186,8 +186,7 @@ TEST_F(Workshop, TheFishViewerStepsThroughEverySpeciesAndWrapsAround) {
     EXPECT_FALSE(body.GetComponent<RotateFish>()->isActive) << "the spin ends with the touch";
 }
 
-// Fails about one run in eight: the equipment panel at times does not slide in, so its method buttons never show.
-TEST_F(Workshop, DISABLED_ThePrototypesSlideTheirPanelsTakeDamageAndToggleTheMap) {
+TEST_F(Workshop, ThePrototypesSlideTheirPanelsTakeDamageAndToggleTheMap) {
     Open("workshop/prototypes");
     Object& joystick = Named("WalkJoystick");
     ASSERT_TRUE(joystick.ActiveInHierarchy());

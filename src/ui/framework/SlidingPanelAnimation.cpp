@@ -1,17 +1,31 @@
 #include "ui/framework/SlidingPanelAnimation.h"
 
 #include "platform/tween/Tween.h"
-#include "platform/ui/InterfaceTweens.h"
 
 namespace sw {
 
-void SlidingPanelAnimation::OnStart() { closedX = RequireComponent<RectTransform>().GetAnchoredPosition().x; }
+void SlidingPanelAnimation::OnStart() { startPositionX = CurrentX(); }
+
+float SlidingPanelAnimation::CurrentX() const {
+    const auto* rect = GetComponent<RectTransform>();
+    return rect ? rect->GetAnchoredPosition().x : GetObject().GetPosition().x;
+}
 
 void SlidingPanelAnimation::OnButtonClick() {
-    auto& rect = RequireComponent<RectTransform>();
-    const float x = isWindowOpened || !anchor ? closedX : anchor->GetAnchoredPosition().x;
-    InterfaceTweens::AnchoredPosition(rect, {x, rect.GetAnchoredPosition().y}, animationSpeed).SetEase(Ease::OutCubic);
+    WindowAnimation();
     isWindowOpened = !isWindowOpened;
+}
+
+void SlidingPanelAnimation::WindowAnimation() {
+    if (anchor) xValue = anchor->GetAnchoredPosition().x;
+    const float target = isWindowOpened ? startPositionX : xValue;
+    auto* rect = GetComponent<RectTransform>();
+    if (!rect) return;
+    Tween::To(
+        *rect, [rect] { return rect->GetAnchoredPosition().x; },
+        [rect](float x) { rect->SetAnchoredPosition({x, rect->GetAnchoredPosition().y}); }, target, animationSpeed)
+        .SetProperty("slideX")
+        .Replace();
 }
 
 }  // namespace sw

@@ -5,21 +5,25 @@
 
 namespace sw {
 
-// A panel that slides sideways between where it starts (closed) and the x of an anchor element (open), one way or
-// the other at each call. The flag tells, once a call has been made, whether the panel is now open.
+// A side panel that slides between where it starts and its anchor, each press of its button the other way. A press
+// during a slide sends it at once towards the new end.
 class SlidingPanelAnimation : public Component {
 public:
-    bool isWindowOpened = false;
-    float animationSpeed = 0.3f;  // seconds of a slide
+    bool isWindowOpened = false;  // at the anchor
+    float xValue = 0;             // the anchor's x, taken at each press
+    float animationSpeed = 0.3f;  // seconds a slide takes
+    float startPositionX = 0;
     Ref<RectTransform> anchor;
 
-    void OnButtonClick();
+    virtual void OnButtonClick();
+    void WindowAnimation();
 
 protected:
     void OnStart() override;
 
 private:
-    float closedX = 0;
+    // Panels are interface elements: x is their anchored x, which their anchor shares.
+    float CurrentX() const;
 };
 
 }  // namespace sw
