@@ -229,9 +229,10 @@ void BuildFirstCastBlocker(LevelScene& level, FishingDataSO& hub) {
             .Add(ui::Panel("TopBar", {kClear}).Stretch({0, 1}, {1, 1}).Pivot({0.5f, 1}).Height(180),
                  // Down to the lures' button, leaving the walk joystick below it free.
                  ui::Panel("Drawers", {kClear}).Anchor(Anchor::kTopLeft, Anchor::kTopLeft).At(0, -180).Size(180, 460),
+                 // Right above the cast control, clear of the buttons along the foot of the screen.
                  ui::Panel("Hint", theme.popup)
                      .Anchor(Anchor::kBottomRight, Anchor::kBottomRight)
-                     .At(-330, 120)
+                     .At(-60, 290)
                      .Size(620, 110)
                      .Add(ui::Label("Text", "Hud/FIRST_CAST_HINT", theme.heading).Fill(24, 8, 24, 8)))
             .Build(&level.hud);

@@ -6,6 +6,7 @@
 #include "core/data/PlayerSO.h"
 #include "economy/levels/LevelingController.h"
 #include "economy/levels/Tutorials.h"
+#include "fight/TowingMechanic.h"
 #include "fight/fasttap/FastTapMechanic.h"
 #include "fight/underwater/UnderwaterCamera.h"
 #include "platform/audio/AudioSystem.h"
@@ -34,7 +35,9 @@ namespace {
 
 constexpr const char* kFirstFishKey = "TUTORIAL_FIRST_FISH_SHOWN";
 constexpr const char* kChestsKey = "TUTORIAL_CHESTS_SHOWN";
-constexpr const char* kTowingKey = "TUTORIAL_TOWING_SHOWN";
+// The towing mechanic shows its own lesson after a tow lost with a penalty, under this key; sharing it makes a lost tow
+// teach one lesson, this one only when the fish simply ran out the clock.
+constexpr const char* kTowingKey = TowingMechanic::TOWING_TUTORIAL_AFTER_FAIL_KEY;
 
 Object& RewardRow(Object* parent, bool skill) {
     const Theme& theme = GetTheme();
