@@ -60,8 +60,9 @@ public:
     float onButtonMoveStrength = 0.1f;  // one move of a button
     int pressInterval = 4;              // physics steps of holding per move
     // Fast tap.
-    Vec2 fastTapAppearDistanceRange{4, 8};  // distance left at which it starts
-    float fallbackFishDistance = 15;        // world units, when the hook stage set none
+    // Distance left at which it starts: late enough in the tow that a short first cast is fought before it leaps.
+    Vec2 fastTapAppearDistanceRange{3, 5};
+    float fallbackFishDistance = 15;  // world units, when the hook stage set none
     // Sounds.
     SoundEvent towingFishSoundEvent;    // loop while the duel runs; its intensity follows the line's tension
     SoundEvent towingInputSoundEvent;   // each accepted press

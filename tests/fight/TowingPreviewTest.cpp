@@ -8,6 +8,7 @@
 #include "content/fight/FightContent.h"
 #include "core/data/FishSO.h"
 #include "core/data/FishingDataSO.h"
+#include "core/data/MapSO.h"
 #include "core/data/PlayerSO.h"
 #include "fight/TowingMechanic.h"
 #include "fishing/input/PlayerInput.h"
@@ -73,7 +74,11 @@ void BuildPreview(Scene&) {
 
     auto& hub = Data().Get<FishingDataSO>("fishing-data");
     Data().Get<PlayerSO>("player").SetPlayerRecords(std::make_shared<FakeRecords>());
-    hub.fish = DataRef<FishSO>(Data().Get<FishSO>("fish/perch"));
+    auto& perch = Data().Get<FishSO>("fish/perch");
+    // The leap in the middle of a tow has tests of its own: this perch never leaps.
+    if (const MapSO* map = hub.GetMap())
+        perch.fastTapPartOfDay = map->GetTimeOfDay() == TimeOfDay::Day ? TimeOfDay::Night : TimeOfDay::Day;
+    hub.fish = DataRef<FishSO>(perch);
     hub.fishWeightData.fishWeightKg = 1.2f;
     hub.fishWeightData.pickedFishThresholdId = 3;
     hub.fishTowingData.maxFishDistance = hub.fishTowingData.stopWhenDistanceToPlayer + 7;
