@@ -134,6 +134,11 @@ Object& NavigationBarTemplate(Object* parent) {
                                    strip.GetComponent<ScrollRect>()->content =
                                        strip.FindChild("Content")->GetComponent<RectTransform>();
                                }),
+                           // The player's panel floats over the strip's right end: the tabs that scroll there
+                           // go under this, not into the gaps between the panel's parts.
+                           ui::Panel("StripCover", {theme.colors.panel, theme.colors.ink})
+                               .Anchor(Anchor::kTopRight, Anchor::kTopRight)
+                               .Size(0, 136),
                            ui::IconButton("Close", "screens/close", theme.round)
                                .Anchor(Anchor::kTopRight, Anchor::kTopRight)
                                .At(-16, -12))
@@ -144,6 +149,7 @@ Object& NavigationBarTemplate(Object* parent) {
     navigation.content = FindIn<RectTransform>(bar, "Content");
     navigation.contentLayoutGroup = FindIn<LinearLayout>(bar, "Content");
     navigation.overlayRect = FindIn<RectTransform>(bar, "Overlay");
+    navigation.overlayCover = FindIn<RectTransform>(bar, "StripCover");
     navigation.scrollRect = FindIn<ScrollRect>(bar, "Strip");
     // How much of the strip's right end the player's panel covers in each of its states.
     navigation.playerPanelStateOverlayWidthDictionary = {{UI_PlayerPanel::PlayerPanelState::FULL, 1140},

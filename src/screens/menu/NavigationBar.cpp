@@ -326,6 +326,7 @@ void NavigationBar::SetPlayerPanelState(UI_PlayerPanel::PlayerPanelState state) 
     UI_PlayerPanel* panel = Panel();
     playerPanelStateOnEnter = panel ? panel->GetPanelState() : state;
     if (panel) panel->SetPanelState(state);
+    if (overlayCover) overlayCover->SetWidth(OverlayWidth(state));
     if (!overlayRect) return;
     overlayRect->SetWidth(OverlayWidth(state));
     // The strip's length counts the covered room.

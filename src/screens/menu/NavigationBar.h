@@ -127,6 +127,7 @@ public:
     Ref<LinearLayout> contentLayoutGroup;
     bool initializeManually = false;  // placed in a scene: builds itself at start
     Ref<RectTransform> overlayRect;   // a spacer as wide as the panel state asks
+    Ref<RectTransform> overlayCover;  // as wide as the spacer, over the tabs that pass under the panel and its gaps
     std::map<UI_PlayerPanel::PlayerPanelState, float> playerPanelStateOverlayWidthDictionary;
     std::vector<Ref<NavigationTabButton>> navigationTabButtons;
     Ref<NavigationBarTabManager> navigationBarTabManager;
