@@ -11,10 +11,12 @@ std::filesystem::path AssetsDirectory() {
 }
 
 std::filesystem::path DefaultDataDirectory() {
+    // In a folder of its own below share/stillwater: a game installed with the prefix ~/.local keeps its assets in
+    // share/stillwater itself, and the saves must never lie among them.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "stillwater";
+    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "stillwater" / "saves";
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local" / "share" / "stillwater";
+    return std::filesystem::path(home ? home : ".") / ".local" / "share" / "stillwater" / "saves";
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

@@ -48,8 +48,6 @@ void RegisterAll() {
     RegisterProgressContent();
     RegisterShopContent();
     RegisterSocialContent();
-    RegisterSocialContent();
-    RegisterChestsContent();
     RegisterCompetitionsContent();
 }
 

@@ -1,8 +1,9 @@
 // stillwater-server: the backend alone, and the operator's commands on its data directory.
 //
-//   stillwater-server serve --data-dir D --port P [--host H] [--admin-secret S] [--clock-start ISO]
-//   [--exit-with-parent] stillwater-server vip --data-dir D PLAYER DAYS stillwater-server end --data-dir D
-//   competition|season stillwater-server seed --data-dir D N
+// - serve --data-dir D --port P [--host H] [--admin-secret S] [--clock-start ISO] [--exit-with-parent]
+// - vip --data-dir D PLAYER DAYS
+// - end --data-dir D competition|season
+// - seed --data-dir D N
 //
 // serve prints the port it listens on as one line on standard output (the chosen one for --port 0), so that a parent
 // process can read it; the log goes to standard error.
