@@ -240,11 +240,14 @@ ui::Element Choice(std::string name, LocalizedText label, std::vector<LocalizedT
     const Theme& theme = GetTheme();
     std::vector<std::string> shown;
     for (const LocalizedText& option : options) shown.push_back(ui::Translate(option));
+    // Every check in sight at once: the list fits below the field.
+    ui::DropdownStyle style = theme.dropdown;
+    style.visibleRows = static_cast<int>(shown.size());
     return ui::Group(std::move(name))
         .Preferred(-1, 100)
         .Row(theme.spacing, 0, Anchor::kLeft)
         .Add(ui::Label("Name", std::move(label), theme.body).Preferred(150, 96),
-             ui::Dropdown("Dropdown", std::move(shown), theme.dropdown).Preferred(330, 96));
+             ui::Dropdown("Dropdown", std::move(shown), style).Preferred(330, 96));
 }
 
 }  // namespace

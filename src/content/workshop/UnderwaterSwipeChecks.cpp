@@ -255,8 +255,8 @@ void BuildSwipeSequence(int difficulty, Object& stage, const LureRig& rig) {
                      .PassTouches()
                      .Then([amber](Object& object) { object.GetComponent<Image>()->color = amber.WithAlpha(0.75f); }),
                  Caption("Hint", "Workshop/SWIPES_HINT", 320),
-                 Result("GREAT_BG", "Workshop/GREAT", theme.colors.positive).At(0, 120),
-                 Result("MISSED_BG", "Workshop/MISSED", theme.colors.negative).At(0, 120))
+                 Result("GREAT_BG", "Workshop/GREAT", theme.colors.positive).At(0, -70),
+                 Result("MISSED_BG", "Workshop/MISSED", theme.colors.negative).At(0, -70))
             .Build(&stage);
     Object& row = *root.FindChild("Row");
     auto& prompt = root.FindChild("Prompt")->AddComponent<ArrowPromptTooltip>();
@@ -311,8 +311,8 @@ void BuildDoubleSwipe(int difficulty, Object& stage) {
     Object& holder = ui::Group("DoubleSwipeStage")
                          .Fill()
                          .Add(Caption("Hint", "Workshop/DOUBLE_SWIPE_HINT", 320),
-                              Result("GREAT_BG", "Workshop/GREAT", theme.colors.positive).At(0, 120),
-                              Result("MISSED_BG", "Workshop/MISSED", theme.colors.negative).At(0, 120))
+                              Result("GREAT_BG", "Workshop/GREAT", theme.colors.positive).At(0, -70),
+                              Result("MISSED_BG", "Workshop/MISSED", theme.colors.negative).At(0, -70))
                          .Build(&stage);
     Object& screen = *stage.GetParent();
     Object& both =
