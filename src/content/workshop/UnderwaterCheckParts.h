@@ -21,8 +21,8 @@ ui::Element Disc(std::string name, float diameter, Color color, float border = 0
 // The words shown over a check once it is answered, hidden until then.
 ui::Element Result(std::string name, LocalizedText text, Color color);
 
-// A line of advice over the stage's middle, at that height.
-ui::Element Caption(std::string name, LocalizedText text, float y);
+// A line of advice at the top of the stage, that far down from its top edge.
+ui::Element Caption(std::string name, LocalizedText text, float fromTop);
 
 // Builds one of the swipe checks, at a difficulty of 1 to 4, over the stage's area, with the lure that it swings.
 void BuildSwipeCheck(Check check, int difficulty, Object& stage);

@@ -34,11 +34,11 @@ ui::Element Result(std::string name, LocalizedText text, Color color) {
         .Add(ui::Label("Text", std::move(text), style).Fill().Align(HorizontalAlignment::Center));
 }
 
-ui::Element Caption(std::string name, LocalizedText text, float y) {
+ui::Element Caption(std::string name, LocalizedText text, float fromTop) {
     const Theme& theme = GetTheme();
     return ui::Label(std::move(name), std::move(text), theme.body)
-        .Anchor(Anchor::kCenter)
-        .At(0, y)
+        .Anchor(Anchor::kTop, Anchor::kTop)
+        .At(0, -fromTop)
         .Size(760, 60)
         .Align(HorizontalAlignment::Center)
         .PassTouches();
@@ -169,7 +169,7 @@ UnderWaterSkillCheck& BuildTapChecks(Object& stage, bool timed) {
                          .Size(kDial, kDial)
                          .Add(std::move(spinner), std::move(circles), std::move(stripes))
                          .Build(&stage);
-    if (timed) Caption("Hint", "Workshop/UNDERWATER_HINT", 320).Build(&stage);
+    if (timed) Caption("Hint", "Workshop/UNDERWATER_HINT", 50).Build(&stage);
     Object& spinnerRoot = *checks.FindChild("SpinnerCheck");
     Object& circlesRoot = *checks.FindChild("CirclesCheck");
     Object& stripesRoot = *checks.FindChild("StripesCheck");

@@ -254,7 +254,7 @@ void BuildSwipeSequence(int difficulty, Object& stage, const LureRig& rig) {
                      .At(0, -70)
                      .PassTouches()
                      .Then([amber](Object& object) { object.GetComponent<Image>()->color = amber.WithAlpha(0.75f); }),
-                 Caption("Hint", "Workshop/SWIPES_HINT", 320),
+                 Caption("Hint", "Workshop/SWIPES_HINT", 150),
                  Result("GREAT_BG", "Workshop/GREAT", theme.colors.positive).At(0, -70),
                  Result("MISSED_BG", "Workshop/MISSED", theme.colors.negative).At(0, -70))
             .Build(&stage);
@@ -310,7 +310,7 @@ void BuildDoubleSwipe(int difficulty, Object& stage) {
     // The arrows stand on either half of the whole screen, whatever its width, so they are made beside the stage.
     Object& holder = ui::Group("DoubleSwipeStage")
                          .Fill()
-                         .Add(Caption("Hint", "Workshop/DOUBLE_SWIPE_HINT", 320),
+                         .Add(Caption("Hint", "Workshop/DOUBLE_SWIPE_HINT", 50),
                               Result("GREAT_BG", "Workshop/GREAT", theme.colors.positive).At(0, -70),
                               Result("MISSED_BG", "Workshop/MISSED", theme.colors.negative).At(0, -70))
                          .Build(&stage);
@@ -374,11 +374,11 @@ void BuildSwipeReel(int difficulty, bool wheel, Object& stage, const LureRig& ri
     ui::Element controls = ui::Group("Controls").Fill();
     if (wheel) {
         controls.Add(
-            ui::Panel("Wheel", {colors.ink.WithAlpha(0.55f), std::nullopt, 150, 6, colors.panelBorder})
+            ui::Panel("Wheel", {colors.ink.WithAlpha(0.55f), std::nullopt, 125, 6, colors.panelBorder})
                 .Anchor(Anchor::kBottom, Anchor::kBottom)
-                .At(0, 40)
-                .Size(300, 300)
-                .Add(ui::Icon("Spokes", "underwater/reel-wheel", {270, 270}).Anchor(Anchor::kCenter).PassTouches()));
+                .At(0, 30)
+                .Size(250, 250)
+                .Add(ui::Icon("Spokes", "underwater/reel-wheel", {226, 226}).Anchor(Anchor::kCenter).PassTouches()));
     } else {
         controls.Add(SteerButton("LeftButton", "fight/arrow-left", -360, true),
                      SteerButton("RightButton", "fight/arrow-right", 360, false));
@@ -389,8 +389,8 @@ void BuildSwipeReel(int difficulty, bool wheel, Object& stage, const LureRig& ri
             .Add(Countdown("TimeBG"),
                  ui::Panel("Bar", {colors.ink.WithAlpha(0.6f), std::nullopt, 30, 4, colors.panelBorder})
                      .Anchor(Anchor::kCenter)
-                     .At(0, -110)
-                     .Size(2 * kBarReach + 180, 150)
+                     .At(0, -40)
+                     .Size(2 * kBarReach + 180, 140)
                      .PassTouches()
                      .Add(ui::Panel("Track", {colors.panelLight, colors.panel, 16, 2, colors.panelBorder})
                               .Anchor(Anchor::kCenter)
@@ -401,7 +401,7 @@ void BuildSwipeReel(int difficulty, bool wheel, Object& stage, const LureRig& ri
                           ui::Panel("TargetStripe",
                                     {colors.positive.WithAlpha(0.35f), std::nullopt, 18, 4, colors.positive})
                               .Anchor(Anchor::kCenter)
-                              .Size(150, 118)
+                              .Size(150, 110)
                               .PassTouches()
                               .Add(ui::Panel("Progress", {colors.positive.WithAlpha(0.75f), std::nullopt, 14})
                                        .Fill(4, 4, 4, 4)
@@ -411,12 +411,11 @@ void BuildSwipeReel(int difficulty, bool wheel, Object& stage, const LureRig& ri
                               .Then([](Object& stripe) { stripe.SetLayer(ReelControler::kInterfaceLayer); }),
                           ui::Panel("Marker", {colors.amber.WithAlpha(0.25f), std::nullopt, 12, 6, colors.amber})
                               .Anchor(Anchor::kCenter)
-                              .Size(64, 140)
+                              .Size(64, 128)
                               .PassTouches()
-                              .Add(ui::Icon("Hook", "hud/hook", {52, 52}).Anchor(Anchor::kTop).At(0, 34).PassTouches())
                               .With<RectTrigger>()),
                  std::move(controls),
-                 Caption("Hint", wheel ? "Workshop/REEL_WHEEL_HINT" : "Workshop/SWIPE_REEL_HINT", 320),
+                 Caption("Hint", wheel ? "Workshop/REEL_WHEEL_HINT" : "Workshop/SWIPE_REEL_HINT", 150),
                  Result("GREAT_BG", "Workshop/GREAT", colors.positive).At(0, 120),
                  Result("MISSED_BG", "Workshop/MISSED", colors.negative).At(0, 120))
             .Build(&stage);
