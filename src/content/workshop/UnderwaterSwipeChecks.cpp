@@ -124,11 +124,8 @@ LureRig BuildLure() {
     return rig;
 }
 
-// A reel on an object of its own that only lends the swipe sequence its lure moves.
-ReelControler& LureMoves(const LureRig& rig) {
-    Object& holder = Engine::Current().CreateObject("LureMoves");
-    holder.SetActive(false);
-    auto& reel = holder.AddComponent<ReelControler>();
+// Hands a reel the lure that it swings.
+void GiveLure(ReelControler& reel, const LureRig& rig) {
     reel.hookArmatureRoot = *rig.armature;
     reel.fishBaitRoot = *rig.pivot;
     reel.leftBaitBorder = *rig.left;
@@ -137,6 +134,14 @@ ReelControler& LureMoves(const LureRig& rig) {
     reel.anim = *rig.anim;
     reel.fishBaitRotationL = {0, 0, 14};
     reel.fishBaitRotationR = {0, 0, -14};
+}
+
+// A reel on an object of its own that only lends the swipe sequence its lure moves.
+ReelControler& LureMoves(const LureRig& rig) {
+    Object& holder = Engine::Current().CreateObject("LureMoves");
+    holder.SetActive(false);
+    auto& reel = holder.AddComponent<ReelControler>();
+    GiveLure(reel, rig);
     return reel;
 }
 
@@ -444,14 +449,7 @@ void BuildSwipeReel(int difficulty, bool wheel, Object& stage, const LureRig& ri
     reel.text = root.FindDescendant("Text")->GetComponent<Text>();
     reel.TimeBG = *root.FindChild("TimeBG");
     reel.isHookOnPosition = !wheel;
-    reel.hookArmatureRoot = *rig.armature;
-    reel.fishBaitRoot = *rig.pivot;
-    reel.leftBaitBorder = *rig.left;
-    reel.rightBaitBorder = *rig.right;
-    reel.center = *rig.centre;
-    reel.anim = *rig.anim;
-    reel.fishBaitRotationL = {0, 0, 14};
-    reel.fishBaitRotationR = {0, 0, -14};
+    GiveLure(reel, rig);
     reel.ImgList = {*stripe.GetComponent<Image>(), *progress, *stripe.FindChild("FishSprite")->GetComponent<Image>()};
     if (wheel) {
         Object& turned = *root.FindDescendant("Wheel");
