@@ -414,6 +414,9 @@ TEST_F(Workshop, TheSwipeSequenceIsClearedArrowByArrowAndMissedWhenItsTimeRunsOu
 
     // A swipe the wrong way, and one ahead of its turn, clear nothing.
     const SwipeDirection first = sequence->SwipeablesList[0]->swipeDirection;
+    const float pointing[] = {90, 270, 180, 0};  // left, right, down, up
+    EXPECT_FLOAT_EQ(sequence->prompt->GetObject().GetLocalEulerAngles().z, pointing[static_cast<int>(first)])
+        << "the prompt points the first arrow's way";
     Swipe(middle, middle + WayOf(wrongWay(first)));
     EXPECT_EQ(sequence->swipeIndex, 0);
     const ArrowDirectionalSwipe& second = *sequence->SwipeablesList[1];
@@ -511,6 +514,21 @@ TEST_F(Workshop, TheSwipeReelPassesWhileSteeredOnTheStripeAndTimesOutLeftAlone) 
     Run("step 3");
     EXPECT_EQ(reel->value, 0);
     EXPECT_FALSE(reel->isPlayerTouching);
+
+    // A hint rings the button that brings the marker under the stripe; pressing that button puts it out.
+    auto* ringsRight = Find<SwipesLeftDirectionArrowUIHelper>();
+    auto* ringsLeft = Find<SwipesRightDirectionArrowUIHelper>();
+    ASSERT_TRUE(ringsRight && ringsLeft);
+    ASSERT_TRUE(StepUntil(*this, [&] { return ringsRight->IsVisible() || ringsLeft->IsVisible(); }));
+    const bool right = ringsRight->IsVisible();
+    EXPECT_EQ(reel->targetStripe->GetAnchoredPosition().x >
+                  reel->GetObject().GetComponent<RectTransform>()->GetAnchoredPosition().x,
+              right);
+    const Vec2 button = ScreenRect(right ? "RightButton" : "LeftButton").Center();
+    Run(fmt::format("down 1 {} {}", button.x, button.y));
+    Run("step 0.02");
+    EXPECT_FALSE(ringsRight->IsVisible() || ringsLeft->IsVisible());
+    Run("up 1");
 
     // Steered towards the stripe by holding one button at a time, the marker fills the value.
     const Rect leftButton = ScreenRect("LeftButton"), rightButton = ScreenRect("RightButton");
