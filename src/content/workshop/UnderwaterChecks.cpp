@@ -258,6 +258,8 @@ void BuildUnderwaterChecks(Scene&) {
     Environment& deep = Graphics().GetEnvironment();
     deep.skyTop = Rgb(0x0B3A4A);
     deep.skyHorizon = Rgb(0x1F6E7E);
+    deep.ground = Rgb(0x0C3440);
+    deep.sunDiscSize = 0;
     deep.fog = {.enabled = true, .color = Rgb(0x175868), .start = 2, .end = 40};
     Object& eye = engine.CreateObject("Camera");
     eye.SetTag("MainCamera");

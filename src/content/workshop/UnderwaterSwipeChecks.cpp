@@ -80,7 +80,7 @@ LureRig BuildLure() {
     daylight.SetEulerAngles({60, -30, 0});
     auto& lamp = daylight.AddComponent<Light>();
     lamp.color = Rgb(0xCFEDE6);
-    lamp.intensity = 1.05f;
+    lamp.intensity = 1.4f;
     lamp.shadows = false;
 
     Object& specks = engine.CreateObject("Specks");
@@ -103,7 +103,7 @@ LureRig BuildLure() {
 
     LureRig rig;
     Object& root = engine.CreateObject("LureRig");
-    root.SetPosition({0.5f, 0.22f, 2.6f});
+    root.SetPosition({0.95f, 0.4f, 2.6f});
     rig.pivot = &engine.CreateObject("BaitPivot", &root);
     rig.armature = &engine.CreateObject("HookArmature", rig.pivot);
     rig.left = &engine.CreateObject("LeftBaitBorder", rig.pivot);
