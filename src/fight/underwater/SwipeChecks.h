@@ -195,8 +195,9 @@ private:
     bool failed = false;
 };
 
-// The swipe reel's hints: one blinks while the stripe lies right of the marker, until the right button is pressed;
-// the other while it lies left, until the left one is.
+// The swipe reel's hints: one blinks while the reel's progress bar lies right of its marker, until the right button
+// is pressed; the other while it lies left, until the left one is. With the bar on the stripe, each hint rings the
+// button that brings the marker back under it.
 class SwipesLeftDirectionArrowUIHelper : public TowingDirectionArrowUIHelper {
 public:
     Ref<ReelControler> reelMechanic;

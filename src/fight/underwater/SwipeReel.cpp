@@ -181,6 +181,7 @@ void ReelControler::Complete() {
     if (UIInputHandler) UIInputHandler->SetActive(false);
     isSwiping = false;
     listening = false;
+    // Nothing hears the buttons let go from now on, so they count as let go now.
     pointerDownL = pointerDownR = false;
     isTriggerExited = false;
     CenterBait();
