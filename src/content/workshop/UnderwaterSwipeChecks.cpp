@@ -421,8 +421,9 @@ void BuildSwipeReel(int difficulty, bool wheel, Object& stage, const LureRig& ri
                               .With<RectTrigger>()),
                  std::move(controls),
                  Caption("Hint", wheel ? "Workshop/REEL_WHEEL_HINT" : "Workshop/SWIPE_REEL_HINT", 150),
-                 Result("GREAT_BG", "Workshop/GREAT", colors.positive).At(0, 120),
-                 Result("MISSED_BG", "Workshop/MISSED", colors.negative).At(0, 120))
+                 // Below the bar, where the controls were: they go once the reel is answered.
+                 Result("GREAT_BG", "Workshop/GREAT", colors.positive).At(0, -200),
+                 Result("MISSED_BG", "Workshop/MISSED", colors.negative).At(0, -200))
             .Build(&stage);
     Object& bar = *root.FindChild("Bar");
     Object& stripe = *bar.FindChild("TargetStripe");
