@@ -88,8 +88,8 @@ LureRig BuildLure() {
     auto& drift = specks.AddComponent<ParticleSystem>();
     drift.shape = EmitterShape::Box;
     drift.boxSize = {14, 8, 8};
-    drift.rate = 24;
-    drift.maxParticles = 300;
+    drift.rate = 14;
+    drift.maxParticles = 200;
     drift.lifetime = {6, 11};
     drift.speed = {0.02f, 0.1f};
     drift.size = {0.015f, 0.04f};
