@@ -568,7 +568,7 @@ TEST_F(Workshop, TheSwipeReelPassesWhileSteeredOnTheStripeAndTimesOutLeftAlone) 
     EXPECT_EQ(Run("state")["errors"], 0);
 }
 
-TEST_F(Workshop, TheReelWheelTurnedByAFingerSteersTheMarker) {
+TEST_F(Workshop, TheReelWheelTurnedByAFingerSteersTheMarkerAndPassesTheReel) {
     SkillCheckLevelData::difficulty = 1;
     Open("workshop/underwater");
     Pick("CheckPick", 6);
@@ -594,6 +594,20 @@ TEST_F(Workshop, TheReelWheelTurnedByAFingerSteersTheMarker) {
     Run("up 1");
     Run("step 0.1");
     EXPECT_FALSE(reel->isPlayerTouching);
+
+    // Turned to follow the stripe, a little each frame, the wheel keeps the marker on it until the reel passes.
+    float turned = 0;  // the finger's angle round the wheel, clockwise from the top
+    Run(fmt::format("down 1 {} {}", centre.x, centre.y - 120));
+    const float reach = reel->rightBorder->GetAnchoredPosition().x;
+    for (double waited = 0; waited < 14 && !reel->isSkillCheckPassed; waited += 0.02) {
+        const float wanted = wheel->MaxSteerAngle * reel->targetStripe->GetAnchoredPosition().x / reach;
+        turned += std::clamp(wanted - wheel->WheelAngle, -15.f, 15.f);
+        const float angle = glm::radians(turned);
+        Run(fmt::format("move 1 {} {}", centre.x + 120 * std::sin(angle), centre.y - 120 * std::cos(angle)));
+        Run("step 0.02");
+    }
+    Run("up 1");
+    EXPECT_TRUE(reel->isSkillCheckPassed);
     EXPECT_EQ(Run("state")["errors"], 0);
 }
 
