@@ -297,6 +297,9 @@ TEST_F(Workshop, EachUnderwaterCheckIsPassedOnTimeAndMissedOffTimeByTouch) {
         Pick("CheckPick", check.option);
         Pick("LevelPick", check.level - 1);
         Run("step 0.1");
+        const SkillSelector& selector = *Find<SkillSelector>();
+        EXPECT_EQ(selector.dropdown1->GetValue(), check.option) << "the drop-downs show what was picked";
+        EXPECT_EQ(selector.dropdown2->GetValue(), check.level - 1);
         EXPECT_GT(Audio().GetPlayCount(content::sound::kSkillCheckSound), 0) << "the check's start is heard";
         const auto picked = [&]() -> SkillCheckManager& {
             if (check.option == 0) return *Find<SpinningCheck>();

@@ -334,7 +334,8 @@ void BuildUnderwaterChecks(Scene&) {
     const bool tap = !(chosen >= static_cast<int>(Check::Swipes) && chosen < static_cast<int>(Check::Count));
     UnderWaterSkillCheck& pick = BuildTapChecks(stage, tap);
     *random = pick;
-    selector.dropdown1->SetValue(tap ? static_cast<int>(pick.currentSkill) : chosen, false);
+    // An unknown check shows as the spinner, which the selector falls back to.
+    selector.dropdown1->SetValue(tap && !underwater::IsTapCheck(chosen) ? 0 : chosen, false);
     if (!tap) {
         underwater::BuildSwipeCheck(static_cast<Check>(chosen), difficulty, stage);
         if (AudioSystem::Running()) Audio().Play(sound::kSkillCheckSound);
