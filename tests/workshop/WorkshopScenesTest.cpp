@@ -2,11 +2,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/drive/Driver.h"
+#include "content/sound/GameSounds.h"
 #include "core/data/FishSO.h"
 #include "core/data/FishingDataSO.h"
 #include "fight/underwater/SkillCheckLevelData.h"
 #include "fight/underwater/SkillChecks.h"
+#include "fight/underwater/SwipeChecks.h"
+#include "fight/underwater/SwipeReel.h"
 #include "fishing/casting/Casting.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
@@ -59,6 +63,28 @@ struct Workshop : testing::Test {
         }
         return false;
     }
+    // Opens a drop-down of the scene's choices and taps one of its options.
+    void Pick(const std::string& row, int option) {
+        ASSERT_TRUE(Tap(row + "/Dropdown"));
+        ASSERT_TRUE(Tap(fmt::format("Option{}", option)));
+        Run("step 0.2");
+    }
+    // A finger drawn across the screen from one point to another, in window pixels, within a quarter second.
+    void Swipe(Vec2 from, Vec2 to, int finger = 1) {
+        Run(fmt::format("down {} {} {}", finger, from.x, from.y));
+        Run("step 0.02");
+        for (int i = 1; i <= 6; ++i) {
+            const Vec2 at = from + (to - from) * (static_cast<float>(i) / 6);
+            Run(fmt::format("move {} {} {}", finger, at.x, at.y));
+            Run("step 0.02");
+        }
+        Run(fmt::format("up {}", finger));
+        Run("step 0.05");
+    }
+    // The object of that name under another one.
+    Object& Within(std::string_view parent, std::string_view name) { return *Named(parent).FindDescendant(name); }
+    // Where an element is on the screen, in window pixels from the top left.
+    Rect ScreenRect(std::string_view name) { return Named(name).GetComponent<RectTransform>()->GetScreenRect(); }
     // Whether a control of that name can be tapped now.
     bool Shown(const std::string& leaf) {
         const auto shown = Run("ui");
@@ -260,19 +286,23 @@ TEST_F(Workshop, EachUnderwaterCheckIsPassedOnTimeAndMissedOffTimeByTouch) {
     SkillCheckLevelData::skillType = 0;
     SkillCheckLevelData::difficulty = 1;
     struct Case {
-        std::string button, tap;
+        int option;
+        std::string tap;
         int level;
     };
-    for (const Case& check : {Case{"SpinnerButton", "SpinnerTap", 4}, Case{"CirclesButton", "CircleTap", 3},
-                              Case{"StripesButton", "StripesTap", 2}}) {
-        SCOPED_TRACE(check.button);
+    for (const Case& check : {Case{0, "SpinnerTap", 4}, Case{1, "CircleTap", 3}, Case{2, "StripesTap", 2}}) {
+        SCOPED_TRACE(check.tap);
         Open("workshop/underwater");
-        ASSERT_TRUE(Tap(check.button));
-        ASSERT_TRUE(Tap(fmt::format("Level{}", check.level)));
+        Pick("CheckPick", check.option);
+        Pick("LevelPick", check.level - 1);
         Run("step 0.1");
+        const SkillSelector& selector = *Find<SkillSelector>();
+        EXPECT_EQ(selector.dropdown1->GetValue(), check.option) << "the drop-downs show what was picked";
+        EXPECT_EQ(selector.dropdown2->GetValue(), check.level - 1);
+        EXPECT_GT(Audio().GetPlayCount(content::sound::kSkillCheckSound), 0) << "the check's start is heard";
         const auto picked = [&]() -> SkillCheckManager& {
-            if (check.button == "SpinnerButton") return *Find<SpinningCheck>();
-            if (check.button == "CirclesButton") return *Find<CirclesCheck>();
+            if (check.option == 0) return *Find<SpinningCheck>();
+            if (check.option == 1) return *Find<CirclesCheck>();
             return *Find<StripesCheck>();
         };
         Object& root = picked().GetObject();
@@ -295,6 +325,7 @@ TEST_F(Workshop, EachUnderwaterCheckIsPassedOnTimeAndMissedOffTimeByTouch) {
         // Tapped while the orange sits in the middle of the green, it passes.
         ASSERT_TRUE(Tap("RestartButton"));
         Run("step 0.1");
+        EXPECT_EQ(SkillCheckManager::difficultyLevel, check.level) << "a restart keeps the picked level";
         const auto centred = [&] {
             if (auto* spinner = dynamic_cast<SpinningCheck*>(&picked())) {
                 const Vec2 window = spinner->spinnerCorrectRotation;
@@ -357,4 +388,229 @@ TEST(UnderwaterSpinner, PassesWithinItsWindowBoundsIncluded) {
 }
 
 }  // namespace
+// The swipe that points an arrow's way, across the middle of the stage.
+Vec2 WayOf(SwipeDirection direction) {
+    switch (direction) {
+        case SwipeDirection::LeftSwipe: return {-260, 0};
+        case SwipeDirection::RightSwipe: return {260, 0};
+        case SwipeDirection::DownSwipe: return {0, 260};
+        case SwipeDirection::UpSwipe: break;
+    }
+    return {0, -260};
+}
+
+TEST_F(Workshop, TheSwipeSequenceIsClearedArrowByArrowAndMissedWhenItsTimeRunsOut) {
+    SkillCheckLevelData::skillType = 0;
+    SkillCheckLevelData::difficulty = 1;
+    Open("workshop/underwater");
+    Pick("CheckPick", 3);
+    Run("step 0.1");
+    auto* sequence = Find<SpinningSwipesController>();
+    ASSERT_NE(sequence, nullptr) << "the drop-down swaps the tap checks for the swipe sequence";
+    EXPECT_FALSE(Find<SpinningCheck>()->GetObject().ActiveSelf());
+    ASSERT_EQ(sequence->SwipeablesList.size(), 3u) << "three arrows at the first level";
+    const Vec2 middle{1380, 620};
+    const auto wrongWay = [](SwipeDirection way) {
+        return way == SwipeDirection::UpSwipe ? SwipeDirection::DownSwipe : SwipeDirection::UpSwipe;
+    };
+
+    // A swipe the wrong way, and one ahead of its turn, clear nothing.
+    const SwipeDirection first = sequence->SwipeablesList[0]->swipeDirection;
+    const float pointing[] = {90, 270, 180, 0};  // left, right, down, up
+    EXPECT_FLOAT_EQ(sequence->prompt->GetObject().GetLocalEulerAngles().z, pointing[static_cast<int>(first)])
+        << "the prompt points the first arrow's way";
+    Swipe(middle, middle + WayOf(wrongWay(first)));
+    EXPECT_EQ(sequence->swipeIndex, 0);
+    const ArrowDirectionalSwipe& second = *sequence->SwipeablesList[1];
+    EXPECT_FALSE(second.isSwipeable);
+    EXPECT_TRUE(second.beforeClearingImg->ActiveSelf());
+
+    for (int i = 0; i < 3; ++i) {
+        const ArrowDirectionalSwipe& arrow = *sequence->SwipeablesList[i];
+        EXPECT_TRUE(arrow.clearingImg->ActiveSelf()) << "arrow " << i << " is due";
+        Swipe(middle, middle + WayOf(arrow.swipeDirection));
+        EXPECT_TRUE(arrow.clearedImg->ActiveSelf()) << "arrow " << i << " is done";
+        EXPECT_EQ(sequence->swipeIndex, i + 1);
+    }
+    EXPECT_TRUE(sequence->isSkillCheckPassed);
+    EXPECT_TRUE(sequence->GREAT->ActiveSelf());
+    EXPECT_FALSE(sequence->prompt->GetObject().ActiveSelf()) << "the prompt goes with the last arrow";
+    Object& row = sequence->GetObject();
+    Run("step 1.1");
+    EXPECT_FALSE(row.ActiveSelf()) << "the great shows for a second, then the check goes";
+    EXPECT_FALSE(Named("Timer").ActiveSelf());
+
+    // Left alone, the countdown runs out: a miss, and the row is put away.
+    ASSERT_TRUE(Tap("RestartButton"));
+    sequence = Find<SpinningSwipesController>();
+    ASSERT_NE(sequence, nullptr);
+    Run("step 7.5");
+    EXPECT_FALSE(sequence->MISSED->ActiveSelf());
+    Run("step 0.6");
+    EXPECT_TRUE(sequence->MISSED->ActiveSelf());
+    EXPECT_EQ(sequence->text->GetText(), "00 : 00");
+    Object& missedRow = sequence->GetObject();
+    Run("step 1.2");
+    EXPECT_FALSE(missedRow.ActiveSelf());
+    EXPECT_EQ(Run("state")["errors"], 0);
+}
+
+TEST(UnderwaterCountdown, ShowsWholeSecondsAndHundredths) {
+    struct Case {
+        float seconds;
+        const char* shown;
+    } cases[] = {{3.456f, "03 : 45"}, {12.999f, "12 : 99"}, {0.05f, "00 : 05"}, {0, "00 : 00"}, {-1, "00 : 00"}};
+    for (const Case& c : cases) EXPECT_EQ(CountdownLabel(c.seconds), c.shown) << c.seconds;
+}
+
+TEST_F(Workshop, TheDoubleSwipeWantsBothSidesUpWithinTwoSeconds) {
+    SkillCheckLevelData::difficulty = 1;
+    Open("workshop/underwater");
+    Pick("CheckPick", 4);
+    auto* check = Find<DoubleSwipeFish>();
+    ASSERT_NE(check, nullptr);
+    const Vec2 left{480, 900}, right{1440, 900}, up{0, -300};
+
+    // Swiped 2.5 s apart, the first side is forgotten before the second comes.
+    Swipe(left, left + up);
+    EXPECT_TRUE(check->isLeftSwiped);
+    Run("step 2.5");
+    EXPECT_FALSE(check->isLeftSwiped);
+    Swipe(right, right + up, 2);
+    EXPECT_FALSE(check->isSwiped);
+    // A slow finger, or one from the middle, does not count.
+    Run("down 3 960 900");
+    for (int i = 1; i <= 10; ++i) Run(fmt::format("move 3 960 {}", 900 - 40 * i)), Run("step 0.02");
+    Run("up 3");
+    Swipe(left, left + Vec2{0, -60}, 4);
+    EXPECT_FALSE(check->isLeftSwiped);
+
+    // Together they make the pull.
+    Swipe(left, left + up);
+    Swipe(right, right + up, 2);
+    EXPECT_TRUE(check->isSwiped);
+    Run("step 0.2");
+    EXPECT_TRUE(Within("DoubleSwipeStage", "GREAT_BG").ActiveSelf());
+
+    // Left alone, the reaction time runs out: the check goes and the stage is lost.
+    ASSERT_TRUE(Tap("RestartButton"));
+    check = Find<DoubleSwipeFish>();
+    ASSERT_NE(check, nullptr);
+    Object& both = check->GetObject();
+    Run("step 9.2");
+    EXPECT_TRUE(check->HasFailed());
+    EXPECT_FALSE(both.ActiveSelf());
+    EXPECT_TRUE(Within("DoubleSwipeStage", "MISSED_BG").ActiveSelf());
+    EXPECT_EQ(Run("state")["errors"], 0);
+}
+
+TEST_F(Workshop, TheSwipeReelPassesWhileSteeredOnTheStripeAndTimesOutLeftAlone) {
+    SkillCheckLevelData::difficulty = 1;
+    Open("workshop/underwater");
+    Pick("CheckPick", 5);
+    auto* reel = Find<ReelControler>();
+    ASSERT_NE(reel, nullptr);
+    EXPECT_TRUE(reel->isTimerOn);
+
+    // Untouched, the marker rests where it is and the value stays empty, even while the stripe crosses it.
+    Run("step 3");
+    EXPECT_EQ(reel->value, 0);
+    EXPECT_FALSE(reel->isPlayerTouching);
+
+    // A hint rings the button that brings the marker under the stripe; pressing that button puts it out.
+    auto* ringsRight = Find<SwipesLeftDirectionArrowUIHelper>();
+    auto* ringsLeft = Find<SwipesRightDirectionArrowUIHelper>();
+    ASSERT_TRUE(ringsRight && ringsLeft);
+    ASSERT_TRUE(StepUntil(*this, [&] { return ringsRight->IsVisible() || ringsLeft->IsVisible(); }));
+    const bool right = ringsRight->IsVisible();
+    EXPECT_EQ(reel->targetStripe->GetAnchoredPosition().x >
+                  reel->GetObject().GetComponent<RectTransform>()->GetAnchoredPosition().x,
+              right);
+    const Vec2 button = ScreenRect(right ? "RightButton" : "LeftButton").Center();
+    Run(fmt::format("down 1 {} {}", button.x, button.y));
+    Run("step 0.02");
+    EXPECT_FALSE(ringsRight->IsVisible() || ringsLeft->IsVisible());
+    Run("up 1");
+
+    // Steered towards the stripe by holding one button at a time, the marker fills the value.
+    const Rect leftButton = ScreenRect("LeftButton"), rightButton = ScreenRect("RightButton");
+    int held = 0;  // 1 left, 2 right
+    const auto hold = [&](int side) {
+        if (side == held) return;
+        if (held) Run(fmt::format("up {}", held));
+        const Vec2 at = (side == 1 ? leftButton : rightButton).Center();
+        Run(fmt::format("down {} {} {}", side, at.x, at.y));
+        held = side;
+    };
+    bool steered = false;
+    for (double waited = 0; waited < 14 && !reel->isSkillCheckPassed; waited += 0.04) {
+        const float marker = reel->GetObject().GetComponent<RectTransform>()->GetAnchoredPosition().x;
+        const float stripe = reel->targetStripe->GetAnchoredPosition().x;
+        hold(stripe < marker ? 1 : 2);
+        Run("step 0.04");
+        steered = steered || reel->isPlayerTouching;
+    }
+    if (held) Run(fmt::format("up {}", held));
+    EXPECT_TRUE(steered);
+    ASSERT_TRUE(reel->isSkillCheckPassed);
+    EXPECT_FALSE(reel->isMoving) << "the stripe stops";
+    EXPECT_FALSE(Named("Controls").ActiveSelf()) << "the buttons go";
+    Run("step 0.2");
+    EXPECT_TRUE(Within("SwipeReel", "GREAT_BG").ActiveSelf());
+    EXPECT_FALSE(reel->progressBar->IsEnabled());
+
+    ASSERT_TRUE(Tap("RestartButton"));
+    reel = Find<ReelControler>();
+    ASSERT_NE(reel, nullptr);
+    Run("step 20.1");
+    EXPECT_TRUE(reel->HasTimedOut());
+    EXPECT_FALSE(Named("Controls").ActiveSelf());
+    Run("step 0.2");
+    EXPECT_TRUE(Within("SwipeReel", "MISSED_BG").ActiveSelf());
+    EXPECT_EQ(Run("state")["errors"], 0);
+}
+
+TEST_F(Workshop, TheReelWheelTurnedByAFingerSteersTheMarkerAndPassesTheReel) {
+    SkillCheckLevelData::difficulty = 1;
+    Open("workshop/underwater");
+    Pick("CheckPick", 6);
+    auto* reel = Find<ReelControler>();
+    auto* wheel = Find<ReelWheel>();
+    ASSERT_NE(reel, nullptr);
+    ASSERT_NE(wheel, nullptr);
+    const Vec2 centre = ScreenRect("Wheel").Center();
+    const float start = reel->GetObject().GetComponent<RectTransform>()->GetAnchoredPosition().x;
+
+    // A finger going round the wheel clockwise, from the top, a whole turn and a quarter.
+    Run(fmt::format("down 1 {} {}", centre.x, centre.y - 120));
+    for (int i = 1; i <= 25; ++i) {
+        const float angle = glm::radians(18.f * static_cast<float>(i));
+        Run(fmt::format("move 1 {} {}", centre.x + 120 * std::sin(angle), centre.y - 120 * std::cos(angle)));
+        Run("step 0.02");
+        EXPECT_TRUE(reel->isPlayerTouching) << "held while turned";
+    }
+    EXPECT_GT(wheel->WheelAngle, 360);
+    EXPECT_GT(reel->positionX, 0.5f);
+    EXPECT_GT(reel->GetObject().GetComponent<RectTransform>()->GetAnchoredPosition().x, start + 100)
+        << "the marker follows the wheel to the right";
+    Run("up 1");
+    Run("step 0.1");
+    EXPECT_FALSE(reel->isPlayerTouching);
+
+    // Turned to follow the stripe, a little each frame, the wheel keeps the marker on it until the reel passes.
+    float turned = 0;  // the finger's angle round the wheel, clockwise from the top
+    Run(fmt::format("down 1 {} {}", centre.x, centre.y - 120));
+    const float reach = reel->rightBorder->GetAnchoredPosition().x;
+    for (double waited = 0; waited < 14 && !reel->isSkillCheckPassed; waited += 0.02) {
+        const float wanted = wheel->MaxSteerAngle * reel->targetStripe->GetAnchoredPosition().x / reach;
+        turned += std::clamp(wanted - wheel->WheelAngle, -15.f, 15.f);
+        const float angle = glm::radians(turned);
+        Run(fmt::format("move 1 {} {}", centre.x + 120 * std::sin(angle), centre.y - 120 * std::cos(angle)));
+        Run("step 0.02");
+    }
+    Run("up 1");
+    EXPECT_TRUE(reel->isSkillCheckPassed);
+    EXPECT_EQ(Run("state")["errors"], 0);
+}
+
 }  // namespace sw

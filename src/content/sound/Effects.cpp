@@ -676,4 +676,16 @@ AudioClip FishStrike(std::uint64_t seed) {
     return Finish(out, 0.7f);
 }
 
+// A check begins under water: two soft marimba notes rising, a glassy ping over them and a few bubbles.
+AudioClip SkillCheckStart(std::uint64_t seed) {
+    Noise noise(seed);
+    Buffer out = Phrase(1.2, {{0, 69, 0.55f}, {0.11, 76, 0.65f}}, [](float hz, double s) { return Marimba(hz, s); });
+    MixInto(out, Bell(NoteHz(88), 0.7), FrameAt(0.11), 0.12f);
+    for (int bubble = 0; bubble < 3; ++bubble) {
+        MixInto(out, Droplet(noise, 1.8f), FrameAt(noise.Range(0.05f, 0.4f)), noise.Range(0.06f, 0.12f));
+    }
+    AddReverb(out, 0.3f, 0.5f, 0.4);
+    return Finish(out, 0.45f);
+}
+
 }  // namespace sw::content::sound

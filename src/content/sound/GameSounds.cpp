@@ -43,6 +43,7 @@ const std::vector<SoundRecipe>& SoundRecipes() {
         {"underwater/lure", Loop(0.3f), LureWhirr},
         {"underwater/fish-pass", Effect(0.08f), FishPass},
         {"underwater/fish-strike", Effect(0.05f), FishStrike},
+        {kSkillCheckSound, Effect(0.02f), SkillCheckStart},
         {"fight/fish-leap", Effect(0.06f), FishLeap},
         {"fight/fish-fall", Effect(0.06f), FishFall},
         {"fight/fast-tap-hit", Effect(0.08f), FastTapHit},

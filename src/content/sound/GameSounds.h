@@ -30,6 +30,8 @@ void RegisterSounds();
 
 // The footsteps of the angler on the boards of a jetty, beside "player/walk" on grass.
 inline const SoundEvent kWalkPlanksSound{"player/walk-planks"};
+// The cue that a check under water has begun.
+inline const SoundEvent kSkillCheckSound{"underwater/skill-check"};
 
 // --- The recipes ---
 AudioClip MenuMusic(std::uint64_t seed);
@@ -72,5 +74,6 @@ AudioClip YachtMotor(std::uint64_t seed);
 AudioClip LureWhirr(std::uint64_t seed);
 AudioClip FishPass(std::uint64_t seed);
 AudioClip FishStrike(std::uint64_t seed);
+AudioClip SkillCheckStart(std::uint64_t seed);
 
 }  // namespace sw::content::sound

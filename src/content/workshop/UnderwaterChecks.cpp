@@ -1,30 +1,22 @@
 #include <cmath>
 #include <memory>
 
+#include "content/sound/GameSounds.h"
+#include "content/workshop/UnderwaterCheckParts.h"
 #include "content/workshop/WorkshopContent.h"
 #include "fight/underwater/SkillCheckLevelData.h"
 #include "fight/underwater/SkillChecks.h"
 #include "fishing/casting/Casting.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Controls.h"
 #include "ui/Theme.h"
 
 namespace sw::content {
-namespace {
 
-constexpr const char* kScene = "workshop/underwater";
-constexpr float kDial = 520;  // the checks' face, reference pixels
+namespace underwater {
 
-// The pass windows per difficulty: the circle's largest and smallest scale, the spinner's angles turned.
-const std::vector<Vec2> kCircleWindows{{0.66f, 0.44f}, {0.6f, 0.44f}, {0.55f, 0.44f}, {0.51f, 0.44f}};
-const std::vector<Vec2> kSpinnerWindows{{40, 110}, {55, 105}, {65, 100}, {72, 95}};
-// The orange zone's width per difficulty, and the reach of the stripes either side of the middle.
-constexpr float kZoneWidths[] = {150, 115, 85, 60};
-constexpr float kStripesReach = 300;
-
-void Restart() { Engine::Current().GetScenes().Load(kScene, LoadMode::Single); }
-
-ui::Element Disc(std::string name, float diameter, Color color, float border = 0, Color edge = kClear) {
+ui::Element Disc(std::string name, float diameter, Color color, float border, Color edge) {
     return ui::Panel(std::move(name), {color, std::nullopt, diameter / 2, border, edge})
         .Anchor(Anchor::kCenter)
         .Size(diameter, diameter);
@@ -41,6 +33,38 @@ ui::Element Result(std::string name, LocalizedText text, Color color) {
         .Active(false)
         .Add(ui::Label("Text", std::move(text), style).Fill().Align(HorizontalAlignment::Center));
 }
+
+ui::Element Caption(std::string name, LocalizedText text, float fromTop) {
+    const Theme& theme = GetTheme();
+    return ui::Label(std::move(name), std::move(text), theme.body)
+        .Anchor(Anchor::kTop, Anchor::kTop)
+        .At(0, -fromTop)
+        .Size(760, 60)
+        .Align(HorizontalAlignment::Center)
+        .PassTouches();
+}
+
+}  // namespace underwater
+
+namespace {
+
+using underwater::Caption;
+using underwater::Check;
+using underwater::Disc;
+using underwater::Result;
+
+constexpr const char* kScene = "workshop/underwater";
+constexpr float kDial = 520;  // the checks' face, reference pixels
+constexpr float kChoicesWidth = 560;
+
+// The pass windows per difficulty: the circle's largest and smallest scale, the spinner's angles turned.
+const std::vector<Vec2> kCircleWindows{{0.66f, 0.44f}, {0.6f, 0.44f}, {0.55f, 0.44f}, {0.51f, 0.44f}};
+const std::vector<Vec2> kSpinnerWindows{{40, 110}, {55, 105}, {65, 100}, {72, 95}};
+// The orange zone's width per difficulty, and the reach of the stripes either side of the middle.
+constexpr float kZoneWidths[] = {150, 115, 85, 60};
+constexpr float kStripesReach = 300;
+
+void Restart() { Engine::Current().GetScenes().Load(kScene, LoadMode::Single); }
 
 // A green ring per level: a band between the smallest and the largest passing size of the circle.
 ui::Element Ring(int level) {
@@ -67,21 +91,11 @@ ui::Element Arc(int level) {
     return arc;
 }
 
-}  // namespace
-
-void BuildUnderwaterChecks(Scene&) {
+// The three tap checks, one over the other in the stage's middle, each hidden until the selector shows it; with the
+// selector, and the time limit when one of them is the scene's check.
+UnderWaterSkillCheck& BuildTapChecks(Object& stage, bool timed) {
     Engine& engine = Engine::Current();
     const Theme& theme = GetTheme();
-    Environment& deep = Graphics().GetEnvironment();
-    deep.skyTop = Rgb(0x0B3A4A);
-    deep.skyHorizon = Rgb(0x1F6E7E);
-    deep.fog = {.enabled = true, .color = Rgb(0x175868), .start = 2, .end = 40};
-    Object& eye = engine.CreateObject("Camera");
-    eye.SetTag("MainCamera");
-    eye.AddComponent<Camera>();
-
-    // Filled in once the components exist; the controls are made before them.
-    const auto selector = std::make_shared<Ref<UnderWaterSkillCheck>>();
     const auto spinning = std::make_shared<Ref<SpinningCheck>>();
     const auto pulsing = std::make_shared<Ref<CirclesCheck>>();
     const auto sliding = std::make_shared<Ref<StripesCheck>>();
@@ -149,66 +163,13 @@ void BuildUnderwaterChecks(Scene&) {
                 Result("GREAT_BG", "Workshop/GREAT", theme.colors.positive),
                 Result("MISSED_BG", "Workshop/MISSED", theme.colors.negative));
 
-    ui::ButtonStyle small = theme.secondary;
-    small.size = {240, 96};
-    const auto choice = [&small](std::string name, LocalizedText label, std::function<void()> pick) {
-        return ui::Button(std::move(name), std::move(label), small, [pick = std::move(pick)] {
-            pick();
-            Restart();
-        });
-    };
-    ui::Element levels = ui::Group("Levels").Preferred(-1, 100).Row(theme.spacing, 0, Anchor::kCenter);
-    for (int level = 1; level <= 4; ++level) {
-        ui::ButtonStyle square = small;
-        square.size = {104, 96};
-        levels.Add(ui::Button(fmt::format("Level{}", level), LocalizedText(fmt::format("Workshop/LEVEL_{}", level)),
-                              square, [level] {
-                                  SkillCheckLevelData::difficulty = level;
-                                  Restart();
-                              }));
-    }
-    Object& screen = ui::Screen("UnderwaterChecksUI", 12)
-                         .Add(ui::Group("Checks")
-                                  .Anchor({0.5f, 0.5f}, {0.5f, 0.5f})
-                                  .At(220, -20)
-                                  .Size(kDial, kDial)
-                                  .Add(std::move(spinner), std::move(circles), std::move(stripes)),
-                              ui::Panel("Choices", theme.popup)
-                                  .Anchor({0, 0.5f}, {0, 0.5f})
-                                  .Pivot({0, 0.5f})
-                                  .At(60, 0)
-                                  .Size(560, 840)
-                                  .Column(14, 28)
-                                  .Expand()
-                                  .Add(ui::Label("Title", "Workshop/UNDERWATER_TITLE", theme.heading).Preferred(-1, 70),
-                                       ui::Label("Hint", "Workshop/UNDERWATER_HINT", theme.caption).Preferred(-1, 76),
-                                       ui::Label("CheckCaption", "Workshop/CHECK", theme.body).Preferred(-1, 48),
-                                       ui::Group("Checks1")
-                                           .Preferred(-1, 96)
-                                           .Row(theme.spacing, 0, Anchor::kCenter)
-                                           .Add(choice("SpinnerButton", "Workshop/SPINNER",
-                                                       [] { SkillCheckLevelData::skillType = 0; }),
-                                                choice("CirclesButton", "Workshop/CIRCLES",
-                                                       [] { SkillCheckLevelData::skillType = 1; })),
-                                       ui::Group("Checks2")
-                                           .Preferred(-1, 96)
-                                           .Row(theme.spacing, 0, Anchor::kCenter)
-                                           .Add(choice("StripesButton", "Workshop/STRIPES",
-                                                       [] { SkillCheckLevelData::skillType = 2; }),
-                                                ui::Button("RandomButton", "Workshop/RANDOM", small,
-                                                           [selector] {
-                                                               if (!*selector) return;
-                                                               (*selector)->RandomSkillCheck();
-                                                               SkillCheckLevelData::skillType =
-                                                                   static_cast<int>((*selector)->currentSkill);
-                                                               Restart();
-                                                           })),
-                                       ui::Label("LevelCaption", "Workshop/LEVEL", theme.body).Preferred(-1, 48),
-                                       std::move(levels),
-                                       ui::Button("RestartButton", "Workshop/RESTART", theme.primary, Restart)))
-                         .Build();
-
-    Object& checks = *screen.FindDescendant("Checks");
+    Object& checks = ui::Group("Checks")
+                         .Anchor(Anchor::kCenter)
+                         .At(0, -20)
+                         .Size(kDial, kDial)
+                         .Add(std::move(spinner), std::move(circles), std::move(stripes))
+                         .Build(&stage);
+    if (timed) Caption("Hint", "Workshop/UNDERWATER_HINT", 50).Build(&stage);
     Object& spinnerRoot = *checks.FindChild("SpinnerCheck");
     Object& circlesRoot = *checks.FindChild("CirclesCheck");
     Object& stripesRoot = *checks.FindChild("StripesCheck");
@@ -255,12 +216,13 @@ void BuildUnderwaterChecks(Scene&) {
         check.Missed = *root->FindChild("MISSED_BG");
     }
 
-    // The selector picks the check before the timer reads it, so it is switched on first.
+    // The selector picks the check before the timer reads it, so it is switched on first. For a swipe check it
+    // stays off, only drawing the random tap check.
     Object& selection = engine.CreateObject("SkillCheck");
     selection.SetActive(false);
     auto& pick = selection.AddComponent<UnderWaterSkillCheck>();
     pick.skillsList = {spinnerRoot, circlesRoot, stripesRoot};
-    *selector = pick;
+    if (!timed) return pick;
     selection.SetActive(true);
     Object& timing = engine.CreateObject("SkillCheckTimer");
     timing.SetActive(false);
@@ -268,7 +230,116 @@ void BuildUnderwaterChecks(Scene&) {
     manager.skillScript = pick;
     manager.ElementsList = {spinnerRoot, circlesRoot, stripesRoot};
     manager.skillCheckTime = 8;
+    manager.audioSource = sound::kSkillCheckSound;
     timing.SetActive(true);
+    return pick;
+}
+
+// A named drop-down of the test panel.
+ui::Element Choice(std::string name, LocalizedText label, std::vector<LocalizedText> options) {
+    const Theme& theme = GetTheme();
+    std::vector<std::string> shown;
+    for (const LocalizedText& option : options) shown.push_back(ui::Translate(option));
+    // Every check in sight at once: the list fits below the field.
+    ui::DropdownStyle style = theme.dropdown;
+    style.visibleRows = static_cast<int>(shown.size());
+    return ui::Group(std::move(name))
+        .Preferred(-1, 100)
+        .Row(theme.spacing, 0, Anchor::kLeft)
+        .Add(ui::Label("Name", std::move(label), theme.body).Preferred(150, 96),
+             ui::Dropdown("Dropdown", std::move(shown), style).Preferred(330, 96));
+}
+
+}  // namespace
+
+void BuildUnderwaterChecks(Scene&) {
+    Engine& engine = Engine::Current();
+    const Theme& theme = GetTheme();
+    Environment& deep = Graphics().GetEnvironment();
+    deep.skyTop = Rgb(0x0B3A4A);
+    deep.skyHorizon = Rgb(0x1F6E7E);
+    deep.ground = Rgb(0x0C3440);
+    deep.sunDiscSize = 0;
+    deep.fog = {.enabled = true, .color = Rgb(0x175868), .start = 2, .end = 40};
+    Object& eye = engine.CreateObject("Camera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<Camera>();
+
+    const int chosen = SkillCheckLevelData::skillType;
+    const int difficulty = std::clamp(SkillCheckLevelData::difficulty, 1, 4);
+    ui::ButtonStyle small = theme.secondary;
+    small.size = {240, 104};
+    ui::ButtonStyle restart = theme.primary;
+    restart.size = {240, 104};
+    const auto random = std::make_shared<Ref<UnderWaterSkillCheck>>();
+    Object& screen =
+        ui::Screen("UnderwaterChecksUI", 12)
+            .Add(ui::Group("Stage").Fill(kChoicesWidth + 80, 0, 0, 0),
+                 ui::Panel("Choices", theme.popup)
+                     .Anchor({0, 1}, {0, 1})
+                     .At(60, -60)
+                     .Size(kChoicesWidth, 590)
+                     .Column(14, 28)
+                     .Expand()
+                     .Add(ui::Label("Title", "Workshop/UNDERWATER_TITLE", theme.heading).Preferred(-1, 70),
+                          Choice("CheckPick", "Workshop/CHECK",
+                                 {"Workshop/SPINNER", "Workshop/CIRCLES", "Workshop/STRIPES", "Workshop/SWIPES",
+                                  "Workshop/DOUBLE_SWIPE", "Workshop/SWIPE_REEL", "Workshop/REEL_WHEEL"}),
+                          Choice("LevelPick", "Workshop/LEVEL",
+                                 {"Workshop/LEVEL_1", "Workshop/LEVEL_2", "Workshop/LEVEL_3", "Workshop/LEVEL_4"}),
+                          Choice("MethodPick", "Workshop/METHOD", {"Workshop/SPIN", "Workshop/FLOAT"}),
+                          ui::Group("Actions")
+                              .Preferred(-1, 104)
+                              .Row(theme.spacing, 0, Anchor::kCenter)
+                              .Add(ui::Button("RandomButton", "Workshop/RANDOM", small,
+                                              [random] {
+                                                  if (!*random) return;
+                                                  (*random)->RandomSkillCheck();
+                                                  SkillCheckLevelData::skillType =
+                                                      static_cast<int>((*random)->currentSkill);
+                                                  Restart();
+                                              }),
+                                   ui::Button("RestartButton", "Workshop/RESTART", restart, Restart))))
+            .Build();
+
+    // The test panel: each pick starts the scene again with the new choice.
+    Object& choices = *screen.FindChild("Choices");
+    auto& selector = choices.AddComponent<SkillSelector>();
+    const auto dropdown = [&choices](std::string_view row) {
+        return Ref<Dropdown>(*choices.FindChild(row)->FindChild("Dropdown")->GetComponent<Dropdown>());
+    };
+    selector.dropdown1 = dropdown("CheckPick");
+    selector.dropdown2 = dropdown("LevelPick");
+    Ref<Dropdown> method = dropdown("MethodPick");
+    selector.dropdown2->SetValue(difficulty - 1, false);
+    method->SetValue(SkillCheckLevelData::isSpinning ? 0 : 1, false);
+    const Ref<SkillSelector> picks(selector);
+    selector.Listen(selector.dropdown1->onValueChanged, [picks](int) {
+        picks->ChangeSkill();
+        Restart();
+    });
+    selector.Listen(selector.dropdown2->onValueChanged, [picks](int) {
+        picks->ChangeLevel();
+        Restart();
+    });
+    selector.Listen(method->onValueChanged, [picks](int index) {
+        if (index == 0) {
+            picks->ChangeToSpinningFishing();
+        } else {
+            picks->ChangeToFloatingFishing();
+        }
+    });
+
+    Object& stage = *screen.FindChild("Stage");
+    const bool tap = !(chosen >= static_cast<int>(Check::Swipes) && chosen < static_cast<int>(Check::Count));
+    UnderWaterSkillCheck& pick = BuildTapChecks(stage, tap);
+    *random = pick;
+    // An unknown check shows as the spinner, which the selector falls back to.
+    selector.dropdown1->SetValue(tap && !underwater::IsTapCheck(chosen) ? 0 : chosen, false);
+    if (!tap) {
+        underwater::BuildSwipeCheck(static_cast<Check>(chosen), difficulty, stage);
+        if (AudioSystem::Running()) Audio().Play(sound::kSkillCheckSound);
+    }
 }
 
 }  // namespace sw::content

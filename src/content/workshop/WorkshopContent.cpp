@@ -23,7 +23,7 @@ const std::vector<WorkshopScene>& WorkshopScenes() {
          content::BuildDeveloperTools},
         {"workshop/developer/underwater", "The developer tools under water: the other half of the additive swap",
          content::BuildDeveloperUnderwater},
-        {"workshop/underwater", "The skill checks under water, each at a chosen difficulty, to pass or miss by touch",
+        {"workshop/underwater", "The tap and swipe checks under water and the swipe reel, each at a chosen difficulty",
          content::BuildUnderwaterChecks},
     };
     return scenes;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "fight/underwater/SwipeReel.h"
 #include "fight/underwater/UnderwaterCamera.h"
 #include "fight/underwater/UnderwaterFish.h"
 #include "fight/underwater/UnderwaterLure.h"
@@ -233,10 +234,8 @@ void ReelTimer::SkillCheck() {
 }
 
 std::string ReelTimer::Label(float seconds) {
-    if (seconds <= 0) return fmt::format("{:02} : {:02}", 0, 0);
-    const int whole = static_cast<int>(std::floor(seconds));
-    const int hundredths = static_cast<int>(std::floor(std::fmod(seconds, 1.f) * 100));
-    return fmt::format("<b>{:02} : {:02}</b>s", whole, hundredths);
+    if (seconds <= 0) return CountdownLabel(0);
+    return fmt::format("<b>{}</b>s", CountdownLabel(seconds));
 }
 
 void ReelTimer::OnUpdate() {

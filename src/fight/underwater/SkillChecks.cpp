@@ -7,6 +7,7 @@
 #include "fishing/casting/Casting.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Timer.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
 
 namespace sw {
@@ -64,6 +65,10 @@ void SkillCheckManager::OnEnable() {
     timer = Timer::Arm(skillCheckTime, [self] {
         if (self) self->CountdownTimerCheck();
     });
+}
+
+void SkillCheckManager::OnStart() {
+    if (audioSource) Audio().Play(audioSource);
 }
 
 void SkillCheckManager::CountdownTimerCheck() {
@@ -221,5 +226,19 @@ void MissedSkillCheck::OnStart() {
         circles->Stop();
     }
 }
+
+// --- SkillSelector ---
+
+void SkillSelector::ChangeLevel() {
+    if (dropdown2) SkillCheckLevelData::difficulty = dropdown2->GetValue() + 1;
+}
+
+void SkillSelector::ChangeSkill() {
+    if (dropdown1) SkillCheckLevelData::skillType = dropdown1->GetValue();
+}
+
+void SkillSelector::ChangeToSpinningFishing() { SkillCheckLevelData::isSpinning = true; }
+
+void SkillSelector::ChangeToFloatingFishing() { SkillCheckLevelData::isSpinning = false; }
 
 }  // namespace sw

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 
 namespace sw {
 
+class Dropdown;
 class OrangeBarTrigger;
 class RectTransform;
 class UnderwaterCamera;
@@ -40,6 +42,7 @@ public:
 
     Ref<UnderWaterSkillCheck> skillScript;
     Ref<UnderwaterCamera> cameraUnderwater;
+    SoundEvent audioSource;  // played as the check starts, when set
     float skillCheckTime = 6;
     UnderWaterSkillCheck::SkillCheck skillType = UnderWaterSkillCheck::SkillCheck::Spinner;
     Ref<Object> Missed, Great;
@@ -57,6 +60,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnStart() override;
     // Hides every entry, shows the current level's, and answers its index.
     static int ShowLevel(const std::vector<Ref<Object>>& list);
     void Judge(bool passed);
@@ -145,6 +149,19 @@ public:
 
 protected:
     void OnStart() override;
+};
+
+// The test panel of the checks: one drop-down picks the check, the other its difficulty, and two controls switch
+// between the spin and the float method.
+class SkillSelector : public Component {
+public:
+    Ref<Dropdown> dropdown1;  // the check
+    Ref<Dropdown> dropdown2;  // the difficulty, 1 to 4 from the top
+
+    void ChangeLevel();
+    void ChangeSkill();
+    void ChangeToSpinningFishing();
+    void ChangeToFloatingFishing();
 };
 
 }  // namespace sw

@@ -1,6 +1,7 @@
 #include "platform/render/InterfaceBatch.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "platform/render/Gl.h"
 #include "platform/render/Program.h"
@@ -110,10 +111,13 @@ void InterfaceBatch::PopClip() {
 
 void InterfaceBatch::AddQuad(const Rect& rect, const Rect& uv, Color top, Color bottom, Color border, float radius,
                              float borderWidth, float kind, const std::shared_ptr<Texture>& image,
-                             const std::shared_ptr<Texture>& glyphs) {
+                             const std::shared_ptr<Texture>& glyphs, float turn) {
     if (!renderer.IsDrawing()) return;
     const Rect clip = GetClip();
-    if (!rect.Overlaps(clip) || (top.a <= 0 && bottom.a <= 0 && (borderWidth <= 0 || border.a <= 0))) return;
+    // A turned quad may reach as far as its corners swing.
+    const float reach = glm::length(rect.Size()) * 0.5f;
+    const Rect extent = turn == 0 ? rect : Rect::At(rect.Center() - Vec2{reach}, Vec2{2 * reach});
+    if (!extent.Overlaps(clip) || (top.a <= 0 && bottom.a <= 0 && (borderWidth <= 0 || border.a <= 0))) return;
     const bool clipped = !clips.empty();
     // A new batch when the pages or the clip differ from the last one's.
     Batch* batch = batches.empty() ? nullptr : &batches.back();
@@ -133,10 +137,13 @@ void InterfaceBatch::AddQuad(const Rect& rect, const Rect& uv, Color top, Color 
     const Vec4 shape{half, std::clamp(radius, 0.f, std::min(half.x, half.y)), borderWidth};
     const std::uint32_t topColor = Pack(top), bottomColor = Pack(bottom), borderColor = Pack(border);
     const Vec2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    // With y running down the screen, this turns clockwise.
+    const float cosine = std::cos(glm::radians(turn)), sine = std::sin(glm::radians(turn));
     for (const Vec2 corner : corners) {
-        vertices.push_back({rect.Min() + rect.Size() * corner, uv.Min() + uv.Size() * corner,
-                            (corner - 0.5f) * rect.Size(), corner.y > 0 ? bottomColor : topColor, borderColor, shape,
-                            kind});
+        const Vec2 local = (corner - 0.5f) * rect.Size();
+        const Vec2 turned{local.x * cosine - local.y * sine, local.x * sine + local.y * cosine};
+        vertices.push_back({rect.Center() + turned, uv.Min() + uv.Size() * corner, local,
+                            corner.y > 0 ? bottomColor : topColor, borderColor, shape, kind});
     }
 }
 
@@ -146,13 +153,13 @@ void InterfaceBatch::AddRect(const Rect& rect, const RectStyle& style) {
 }
 
 void InterfaceBatch::AddImage(const Rect& rect, const SpriteFrame& frame, Color tint, const Rect& part,
-                              float cornerRadius, float radialFill) {
+                              float cornerRadius, float radialFill, float turn) {
     if (!frame || radialFill <= 0) return;
     const Rect uv{frame.uv.x + part.x * frame.uv.width, frame.uv.y + part.y * frame.uv.height,
                   part.width * frame.uv.width, part.height * frame.uv.height};
     // A picture has no border: the border's slot carries the share of a radial fill, when there is one.
     AddQuad(rect, uv, tint, tint, kClear, cornerRadius, radialFill < 1 ? radialFill : 0, kImageKind, frame.texture,
-            nullptr);
+            nullptr, turn);
 }
 
 void InterfaceBatch::AddNineSlice(const Rect& rect, const SpriteFrame& frame, Vec4 borders, Color tint, float scale) {

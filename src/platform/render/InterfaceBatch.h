@@ -36,9 +36,10 @@ public:
     void AddRect(const Rect& rect, const RectStyle& style);
     void AddRect(const Rect& rect, Color color) { AddRect(rect, RectStyle{.color = color}); }
     // A picture, tinted. `part` picks a share of the frame (for nine-slice borders and filled bars); the corner
-    // radius rounds it; a radial fill below 1 shows only that share of a turn, clockwise from the top.
+    // radius rounds it; a radial fill below 1 shows only that share of a turn, clockwise from the top; a turn, in
+    // degrees clockwise on the screen, spins it about its centre.
     void AddImage(const Rect& rect, const SpriteFrame& frame, Color tint = kWhite, const Rect& part = {0, 0, 1, 1},
-                  float cornerRadius = 0, float radialFill = 1);
+                  float cornerRadius = 0, float radialFill = 1, float turn = 0);
     // A picture stretched by its middle: the borders (left, top, right, bottom, in the frame's pixels) keep their
     // size, times the scale, and the middle fills the rest. Panels and buttons of any size from one small picture.
     void AddNineSlice(const Rect& rect, const SpriteFrame& frame, Vec4 borders, Color tint = kWhite, float scale = 1);
@@ -73,7 +74,7 @@ private:
 
     void AddQuad(const Rect& rect, const Rect& uv, Color top, Color bottom, Color border, float radius,
                  float borderWidth, float kind, const std::shared_ptr<Texture>& image,
-                 const std::shared_ptr<Texture>& glyphs);
+                 const std::shared_ptr<Texture>& glyphs, float turn = 0);
 
     Renderer& renderer;
     std::unique_ptr<Gpu> gpu;

@@ -119,7 +119,7 @@ void BatchPainter::Paint(const std::vector<InterfaceDraw>& draws) {
                 if (draw.slices != Vec4{0}) {
                     batch.AddNineSlice(draw.rect, picture, draw.slices, draw.color, draw.sliceScale);
                 } else {
-                    batch.AddImage(draw.rect, picture, draw.color, draw.uv, 0, draw.radialFill);
+                    batch.AddImage(draw.rect, picture, draw.color, draw.uv, 0, draw.radialFill, draw.rotation);
                 }
                 break;
             }

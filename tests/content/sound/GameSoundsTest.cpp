@@ -51,6 +51,7 @@ constexpr Expected kSounds[] = {
     {"underwater/lure", 0.5, 3, true},
     {"underwater/fish-pass", 0.3, 1.5, false},
     {"underwater/fish-strike", 0.4, 1.5, false},
+    {"underwater/skill-check", 0.6, 1.6, false},
     {"fight/fish-leap", 0.6, 2.5, false},
     {"fight/fish-fall", 0.8, 2.5, false},
     {"fight/fast-tap-hit", 0.03, 0.2, false},
