@@ -282,26 +282,6 @@ void BuildSurface(Object& root, const Depth& depth, const WaterColours& colours)
     surface.AddComponent<MeshRenderer>(Mesh::Grid({180, 80}, {6, 3}), material);
 }
 
-// Specks drifting in the water round the camera, catching the light.
-void BuildSpecks(Object& root, const WaterColours& colours) {
-    Object& holder = Engine::Current().CreateObject("Specks", &root);
-    holder.SetPosition({7, 4, 0});
-    auto& specks = holder.AddComponent<ParticleSystem>();
-    specks.shape = EmitterShape::Box;
-    specks.boxSize = {18, 7, 14};
-    specks.rate = 30;
-    specks.maxParticles = 400;
-    specks.lifetime = {6, 11};
-    specks.speed = {0.02f, 0.12f};
-    specks.size = {0.015f, 0.04f};
-    specks.gravity = -0.004f;
-    specks.colorOverLife.keys = {{0.f, colours.light.WithAlpha(0)},
-                                 {0.2f, colours.light.WithAlpha(0.7f)},
-                                 {0.8f, colours.light.WithAlpha(0.6f)},
-                                 {1.f, colours.light.WithAlpha(0)}};
-    specks.Simulate(8);
-}
-
 const FishProfile& ProfileOf(const FishSO* fish) {
     const std::vector<FishProfile>& profiles = FishProfiles();
     if (fish) {
@@ -531,7 +511,7 @@ void Build(Scene&, const MapSO& map, const Landform& land, WaterDepth waterDepth
     BuildLight(scenery, depth, colours);
     Object& world = engine.CreateObject("Water");
     BuildSurface(world, depth, colours);
-    BuildSpecks(world, colours);
+    BuildDriftingSpecks(&world, {7, 4, 0}, {18, 7, 14}, 30, colours.light);
     BuildBackgroundFish(world, map, fish, depth, random);
 
     // The camera rig, the camera and its stage.
@@ -664,6 +644,25 @@ void RegisterMap(const std::string& name) {
 void RegisterUnderwaterContent() {
     for (const std::string& name : LevelBuilder::MapNames()) RegisterMap(name);
     AssetCatalog::RegisterTemplate(kSpinningTutorial, BuildSpinningTutorial);
+}
+
+void BuildDriftingSpecks(Object* parent, Vec3 position, Vec3 box, float rate, Color light) {
+    Object& holder = Engine::Current().CreateObject("Specks", parent);
+    holder.SetPosition(position);
+    auto& specks = holder.AddComponent<ParticleSystem>();
+    specks.shape = EmitterShape::Box;
+    specks.boxSize = box;
+    specks.rate = rate;
+    specks.maxParticles = static_cast<int>(rate * 14);
+    specks.lifetime = {6, 11};
+    specks.speed = {0.02f, 0.12f};
+    specks.size = {0.015f, 0.04f};
+    specks.gravity = -0.004f;
+    specks.colorOverLife.keys = {{0.f, light.WithAlpha(0)},
+                                 {0.2f, light.WithAlpha(0.7f)},
+                                 {0.8f, light.WithAlpha(0.6f)},
+                                 {1.f, light.WithAlpha(0)}};
+    specks.Simulate(8);
 }
 
 }  // namespace sw::content

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/underwater/LureModels.h"
+#include "content/underwater/UnderwaterContent.h"
 #include "content/workshop/UnderwaterCheckParts.h"
 #include "fight/underwater/SwipeChecks.h"
 #include "fight/underwater/SwipeReel.h"
@@ -83,23 +84,7 @@ LureRig BuildLure() {
     lamp.intensity = 1.4f;
     lamp.shadows = false;
 
-    Object& specks = engine.CreateObject("Specks");
-    specks.SetPosition({0, 0, 6});
-    auto& drift = specks.AddComponent<ParticleSystem>();
-    drift.shape = EmitterShape::Box;
-    drift.boxSize = {14, 8, 8};
-    drift.rate = 14;
-    drift.maxParticles = 200;
-    drift.lifetime = {6, 11};
-    drift.speed = {0.02f, 0.1f};
-    drift.size = {0.015f, 0.04f};
-    drift.gravity = -0.004f;
-    const Color speck = Rgb(0xBFE8E0);
-    drift.colorOverLife.keys = {{0.f, speck.WithAlpha(0)},
-                                {0.2f, speck.WithAlpha(0.7f)},
-                                {0.8f, speck.WithAlpha(0.6f)},
-                                {1.f, speck.WithAlpha(0)}};
-    drift.Simulate(8);
+    BuildDriftingSpecks(nullptr, {0, 0, 6}, {14, 8, 8}, 14, Rgb(0xBFE8E0));
 
     LureRig rig;
     Object& root = engine.CreateObject("LureRig");
