@@ -12,11 +12,13 @@
 #include "platform/data/DataLibrary.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderers.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PlanarReflection.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Graphic.h"
@@ -25,6 +27,7 @@
 #include "world/WaterDetection.h"
 #include "world/WaterShaderSwitch.h"
 #include "world/WaterSurface.h"
+#include "world/boats/BoatController.h"
 
 namespace sw::content::LevelBuilder {
 namespace {
@@ -116,7 +119,8 @@ void BuildTerrain(const Landform& land, const Lighting& light, Object& root) {
     ground.AddComponent<HeightfieldCollider>().SetHeights(n + 1, n + 1, heights, {cell, cell});
 }
 
-// The invisible wall at the water's edge, open where the jetties leave the bank.
+// The invisible wall at the water's edge, open where the jetties leave the bank. A river's banks push off a boat that
+// runs into them.
 void BuildShoreWall(const Landform& land, Object& root) {
     Engine& engine = Engine::Current();
     Object& wall = engine.CreateObject("ShoreWall", &root);
@@ -145,6 +149,7 @@ void BuildShoreWall(const Landform& land, Object& root) {
         piece.SetPosition({middle.x, land.waterLevel + 1, middle.y});
         piece.SetRotation(LookRotation(Vec3{p1.x - p0.x, 0, p1.y - p0.y}));
         piece.AddComponent<BoxCollider>().SetSize({0.2f, 4, length});
+        if (!land.riverCourse.empty()) piece.AddComponent<RiverWallCollision>();
     }
 }
 
@@ -320,6 +325,24 @@ void BuildHorizon(const Landform& land, const Lighting& light, Object& root) {
     ring("FarForest", forest);
 }
 
+// A soft round glow, full in the middle and gone at the rim: on a square turned to the camera it reads as the light
+// round a lamp from every side.
+std::shared_ptr<Texture> GlowTexture() {
+    static std::shared_ptr<Texture> made;
+    if (made) return made;
+    constexpr int kSize = 64;
+    Bitmap image({kSize, kSize});
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Vec2 from = (Vec2{static_cast<float>(x), static_cast<float>(y)} + 0.5f) / (kSize / 2.f) - 1.f;
+            const float fall = std::clamp(1 - glm::length(from), 0.f, 1.f);
+            image.SetPixel(x, y, kWhite.WithAlpha(fall * fall));
+        }
+    }
+    made = Texture::FromImage(image);
+    return made;
+}
+
 // Planks on posts, with a lantern at the end, and low walls at the sides and the end that keep the angler on it.
 void BuildJetties(const Landform& land, const Lighting& light, Object& root) {
     Engine& engine = Engine::Current();
@@ -386,11 +409,13 @@ void BuildJetties(const Landform& land, const Lighting& light, Object& root) {
         glass->SetVector("_Glow", Vec4{1.0f, 0.62f, 0.22f, 0} * (0.25f + 1.6f * light.lanterns));
         lantern.AddComponent<MeshRenderer>(frame.Finish(), glass).castShadows = false;
         if (light.lanterns > 0) {
-            auto halo = Material::Unlit(Rgb(0xFFB45A, 0.22f * light.lanterns));
+            auto halo = Material::Unlit(Rgb(0xFFB45A, 0.75f * light.lanterns));
             halo->MakeTransparent(BlendMode::Additive);
+            halo->cull = CullMode::None;
+            halo->SetTexture("_MainTex", GlowTexture());
             halo->SetFloat("_Fog", 0.3f);
             Object& glow = engine.CreateObject("Glow", &lantern);
-            glow.AddComponent<MeshRenderer>(Mesh::Sphere(0.9f, 6, 10), halo).castShadows = false;
+            glow.AddComponent<MeshRenderer>(Mesh::Quad(Vec2{3.2f}), halo).castShadows = false;
             auto pool = Material::Unlit(Rgb(0xFF9A40, 0.16f * light.lanterns));
             pool->MakeTransparent(BlendMode::Additive);
             Object& spill = engine.CreateObject("LightPool", &lantern);
@@ -499,6 +524,11 @@ void Build(Scene& scene, const MapSO& map, const Landform& land, TimeOfDay timeO
     rig.camera->AddComponent<CameraAdjustFarClipPlaneToMap>();
     if (Object* head = rig.player->FindChild("Head"); head && head->GetComponent<VirtualCamera>()) {
         head->AddComponent<VirtualCameraAdjustFarClipPlaneToMap>();
+    }
+    // The lanterns' glows turn to the camera, which now stands.
+    for (std::size_t index = 0; index < land.jetties.size(); ++index) {
+        if (Object* glow = root.FindChild(fmt::format("Jetty{}/Lantern/Glow", index + 1)))
+            glow->AddComponent<CameraBillboard>();
     }
     BuildBirds(land, light, root);
     BuildOpeningFade(light, *rig.hud);
