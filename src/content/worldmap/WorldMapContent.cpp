@@ -246,7 +246,7 @@ Object& MinimapPopup(Object* parent) {
                 ui::Panel("Scrim", theme.scrim).Fill(),
                 ui::Panel("Card", theme.popup)
                     .Anchor(Anchor::kCenter)
-                    .Size(1320, 980)
+                    .Size(1320, 900)  // short enough for the widest screens
                     .Add(
                         ui::Label("Title", "WorldMap/MINIMAP_TITLE", theme.title)
                             .Anchor({0, 1}, {0, 1})
@@ -254,7 +254,7 @@ Object& MinimapPopup(Object* parent) {
                             .Size(700, 80),
                         ui::IconButton("CloseButton", "minimap/close", theme.round).Anchor({1, 1}, {1, 1}).At(-24, -20),
                         ui::Panel("Picture", {theme.colors.ink, std::nullopt, 20})
-                            .Fill(40, 160, 40, 124)
+                            .Fill(40, 140, 40, 124)
                             .Clip()
                             .Add(ui::Group("Minimap").Fill().Picture("", kWhite, false)),
                         ui::Group("Controls")
