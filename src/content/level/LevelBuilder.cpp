@@ -9,6 +9,7 @@
 #include "content/world/AnglerRig.h"
 #include "content/world/RenderPipelines.h"
 #include "core/data/MapSO.h"
+#include "platform/animation/Animator.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -425,33 +426,69 @@ void BuildJetties(const Landform& land, const Lighting& light, Object& root) {
     }
 }
 
-// A few birds wheel slowly over the water, each rocking on its wings.
-void BuildBirds(const Landform& land, const Lighting& light, Object& root) {
+// How a bird holds its wings: gliding with them a little raised, now and then a few beats, or a soar with them high.
+std::shared_ptr<AnimatorController> BirdWings() {
+    const auto wings = [](const char* name, float seconds, auto lift) {
+        auto clip = std::make_shared<AnimationClip>(name, seconds);
+        clip->Rotation("LeftWing").Sample(12, [lift](float t) { return Vec3{0, 0, lift(t)}; });
+        clip->Rotation("RightWing").Sample(12, [lift](float t) { return Vec3{0, 0, -lift(t)}; });
+        return clip;
+    };
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddBool("flap").AddBool("soar").AddFloat("SpeedAnimation", 1);
+    controller->AddState("Glide", wings("Glide", 2.4f, [](float t) { return 8 + 3 * std::sin(2 * kPi * t); }));
+    controller->AddState("Flap", wings("Flap", 0.5f, [](float t) { return 10 + 35 * std::sin(2 * kPi * t); }))
+        .speedParameter = "SpeedAnimation";
+    controller->AddState("Soar", wings("Soar", 2, [](float t) { return 22 + 2 * std::sin(2 * kPi * t); }))
+        .speedParameter = "SpeedAnimation";
+    controller->AddTransition("Glide", "Flap", 0.15f).When("flap");
+    controller->AddTransition("Flap", "Glide", 0.3f).When("flap", ConditionMode::IfNot);
+    controller->AddTransition("Glide", "Soar", 0.6f).When("soar");
+    controller->AddTransition("Soar", "Glide", 0.6f).When("soar", ConditionMode::IfNot);
+    return controller;
+}
+
+// A few birds wheel slowly above the angler wherever they go, each rocking on its wings and now and then beating them.
+void BuildBirds(const Landform& land, const Lighting& light, Object& root, Object& player) {
     Engine& engine = Engine::Current();
-    MeshKit kit;
     const Color body = light.moon > 0 ? light.farHills.Shaded(0.7f) : Rgb(0xF4F2EA);
-    kit.Triangle({0, 0, 0.35f}, {-0.9f, 0.18f, -0.1f}, {0, 0, -0.25f}, body);
-    kit.Triangle({0, 0, 0.35f}, {0, 0, -0.25f}, {0.9f, 0.18f, -0.1f}, body.Shaded(0.9f));
-    const auto mesh = kit.Finish();
+    MeshKit left, right;
+    left.Triangle({0, 0, 0.35f}, {-0.9f, 0.18f, -0.1f}, {0, 0, -0.25f}, body);
+    right.Triangle({0, 0, 0.35f}, {0, 0, -0.25f}, {0.9f, 0.18f, -0.1f}, body.Shaded(0.9f));
+    const auto leftWing = left.Finish(), rightWing = right.Finish();
+    const auto wings = BirdWings();
     const auto material = PropMaterial();
     Object& flock = engine.CreateObject("Birds", &root);
-    flock.SetPosition({0, land.waterLevel + 16, 0});
+    auto& follow = flock.AddComponent<KeepChildRotation>();
+    follow.target = player;
+    follow.offset = {0, 9, 0};
+    flock.SetPosition(player.GetPosition() + follow.offset);
     auto& wheel = flock.AddComponent<RotateAroundInLoop>();
     wheel.relativeTo = RotateAroundInLoop::Space::World;
     wheel.rotateSpeed = 9;
     for (int i = 0; i < 3; ++i) {
         const float angle = static_cast<float>(i) * 0.5f;
         Object& bird = engine.CreateObject(fmt::format("Bird{}", i + 1), &flock);
-        const float radius = land.shoreRadius * 0.6f + static_cast<float>(i) * 3;
+        const float radius = land.shoreRadius * 0.8f + static_cast<float>(i) * 4;
         bird.SetLocalPosition({std::cos(angle) * radius, static_cast<float>(i % 2) * 1.5f, std::sin(angle) * radius});
         bird.SetLocalRotation(LookRotation(Vec3{-std::sin(angle), 0, std::cos(angle)}));
-        bird.AddComponent<MeshRenderer>(mesh, material).castShadows = false;
+        bird.SetLocalScale(Vec3{1.8f});  // gull-sized, so that they read as birds from the shore
+        for (const auto& [name, mesh] : {std::pair{"LeftWing", leftWing}, std::pair{"RightWing", rightWing}}) {
+            engine.CreateObject(name, &bird).AddComponent<MeshRenderer>(mesh, material).castShadows = false;
+        }
         auto& rock = bird.AddComponent<RotateRandomLoop>();
         rock.yRotate = false;
         rock.zRotate = true;
         rock.zMinRangeRotation = {-8, -4};
         rock.zMaxRangeRotation = {4, 10};
         rock.rotateTime = 1.6f + 0.3f * static_cast<float>(i);
+        bird.AddComponent<Animator>().SetController(wings);
+        bird.AddComponent<RandomAnimatorStart>();
+        auto& moods = bird.AddComponent<RandomAnimationTrigger>();
+        moods.animationNames = {"flap", "soar"};
+        moods.boolValues = {false, false};
+        moods.probabilities = {0.6f, 0.4f};
+        moods.delayBetweenTriggersRange = {3, 8};
     }
 }
 
@@ -530,7 +567,7 @@ void Build(Scene& scene, const MapSO& map, const Landform& land, TimeOfDay timeO
         if (Object* glow = root.FindChild(fmt::format("Jetty{}/Lantern/Glow", index + 1)))
             glow->AddComponent<CameraBillboard>();
     }
-    BuildBirds(land, light, root);
+    BuildBirds(land, light, root, *rig.player);
     BuildOpeningFade(light, *rig.hud);
     if (land.riverCourse.size() >= 10) FollowRiver(land, *root.FindChild("Water"), *rig.player);
 
