@@ -36,6 +36,11 @@ void CameraBillboard::OnCreate() {
     if (Object* camera = Engine::Current().FindWithTag("MainCamera")) mainCamera = *camera;
 }
 
+// A scene that wakes all at once may make the billboard before its camera is on.
+void CameraBillboard::OnStart() {
+    if (!mainCamera) OnCreate();
+}
+
 void CameraBillboard::OnLateUpdate() {
     if (mainCamera) GetObject().SetRotation(LookRotation(-mainCamera->Forward(), mainCamera->Up()));
 }

@@ -44,6 +44,7 @@ protected:
 class CameraBillboard : public Component {
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnLateUpdate() override;
 
 private:

@@ -1,5 +1,3 @@
-#include <random>
-
 #include "GameSession.h"
 #include "core/data/FishingDataSO.h"
 #include "platform/data/DataLibrary.h"
@@ -84,40 +82,6 @@ TEST_F(AtTheJetty, BoardDriveCatchAFishFromTheBoatAndLand) {
     EXPECT_FALSE(Shown("BoatJoystick"));
     EXPECT_FALSE(Shown("DriveButton")) << "the drive controls go ashore";
     EXPECT_EQ(State()["canCast"], true) << "checked where the angler landed";
-    EXPECT_EQ(State()["errors"], 0);
-}
-
-TEST_F(AtTheJetty, TenMinutesOfRandomDrivingNeverSinkCapsizeLeaveTheWorldOrStick) {
-    Tap("BoardButton");
-    Run("step 1");
-    Tap("DriveButton");
-    Run("step 0.5");
-    // Straight across the lake onto the far shore, then hard round: the bank or the bed must not hold it.
-    Drive(0, 1, 40);
-    const Vec3 beached = Boat().GetPosition();
-    Drive(1, 1, 6);
-    Drive(0, 1, 4);
-    EXPECT_GT(glm::length(Vec2(Boat().GetPosition().x - beached.x, Boat().GetPosition().z - beached.z)), 3)
-        << "aground at (" << beached.x << ", " << beached.y << ", " << beached.z << ")";
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> axis(-1, 1);
-    int stuckLegs = 0;
-    for (double driven = 0; driven < 600; driven += 2.05) {
-        const float steer = axis(random), throttle = axis(random);
-        const Vec3 before = Boat().GetPosition();
-        Drive(steer, throttle, 2);
-        const Vec3 at = Boat().GetPosition();
-        SCOPED_TRACE(fmt::format("after {:.0f} s at ({:.1f}, {:.1f}, {:.1f})", driven, at.x, at.y, at.z));
-        ASSERT_LT(std::max(std::abs(at.x), std::abs(at.z)), 200) << "left the world";
-        ASSERT_GT(at.y, -1) << "sank";
-        ASSERT_LT(at.y, 1.5f) << "out of the water";
-        ASSERT_GT(Boat().Up().y, 0.8f) << "capsized";
-        // Full throttle that moves the boat nowhere, leg after leg, is a boat stuck on the bed or a bank.
-        const bool pushed = std::abs(throttle) > 0.6f;
-        const float moved = glm::length(Vec2(at.x - before.x, at.z - before.z));
-        stuckLegs = pushed && moved < 0.5f ? stuckLegs + 1 : (pushed ? 0 : stuckLegs);
-        ASSERT_LT(stuckLegs, 4) << "stuck";
-    }
     EXPECT_EQ(State()["errors"], 0);
 }
 

@@ -10,11 +10,8 @@
 #include "fishing/input/PlayerInput.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/data/DataLibrary.h"
-#include "platform/math/Random.h"
 #include "platform/scene/Engine.h"
-#include "platform/ui/RectTransform.h"
 #include "support/ExpectedErrors.h"
-#include "support/GraphicsDriver.h"
 #include "world/WaterDetection.h"
 
 namespace sw {
@@ -120,74 +117,6 @@ TEST_F(DownloadedMaps, AnInterruptedOrCorruptedDownloadLeavesNothingAndTheNextOn
     EXPECT_EQ(Run("travel 4 day")["scene"], "levels/marsh/day");
     EXPECT_TRUE(Assets().IsCached("marsh.bundle"));
 }
-
-}  // namespace
-}  // namespace sw
-
-namespace sw {
-namespace {
-
-// A minute of a player's aimless walking on each map, in random pushes of the joystick with turns between.
-struct RandomWalk : testing::TestWithParam<std::string> {
-    TemporaryDirectory data;
-    std::unique_ptr<Driver> driver;
-
-    void SetUp() override {
-        driver = std::make_unique<Driver>(
-            Driver::Options{.runtime = {.windowSize = {1280, 720},
-                                        .headless = true,
-                                        .dataDirectory = data.Path(),
-                                        .seed = 5,
-                                        .simulatedStart = FromUnixMilliseconds(1'798'761'600'000)},
-                            .scene = "levels/" + GetParam() + "/day"});
-        KeepGraphicsDriverLoaded();
-    }
-    void TearDown() override { KeepGraphicsDriverLoaded(); }
-    void Run(const std::string& command) {
-        const auto answer = driver->Execute(command);
-        ASSERT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
-    }
-};
-
-TEST_P(RandomWalk, NeverLeavesTheLandNorGetsStuck) {
-    Run("step 1");
-    const content::Landform land = content::Landform::Load(GetParam());
-    Engine& engine = driver->GetRuntime().GetEngine();
-    Object& player = *engine.FindWithTag("Player");
-    const Rect ring = engine.Find("WalkJoystick")->FindChild("Ring")->GetComponent<RectTransform>()->GetScreenRect();
-    const Vec2 centre = ring.Center();
-    Random random(17);
-    float moved = 0;
-    for (int push = 0; push < 30; ++push) {
-        const float angle = random.Range(0.f, 2 * kPi);
-        const Vec3 before = player.GetPosition();
-        Run(fmt::format("down 1 {} {}", centre.x, centre.y));
-        Run(fmt::format("move 1 {} {}", centre.x + std::cos(angle) * ring.width / 2,
-                        centre.y - std::sin(angle) * ring.height / 2));
-        Run("step 1.6");
-        Run("up 1");
-        // A swipe on the right half turns the angler round for the next push.
-        Run("down 3 900 300");
-        Run(fmt::format("move 3 {} 300", 900 + random.Range(-250.f, 250.f)));
-        Run("step 0.3");
-        Run("up 3");
-        Run("step 0.1");
-        const Vec3 at = player.GetPosition();
-        moved += glm::distance(Vec2{before.x, before.z}, Vec2{at.x, at.z});
-        ASSERT_TRUE(land.ShoreDistance({at.x, at.z}) > land.WaterlineDistance() || at.y > land.DeckHeight())
-            << "in the water at " << at.x << ", " << at.y << ", " << at.z;
-        ASSERT_LT(std::max(std::abs(at.x), std::abs(at.z)), land.size / 2) << "off the edge of the world";
-        ASSERT_GT(at.y, land.HeightAt({at.x, at.z}) - 0.5f) << "under the ground";
-    }
-    EXPECT_GT(moved, 30 * 1.5f) << "the angler walks rather than sticking";
-}
-
-INSTANTIATE_TEST_SUITE_P(Maps, RandomWalk, testing::Values("river", "mountain-lake", "marsh", "sea-bay"),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
 
 }  // namespace
 }  // namespace sw

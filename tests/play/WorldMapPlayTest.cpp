@@ -196,7 +196,7 @@ struct AtTheLake : VeteranSession {
     }
 };
 
-TEST_F(AtTheLake, JumpsToEveryFastTravelPointByTheMinimapAndCastsThere) {
+TEST_F(AtTheLake, JumpsToEveryFastTravelPointByTheMinimapAndLandsAFishThere) {
     const int points = static_cast<int>(Hub().GetMap()->fastTravelPointsData.size());
     ASSERT_GE(points, 2);
     std::vector<float> seen;
@@ -208,9 +208,15 @@ TEST_F(AtTheLake, JumpsToEveryFastTravelPointByTheMinimapAndCastsThere) {
         for (const float x : seen)
             EXPECT_NE(x, jumped["position"][0].get<float>()) << "each point is a place of its own";
         seen.push_back(jumped["position"][0].get<float>());
-        const auto fished = Run("fish coarse");
-        ASSERT_TRUE(fished["ok"].get<bool>()) << fished.dump();
-        Run("settle");
+        // A bot's attempt may miss the strike; the point must give a fish within a few.
+        bool landed = false;
+        for (int attempt = 0; attempt < 3 && !landed; ++attempt) {
+            const auto fished = Run("fish coarse");
+            ASSERT_TRUE(fished["ok"].get<bool>()) << fished.dump();
+            landed = fished["result"] == "SUCCESS";
+            Run("settle");
+        }
+        EXPECT_TRUE(landed);
     }
 }
 

@@ -75,5 +75,16 @@ TEST_F(SceneHelpers, ARandomAnimationIsPickedByTheRunningSumOfItsProbabilities) 
     EXPECT_EQ(RandomAnimationTrigger::Pick({0.2f, 0.3f}, 0.9f), 0u) << "past the total, the first";
 }
 
+TEST_F(SceneHelpers, ABillboardMadeBeforeItsCameraStillTurnsItsBackToIt) {
+    Object& glow = engine.CreateObject("Glow");
+    glow.AddComponent<CameraBillboard>();
+    Object& camera = engine.CreateObject("Camera");
+    camera.SetTag("MainCamera");
+    camera.SetRotation(FromEuler({20, 130, 0}));
+    Seconds(0.02f);
+    EXPECT_NEAR(glm::distance(glow.Forward(), -camera.Forward()), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(glow.Up(), camera.Up()), 0, 1e-4f);
+}
+
 }  // namespace
 }  // namespace sw

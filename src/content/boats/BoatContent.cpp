@@ -182,14 +182,16 @@ void FurnishBoats(LevelScene& level) {
     auto& equipment = Data().Get<FishingEquipmentSO>("equipment/player");
     const float waterLevel = WaterSurface::Find() ? WaterSurface::Find()->level : 0;
 
-    // A low wave that the boat rides and the lake's mesh follows.
-    Object& waves = engine.CreateObject("Waves", &root);
+    // A low wave that the boat rides and the lake's mesh follows; it sits in the water, so that on a river it rises
+    // and falls with it.
+    Object* lake = root.FindChild("Water");
+    Object& waves = engine.CreateObject("Waves", lake ? lake : &root);
     waves.SetPosition({0, waterLevel, 0});
     auto& wave = waves.AddComponent<WaveManager>();
     wave.amplitude = 0.04f;
     wave.lenght = 3;
     wave.speed = 0.9f;
-    if (Object* lake = root.FindChild("Water")) lake->AddComponent<WaterManager>();
+    if (lake) lake->AddComponent<WaterManager>();
 
     // The physics boat: on the angler's layer, so that the water check's rays and the feet pass through it.
     Object& boat = engine.CreateObject("PlayerBoat", &root);
@@ -297,6 +299,11 @@ void FurnishBoats(LevelScene& level) {
 
     // The views and controls follow the boat's modes.
     CameraManager* views = FindIn<CameraManager>(root, "CameraManager");
+    // At the wheel the landing control shows as the bow comes up to a jetty.
+    auto& look = boatCamera.AddComponent<FaceRaycast>();
+    look.IgnoreMe = exiting.IgnoreMe;
+    look.cameraManager = views;
+    look.exitButton = exiting.exitButton;
     if (views) views->boatJoystick = stick->GetObject(), views->boatController = controller;
     Object& drive = *controls.FindChild("DriveButton");
     Object& stop = *controls.FindChild("StopButton");

@@ -9,14 +9,17 @@
 #include "content/world/AnglerRig.h"
 #include "content/world/RenderPipelines.h"
 #include "core/data/MapSO.h"
+#include "platform/animation/Animator.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderers.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PlanarReflection.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Graphic.h"
@@ -25,6 +28,7 @@
 #include "world/WaterDetection.h"
 #include "world/WaterShaderSwitch.h"
 #include "world/WaterSurface.h"
+#include "world/boats/BoatController.h"
 
 namespace sw::content::LevelBuilder {
 namespace {
@@ -116,7 +120,8 @@ void BuildTerrain(const Landform& land, const Lighting& light, Object& root) {
     ground.AddComponent<HeightfieldCollider>().SetHeights(n + 1, n + 1, heights, {cell, cell});
 }
 
-// The invisible wall at the water's edge, open where the jetties leave the bank.
+// The invisible wall at the water's edge, open where the jetties leave the bank. A river's banks push off a boat that
+// runs into them.
 void BuildShoreWall(const Landform& land, Object& root) {
     Engine& engine = Engine::Current();
     Object& wall = engine.CreateObject("ShoreWall", &root);
@@ -145,6 +150,7 @@ void BuildShoreWall(const Landform& land, Object& root) {
         piece.SetPosition({middle.x, land.waterLevel + 1, middle.y});
         piece.SetRotation(LookRotation(Vec3{p1.x - p0.x, 0, p1.y - p0.y}));
         piece.AddComponent<BoxCollider>().SetSize({0.2f, 4, length});
+        if (!land.riverCourse.empty()) piece.AddComponent<RiverWallCollision>();
     }
 }
 
@@ -320,6 +326,24 @@ void BuildHorizon(const Landform& land, const Lighting& light, Object& root) {
     ring("FarForest", forest);
 }
 
+// A soft round glow, full in the middle and gone at the rim: on a square turned to the camera it reads as the light
+// round a lamp from every side.
+std::shared_ptr<Texture> GlowTexture() {
+    static std::shared_ptr<Texture> made;
+    if (made) return made;
+    constexpr int kSize = 64;
+    Bitmap image({kSize, kSize});
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Vec2 from = (Vec2{static_cast<float>(x), static_cast<float>(y)} + 0.5f) / (kSize / 2.f) - 1.f;
+            const float fall = std::clamp(1 - glm::length(from), 0.f, 1.f);
+            image.SetPixel(x, y, kWhite.WithAlpha(fall * fall));
+        }
+    }
+    made = Texture::FromImage(image);
+    return made;
+}
+
 // Planks on posts, with a lantern at the end, and low walls at the sides and the end that keep the angler on it.
 void BuildJetties(const Landform& land, const Lighting& light, Object& root) {
     Engine& engine = Engine::Current();
@@ -386,11 +410,13 @@ void BuildJetties(const Landform& land, const Lighting& light, Object& root) {
         glass->SetVector("_Glow", Vec4{1.0f, 0.62f, 0.22f, 0} * (0.25f + 1.6f * light.lanterns));
         lantern.AddComponent<MeshRenderer>(frame.Finish(), glass).castShadows = false;
         if (light.lanterns > 0) {
-            auto halo = Material::Unlit(Rgb(0xFFB45A, 0.22f * light.lanterns));
+            auto halo = Material::Unlit(Rgb(0xFFB45A, 0.75f * light.lanterns));
             halo->MakeTransparent(BlendMode::Additive);
+            halo->cull = CullMode::None;
+            halo->SetTexture("_MainTex", GlowTexture());
             halo->SetFloat("_Fog", 0.3f);
             Object& glow = engine.CreateObject("Glow", &lantern);
-            glow.AddComponent<MeshRenderer>(Mesh::Sphere(0.9f, 6, 10), halo).castShadows = false;
+            glow.AddComponent<MeshRenderer>(Mesh::Quad(Vec2{3.2f}), halo).castShadows = false;
             auto pool = Material::Unlit(Rgb(0xFF9A40, 0.16f * light.lanterns));
             pool->MakeTransparent(BlendMode::Additive);
             Object& spill = engine.CreateObject("LightPool", &lantern);
@@ -400,33 +426,69 @@ void BuildJetties(const Landform& land, const Lighting& light, Object& root) {
     }
 }
 
-// A few birds wheel slowly over the water, each rocking on its wings.
-void BuildBirds(const Landform& land, const Lighting& light, Object& root) {
+// How a bird holds its wings: gliding with them a little raised, now and then a few beats, or a soar with them high.
+std::shared_ptr<AnimatorController> BirdWings() {
+    const auto wings = [](const char* name, float seconds, auto lift) {
+        auto clip = std::make_shared<AnimationClip>(name, seconds);
+        clip->Rotation("LeftWing").Sample(12, [lift](float t) { return Vec3{0, 0, lift(t)}; });
+        clip->Rotation("RightWing").Sample(12, [lift](float t) { return Vec3{0, 0, -lift(t)}; });
+        return clip;
+    };
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddBool("flap").AddBool("soar").AddFloat("SpeedAnimation", 1);
+    controller->AddState("Glide", wings("Glide", 2.4f, [](float t) { return 8 + 3 * std::sin(2 * kPi * t); }));
+    controller->AddState("Flap", wings("Flap", 0.5f, [](float t) { return 10 + 35 * std::sin(2 * kPi * t); }))
+        .speedParameter = "SpeedAnimation";
+    controller->AddState("Soar", wings("Soar", 2, [](float t) { return 22 + 2 * std::sin(2 * kPi * t); }))
+        .speedParameter = "SpeedAnimation";
+    controller->AddTransition("Glide", "Flap", 0.15f).When("flap");
+    controller->AddTransition("Flap", "Glide", 0.3f).When("flap", ConditionMode::IfNot);
+    controller->AddTransition("Glide", "Soar", 0.6f).When("soar");
+    controller->AddTransition("Soar", "Glide", 0.6f).When("soar", ConditionMode::IfNot);
+    return controller;
+}
+
+// A few birds wheel slowly above the angler wherever they go, each rocking on its wings and now and then beating them.
+void BuildBirds(const Landform& land, const Lighting& light, Object& root, Object& player) {
     Engine& engine = Engine::Current();
-    MeshKit kit;
     const Color body = light.moon > 0 ? light.farHills.Shaded(0.7f) : Rgb(0xF4F2EA);
-    kit.Triangle({0, 0, 0.35f}, {-0.9f, 0.18f, -0.1f}, {0, 0, -0.25f}, body);
-    kit.Triangle({0, 0, 0.35f}, {0, 0, -0.25f}, {0.9f, 0.18f, -0.1f}, body.Shaded(0.9f));
-    const auto mesh = kit.Finish();
+    MeshKit left, right;
+    left.Triangle({0, 0, 0.35f}, {-0.9f, 0.18f, -0.1f}, {0, 0, -0.25f}, body);
+    right.Triangle({0, 0, 0.35f}, {0, 0, -0.25f}, {0.9f, 0.18f, -0.1f}, body.Shaded(0.9f));
+    const auto leftWing = left.Finish(), rightWing = right.Finish();
+    const auto wings = BirdWings();
     const auto material = PropMaterial();
     Object& flock = engine.CreateObject("Birds", &root);
-    flock.SetPosition({0, land.waterLevel + 16, 0});
+    auto& follow = flock.AddComponent<KeepChildRotation>();
+    follow.target = player;
+    follow.offset = {0, 9, 0};
+    flock.SetPosition(player.GetPosition() + follow.offset);
     auto& wheel = flock.AddComponent<RotateAroundInLoop>();
     wheel.relativeTo = RotateAroundInLoop::Space::World;
     wheel.rotateSpeed = 9;
     for (int i = 0; i < 3; ++i) {
         const float angle = static_cast<float>(i) * 0.5f;
         Object& bird = engine.CreateObject(fmt::format("Bird{}", i + 1), &flock);
-        const float radius = land.shoreRadius * 0.6f + static_cast<float>(i) * 3;
+        const float radius = land.shoreRadius * 0.8f + static_cast<float>(i) * 4;
         bird.SetLocalPosition({std::cos(angle) * radius, static_cast<float>(i % 2) * 1.5f, std::sin(angle) * radius});
         bird.SetLocalRotation(LookRotation(Vec3{-std::sin(angle), 0, std::cos(angle)}));
-        bird.AddComponent<MeshRenderer>(mesh, material).castShadows = false;
+        bird.SetLocalScale(Vec3{1.8f});  // gull-sized, so that they read as birds from the shore
+        for (const auto& [name, mesh] : {std::pair{"LeftWing", leftWing}, std::pair{"RightWing", rightWing}}) {
+            engine.CreateObject(name, &bird).AddComponent<MeshRenderer>(mesh, material).castShadows = false;
+        }
         auto& rock = bird.AddComponent<RotateRandomLoop>();
         rock.yRotate = false;
         rock.zRotate = true;
         rock.zMinRangeRotation = {-8, -4};
         rock.zMaxRangeRotation = {4, 10};
         rock.rotateTime = 1.6f + 0.3f * static_cast<float>(i);
+        bird.AddComponent<Animator>().SetController(wings);
+        bird.AddComponent<RandomAnimatorStart>();
+        auto& moods = bird.AddComponent<RandomAnimationTrigger>();
+        moods.animationNames = {"flap", "soar"};
+        moods.boolValues = {false, false};
+        moods.probabilities = {0.6f, 0.4f};
+        moods.delayBetweenTriggersRange = {3, 8};
     }
 }
 
@@ -500,7 +562,12 @@ void Build(Scene& scene, const MapSO& map, const Landform& land, TimeOfDay timeO
     if (Object* head = rig.player->FindChild("Head"); head && head->GetComponent<VirtualCamera>()) {
         head->AddComponent<VirtualCameraAdjustFarClipPlaneToMap>();
     }
-    BuildBirds(land, light, root);
+    // The lanterns' glows turn to the camera, which now stands.
+    for (std::size_t index = 0; index < land.jetties.size(); ++index) {
+        if (Object* glow = root.FindChild(fmt::format("Jetty{}/Lantern/Glow", index + 1)))
+            glow->AddComponent<CameraBillboard>();
+    }
+    BuildBirds(land, light, root, *rig.player);
     BuildOpeningFade(light, *rig.hud);
     if (land.riverCourse.size() >= 10) FollowRiver(land, *root.FindChild("Water"), *rig.player);
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kPictureSize = 512;
 // The minimap spans this many metres round the centre of the lake, as its travel points' anchors do.
-constexpr float kMinimapHalfSpan = 87.5f;
+constexpr float kMinimapHalfSpan = 105;
 
 Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};

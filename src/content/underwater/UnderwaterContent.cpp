@@ -42,6 +42,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/PathFollower.h"
 #include "platform/tween/Tween.h"
+#include "world/SceneHelpers.h"
 #include "world/WaterShaderSwitch.h"
 
 namespace sw::content {
@@ -459,6 +460,7 @@ void BuildDecoy(Object& root, const FishSO* species, Object& lure, Object& away,
     decoy.newBait = away;
     decoy.follower = follower;
     decoy.anim = model.GetComponent<Animator>();
+    model.AddComponent<RandomAnimatorStart>();  // the decoys swim out of step with one another
     decoy.lookAtSpeed = 1.2f;
 }
 

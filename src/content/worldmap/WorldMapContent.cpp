@@ -195,6 +195,39 @@ void RegisterCompetitionIcons() {
 
 // --- The minimap ---
 
+// Hangs each point's name below its disc, or above it where another point lies close below and would cover the name.
+class MinimapNamePlacer : public Component {
+public:
+    Ref<MinimapController> minimap;
+
+protected:
+    void OnLateUpdate() override {
+        if (!minimap || minimap->fastTravelPoints.size() == placed) return;
+        placed = minimap->fastTravelPoints.size();
+        const Vec2 picture = minimap->fastTravelAssetsParent->GetSize();
+        const auto at = [picture](const FastTravelPoint& point) {
+            return point.fastTravelPointData.minimapAnchorsPosition * picture;
+        };
+        for (const Ref<FastTravelPoint>& point : minimap->fastTravelPoints) {
+            const Ref<RectTransform> tag = point ? FindIn<RectTransform>(point->GetObject(), "Tag") : nullptr;
+            if (!tag) continue;
+            bool crowded = false;
+            for (const Ref<FastTravelPoint>& other : minimap->fastTravelPoints) {
+                if (!other || other.Get() == point.Get()) continue;
+                const Vec2 gap = at(*point) - at(*other);
+                crowded |= std::abs(gap.x) < kNameWidth / 2 + kDisc / 2 && gap.y > 0 && gap.y < kDisc + kNameHeight;
+            }
+            tag->SetAnchors(crowded ? Vec2{0.5f, 1} : Vec2{0.5f, 0});
+            tag->SetPivot(crowded ? Vec2{0.5f, 0} : Vec2{0.5f, 1});
+            tag->SetAnchoredPosition({0, crowded ? 4.f : -4.f});
+        }
+    }
+
+private:
+    static constexpr float kDisc = 112, kNameWidth = 320, kNameHeight = 56;
+    std::size_t placed = 0;
+};
+
 Object& MinimapPoint(Object* parent) {
     const Theme& theme = GetTheme();
     Object& made = ui::Group("FastTravelPoint")
@@ -246,7 +279,7 @@ Object& MinimapPopup(Object* parent) {
                 ui::Panel("Scrim", theme.scrim).Fill(),
                 ui::Panel("Card", theme.popup)
                     .Anchor(Anchor::kCenter)
-                    .Size(1320, 980)
+                    .Size(1320, 900)  // short enough for the widest screens
                     .Add(
                         ui::Label("Title", "WorldMap/MINIMAP_TITLE", theme.title)
                             .Anchor({0, 1}, {0, 1})
@@ -254,7 +287,7 @@ Object& MinimapPopup(Object* parent) {
                             .Size(700, 80),
                         ui::IconButton("CloseButton", "minimap/close", theme.round).Anchor({1, 1}, {1, 1}).At(-24, -20),
                         ui::Panel("Picture", {theme.colors.ink, std::nullopt, 20})
-                            .Fill(40, 160, 40, 124)
+                            .Fill(40, 140, 40, 124)
                             .Clip()
                             .Add(ui::Group("Minimap").Fill().Picture("", kWhite, false)),
                         ui::Group("Controls")
@@ -291,6 +324,7 @@ Object& MinimapPopup(Object* parent) {
     controller.fishSpeciesButton = FindIn<Button>(popup, "FishButton");
     static const NavigationTabGroupSO fishPages = MapFishTabGroup();
     controller.fishInfoTabGroupData = &fishPages;
+    popup.AddComponent<MinimapNamePlacer>().minimap = controller;
     controller.Listen(FindIn<Button>(popup, "DayNightButton")->onClick,
                       [&controller] { controller.ChangeTimeOfDay(); });
     auto& fade = *popup.GetComponent<UI_CanvasGroupShowHide>();

@@ -133,9 +133,7 @@ void MinimapController::SetPointsActivity() {
 
 void MinimapController::OnFastTravel(const FastTravelPointData& point) {
     PlayClick();
-    constexpr float kDegrees = 0.017453292f;
-    const Quat rotation = Quat(point.inGameRotation * kDegrees);
-    FastTravelPlayerInput::OnFastTravel.Raise(point.inGamePosition, rotation);
+    FastTravelPlayerInput::OnFastTravel.Raise(point.inGamePosition, FromEuler(point.inGameRotation));
     playerOnBoat = false;
     SetPointsActivity();
     if (auto* animations = GetObject().GetComponent<UI_DefaultAnimations>()) animations->OnBackAction();

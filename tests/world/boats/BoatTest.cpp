@@ -47,6 +47,29 @@ TEST_F(BoatFixture, AFloaterPushesByDepthAndTheWaveRepeatsAlongX) {
     }
 }
 
+// The water slows a boat and its turning, but a boat that runs straight ahead does not start to roll from it.
+TEST_F(BoatFixture, TheWaterDampsABoatWithoutRollingOneThatRunsStraight) {
+    engine.CreateObject("Waves").AddComponent<WaveManager>().amplitude = 0;
+    Object& boat = engine.CreateObject("Boat");
+    boat.SetPosition({0, -0.2f, 0});
+    auto& body = boat.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    boat.AddComponent<BoxCollider>().SetSize({1.6f, 0.6f, 4});
+    for (const float side : {-0.6f, 0.6f}) {
+        Object& point = engine.CreateObject("Floater", &boat);
+        point.SetLocalPosition({side, 0, 0});
+        auto& floater = point.AddComponent<Floater>();
+        floater.rb = body;
+        floater.floaterCount = 2;
+    }
+    Frames(1);
+    body.SetVelocity({0, 0, 5});
+    Frames(3);
+    EXPECT_LT(body.GetVelocity().z, 5) << "the water holds the boat back";
+    EXPECT_NEAR(glm::length(body.GetAngularVelocity()), 0, 1e-3f) << "and leaves it upright";
+    EXPECT_GT(boat.Up().y, 0.9999f);
+}
+
 TEST_F(BoatFixture, ReachVelocityPushesTowardsTheTargetAndBrakesBeyondIt) {
     auto& body = engine.CreateObject("Body").AddComponent<Rigidbody>();
     body.SetMass(2);
