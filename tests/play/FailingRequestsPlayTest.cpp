@@ -40,7 +40,7 @@ std::string Name(const testing::TestParamInfo<Case>& info) {
     return std::string(actions[int(info.param.action)]) + faults[int(info.param.fault)];
 }
 
-// A rich player whose game reaches the backend through a proxy that spoils the request of one action, once. The
+// A rich player whose game reaches the backend through a proxy that spoils the request of one action. The
 // player acts by touch, goes on when it fails, tries again, and leaves; the game started again then shows what the
 // backend holds, which is the action done once.
 struct FailingRequest : GameSession, testing::WithParamInterface<Case> {
