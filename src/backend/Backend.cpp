@@ -19,6 +19,7 @@
 #include "backend/cloud/save/CloudSaveRoutes.h"
 #include "backend/game/GameCalendar.h"
 #include "backend/game/GameRoutes.h"
+#include "backend/http/ReplyStore.h"
 #include "backend/http/Router.h"
 #include "common/Log.h"
 #include "common/Paths.h"
@@ -69,7 +70,8 @@ struct Backend::Impl {
         context->database.Write([&](Connection& connection) {
             connection.Execute("INSERT OR IGNORE INTO meta(key, value) VALUES ('installation', ?)", RandomHex(32));
         });
-        router = std::make_unique<Router>(server, *signer, options.adminSecret);
+        replies = std::make_unique<ReplyStore>(context->database, clock);
+        router = std::make_unique<Router>(server, *signer, options.adminSecret, replies.get());
         cloudCode = std::make_unique<CloudCode>(*context);
 
         AddIdentityRoutes(*router, *context, *signer);
@@ -94,6 +96,7 @@ struct Backend::Impl {
     std::unique_ptr<Context> context;
     std::unique_ptr<TokenSigner> signer;
     httplib::Server server;
+    std::unique_ptr<ReplyStore> replies;
     std::unique_ptr<Router> router;
     std::unique_ptr<CloudCode> cloudCode;
 

@@ -56,6 +56,47 @@ TEST(Economy, ThirtyTwoSimultaneousDecrementsNeverOverdraw) {
     EXPECT_EQ(player.Balance("CURRENCY"), 100);
 }
 
+// A client that lost an answer sends the change again with the key it sent first: the change is made once per player
+// and key, and every repeat gets the first answer, across a restart too.
+TEST(Economy, AChangeSentAgainWithItsKeyIsMadeOnceAndAnsweredAsTheFirstTime) {
+    TestBackend backend;
+    Player player = backend.NewPlayer();
+    Player other = backend.NewPlayer();
+    const auto decrement = [&](const Player& who, const std::string& key, std::int64_t amount) {
+        httplib::Client client("127.0.0.1", backend.port);
+        httplib::Headers headers{{"Authorization", "Bearer " + who.accessToken}};
+        if (!key.empty()) headers.emplace("Idempotency-Key", key);
+        const auto result = client.Post("/cloud/economy/balances/CURRENCY/decrement", headers,
+                                        Json{{"amount", amount}}.dump(), "application/json");
+        return std::pair{result->status, result->body};
+    };
+    const auto first = decrement(player, "a1", 300);
+    EXPECT_EQ(first.first, 200);
+    EXPECT_EQ(decrement(player, "a1", 300), first);
+    EXPECT_EQ(player.Balance("CURRENCY"), 700);
+    EXPECT_EQ(decrement(player, "a2", 300).first, 200) << "another key is another change";
+    EXPECT_EQ(decrement(other, "a1", 300).first, 200) << "keys are the player's own";
+    EXPECT_EQ(other.Balance("CURRENCY"), 700);
+
+    // A refusal is an answer too, and stays the answer of its key.
+    const auto refused = decrement(player, "b", 5000);
+    EXPECT_EQ(refused.first, 400);
+    ASSERT_EQ(player.Post("/cloud/economy/balances/CURRENCY/increment", Json{{"amount", 10000}}).status, 200);
+    EXPECT_EQ(decrement(player, "b", 5000), refused);
+    EXPECT_EQ(player.Balance("CURRENCY"), 10400);
+
+    backend.Restart();
+    EXPECT_EQ(decrement(player, "a1", 300), first);
+    EXPECT_EQ(decrement(player, std::string(65, 'k'), 300).first, 400) << "a key has 64 characters at most";
+    EXPECT_EQ(decrement(player, "", 300).first, 200);
+    EXPECT_EQ(decrement(player, "", 300).first, 200) << "without a key every request is a change";
+    EXPECT_EQ(player.Balance("CURRENCY"), 9800);
+    backend.Advance(std::chrono::hours(25));
+    Player later(backend.port, {{"sessionToken", player.sessionToken}});
+    EXPECT_EQ(decrement(later, "a1", 300).first, 200);
+    EXPECT_EQ(later.Balance("CURRENCY"), 9500) << "a key is kept for a day";
+}
+
 TEST(Economy, APurchasePaysItsCostsAndGrantsItsRewardsOrNothing) {
     TestBackend backend;
     Player player = backend.NewPlayer();

@@ -16,6 +16,8 @@ namespace sw {
 
 DriveProcess::DriveProcess(const std::string& serverUrl, const std::filesystem::path& dataDirectory,
                            const std::string& account, const std::string& size) {
+    // A write to a game that has ended then fails, rather than ending the tests.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "stillwater-drive";
     std::filesystem::create_directories(dataDirectory);
@@ -67,7 +69,7 @@ DriveProcess::~DriveProcess() {
     if (child > 0) waitpid(child, nullptr, 0);
 }
 
-nlohmann::ordered_json DriveProcess::Run(const std::string& command) {
+std::optional<nlohmann::ordered_json> DriveProcess::Try(const std::string& command) {
     std::fprintf(in, "%s\n", command.c_str());
     std::fflush(in);
     std::string line;
@@ -76,13 +78,22 @@ nlohmann::ordered_json DriveProcess::Run(const std::string& command) {
         line += buffer;
         if (line.ends_with('\n')) break;
     }
-    if (line.empty()) {
+    if (!line.ends_with('\n')) return std::nullopt;
+    return nlohmann::ordered_json::parse(line);
+}
+
+nlohmann::ordered_json DriveProcess::Run(const std::string& command) {
+    const auto answer = Try(command);
+    if (!answer) {
         ADD_FAILURE() << command << ": the game ended";
         return {{"ok", false}};
     }
-    auto answer = nlohmann::ordered_json::parse(line);
-    EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
-    return answer;
+    EXPECT_TRUE((*answer)["ok"].get<bool>()) << command << ": " << answer->dump();
+    return *answer;
+}
+
+void DriveProcess::Kill() {
+    if (child > 0) ::kill(child, SIGKILL);
 }
 
 nlohmann::ordered_json DriveProcess::Element(const std::string& pathEnd) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,10 @@ public:
 
     // Runs a command and gives its answer; a command that fails fails the test.
     nlohmann::ordered_json Run(const std::string& command);
+    // Runs a command and gives its answer, or nothing when the game has ended before answering.
+    std::optional<nlohmann::ordered_json> Try(const std::string& command);
+    // Ends the game at once, as the system kills an app, from any thread; the destructor waits for it.
+    void Kill();
     // The visible element whose path ends so, or null.
     nlohmann::ordered_json Element(const std::string& pathEnd);
     void Tap(const std::string& pathEnd);

@@ -29,25 +29,42 @@ void RegisterSmallFirstLevel() {
     });
 }
 
-GameSession::GameSession(std::string account) : account(std::move(account)) {
+GameSession::GameSession(std::string account, Way way) : account(std::move(account)), way(way) {
     RegisterSmallFirstLevel();
     Restart();
 }
 
 void GameSession::Restart() {
     if (driver) KeepGraphicsDriverLoaded();
+    // Held answers go first, so that nothing waits on the proxy while the game shuts down.
+    if (proxy) proxy->Release();
     driver.reset();
-    driver =
-        std::make_unique<Driver>(Driver::Options{.runtime = {.windowSize = {1280, 720},
-                                                             .headless = true,
-                                                             .dataDirectory = data.Path(),
-                                                             .seed = 3,
-                                                             .simulatedStart = FromUnixMilliseconds(1'798'761'600'000)},
-                                                 .account = account});
+    Driver::Options options{.runtime = {.windowSize = {1280, 720},
+                                        .headless = true,
+                                        .dataDirectory = data.Path(),
+                                        .seed = 3,
+                                        .simulatedStart = FromUnixMilliseconds(1'798'761'600'000)},
+                            .account = account};
+    if (way == Way::ThroughProxy) {
+        options.reachBackend = [this](int port) {
+            if (proxy) {
+                proxy->SetBackendPort(port);
+            } else {
+                proxy = std::make_unique<HoldingProxy>(port);
+            }
+            return proxy->Url() + "/";
+        };
+        options.answersHeld = [this] { return proxy->Holding(); };
+    }
+    driver = std::make_unique<Driver>(std::move(options));
 }
 
 // The graphics driver loads parts of itself as the game runs; all of them are loaded by now.
-GameSession::~GameSession() { KeepGraphicsDriverLoaded(); }
+GameSession::~GameSession() {
+    KeepGraphicsDriverLoaded();
+    if (proxy) proxy->Release();
+    driver.reset();
+}
 
 nlohmann::ordered_json GameSession::Run(const std::string& command) {
     auto answer = driver->Execute(command);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/drive/Driver.h"
+#include "support/HoldingProxy.h"
 #include "support/TemporaryDirectory.h"
 
 namespace sw {
@@ -45,9 +46,11 @@ bool OpenTabOf(Game& game, const std::string& label) {
     return false;
 }
 
-// The whole game on a fresh data directory, played by the driver's commands.
+// The whole game on a fresh data directory, played by the driver's commands. A session through a proxy reaches its
+// backend by a HoldingProxy, which outlives restarts, so that a test can make requests go wrong.
 struct GameSession : testing::Test {
-    explicit GameSession(std::string account = "new");
+    enum class Way { Direct, ThroughProxy };
+    explicit GameSession(std::string account = "new", Way way = Way::Direct);
     ~GameSession() override;
 
     nlohmann::ordered_json Run(const std::string& command);
@@ -63,7 +66,9 @@ struct GameSession : testing::Test {
     bool HasLiveTemplate(const std::string& key);
 
     std::string account;
+    Way way;
     TemporaryDirectory data;
+    std::unique_ptr<HoldingProxy> proxy;
     std::unique_ptr<Driver> driver;
 };
 

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,68 +16,10 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/LocalSave.h"
 #include "services/ServerSettings.h"
+#include "support/HoldingProxy.h"
 #include "support/TemporaryDirectory.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace sw {
-
-// Stands between the game and the backend on loopback and passes every request on, except that a test may hold the
-// next request of a route, before or after the backend has answered it, or fail it: slow and lost answers in an order
-// of the test's choosing. It counts the requests of each route.
-class HoldingProxy {
-public:
-    enum class Hold { BeforePassing, AfterAnswer };
-
-    explicit HoldingProxy(int backendPort);
-    ~HoldingProxy();
-    HoldingProxy(const HoldingProxy&) = delete;
-    HoldingProxy& operator=(const HoldingProxy&) = delete;
-
-    std::string Url() const;
-
-    // The next request of that method whose path starts so is held until Release.
-    void HoldNext(std::string method, std::string path, Hold when);
-    // The next request of that method whose path starts so is answered 503 without reaching the backend.
-    void FailNext(std::string method, std::string path);
-    void Release();
-    // Requests held now, and whether a hold is armed or held.
-    int Held() const;
-    bool Holding() const;
-    // Requests seen of that method whose path starts so.
-    int Count(const std::string& method, const std::string& path) const;
-    struct Seen {
-        std::string method;
-        std::string path;  // decoded
-        std::string contentType;
-        std::string authorization;
-        std::string body;
-    };
-    std::vector<Seen> Requests() const;
-
-private:
-    struct Rule {
-        std::string method;
-        std::string path;
-        bool fail = false;
-        Hold when = Hold::BeforePassing;
-    };
-
-    int backendPort;
-    std::unique_ptr<httplib::Server> server;
-    std::thread thread;
-    int port = 0;
-    mutable std::mutex mutex;
-    std::condition_variable released;
-    std::vector<Rule> rules;
-    std::vector<Seen> seen;
-    int held = 0;                // requests waiting for a release
-    std::atomic<int> holds = 0;  // requests taken by a hold, from their arrival until they are answered
-    std::uint64_t releases = 0;
-    bool stopping = false;
-};
 
 // One installation of the game: its data folder, its local save and its cloud client. Only one lives at a time, the
 // current one for Saves() and Cloud().

@@ -51,6 +51,7 @@ T Read(std::istringstream& arguments, const char* what) {
 
 Driver::Driver(Options options)
     : errorCounter([this](Log::Level level, std::string_view) { errors += level == Log::Level::Error; }),
+      answersHeld(std::move(options.answersHeld)),
       runtime(std::make_unique<Runtime>(std::move(options.runtime))) {
     std::string serverUrl = options.serverUrl;
     std::string serverName = serverUrl;
@@ -60,7 +61,8 @@ Driver::Driver(Options options)
         backendOptions.dataDirectory = runtime->GetDataDirectory() / "backend";
         backendOptions.catalogueDirectory = runtime->GetOptions().assetsDirectory / "backend";
         backend = std::make_unique<Backend>(backendOptions, runtime->GetClock());
-        serverUrl = fmt::format("http://127.0.0.1:{}/", backend->Start());
+        const int port = backend->Start();
+        serverUrl = options.reachBackend ? options.reachBackend(port) : fmt::format("http://127.0.0.1:{}/", port);
         serverName = "embedded";
     }
     // A quality asked for on the command line is the player's setting, so that the game's settings keep to it.
@@ -120,10 +122,14 @@ Driver::~Driver() {
 void Driver::Step(double seconds) {
     const int frames = std::max(1, static_cast<int>(seconds / kFrame + 0.5));
     for (int i = 0; i < frames; ++i) {
-        // Answers to requests in flight arrive between frames, whatever the speed of the simulated clock.
-        Http().WaitForIdle(10);
+        AwaitAnswers();
         runtime->Frame(kFrame, false);
     }
+}
+
+void Driver::AwaitAnswers() {
+    // Answers to requests in flight arrive between frames, whatever the speed of the simulated clock.
+    Http().WaitForIdle(answersHeld && answersHeld() ? 0.02 : 10);
 }
 
 nlohmann::ordered_json Driver::Execute(std::string_view line) {
@@ -193,7 +199,7 @@ nlohmann::ordered_json Driver::Run(const std::string& command, std::istringstrea
         std::string file;
         std::getline(arguments >> std::ws, file);
         if (file.empty()) throw CommandError("Expected a file name");
-        Http().WaitForIdle(10);
+        AwaitAnswers();
         runtime->Shot(kFrame, file);
         return {{"file", file}};
     }
@@ -249,7 +255,7 @@ nlohmann::ordered_json Driver::Profile(double seconds) {
     long long triangles = 0;
     const int count = std::max(1, static_cast<int>(seconds / kFrame + 0.5));
     for (int i = 0; i < count; ++i) {
-        Http().WaitForIdle(10);
+        AwaitAnswers();
         const auto start = Clock::now();
         runtime->Frame(kFrame, true);
         const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();

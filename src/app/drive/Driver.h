@@ -28,6 +28,11 @@ public:
         // "new": a player who has never started the game; "veteran": a top-level, rich player who has consented,
         // holds a licence and has seen the tutorials, made on a fresh data directory.
         std::string account = "new";
+        // Given the port of the driver's own backend, the address that the game reaches it by instead, such as a
+        // test's proxy in front of it.
+        std::function<std::string(int backendPort)> reachBackend;
+        // Whether the way to the backend is holding a request: frames then go on without waiting for the answers.
+        std::function<bool()> answersHeld;
     };
     explicit Driver(Options options);
     ~Driver();
@@ -56,9 +61,12 @@ private:
     bool TapElement(std::string_view leaf);
     bool Visible(std::string_view leaf) const;
     void MakeVeteran();
+    // Lets the answers of the requests in flight arrive before the next frame, unless one is being held.
+    void AwaitAnswers();
 
     int errors = 0;
     Log::Listener errorCounter;
+    std::function<bool()> answersHeld;
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<Backend> backend;
 };

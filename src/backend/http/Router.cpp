@@ -5,6 +5,7 @@
 #include <openssl/crypto.h>
 
 #include "backend/cloud/identity/TokenSigner.h"
+#include "backend/http/ReplyStore.h"
 #include "common/Log.h"
 
 namespace sw::backend {
@@ -55,30 +56,63 @@ bool SameSecret(const std::string& given, const std::string& expected) {
 
 }  // namespace
 
+bool Router::Answer(Call& call, const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const ApiError& error) {
+        WriteError(call.response, error.status, error.code, error.kind, error.what());
+    } catch (const WireError& error) {
+        WriteError(call.response, 400, errorcode::kBadRequest, "BadRequest", error.what());
+    } catch (const Json::exception& error) {
+        WriteError(call.response, 400, errorcode::kBadRequest, "BadRequest", "The body has a value of the wrong type");
+    } catch (const std::exception& error) {
+        Log::Error("{} {} failed: {}", call.request.method, call.request.path, error.what());
+        WriteError(call.response, 500, errorcode::kInternal, "Internal", "The server failed to answer this request");
+    }
+    return false;
+}
+
+void Router::Admit(Access access, Call& call) const {
+    const httplib::Request& request = call.request;
+    if (access == Access::Player) {
+        const std::string header = request.get_header_value("Authorization");
+        if (!header.starts_with("Bearer ")) throw Unauthorized("The request needs a bearer access token");
+        call.playerId = signer.Verify(header.substr(7));
+    } else if (access == Access::Admin) {
+        if (!IsLoopback(request.remote_addr)) throw Forbidden("Operator routes answer loopback only");
+        if (!SameSecret(request.get_header_value("X-Admin-Secret"), adminSecret)) {
+            throw Forbidden("The operator secret is missing or wrong");
+        }
+    }
+}
+
 httplib::Server::Handler Router::Wrap(Access access, Handler handler) const {
     return [this, access, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
         Call call(request, response);
-        try {
-            if (access == Access::Player) {
-                const std::string header = request.get_header_value("Authorization");
-                if (!header.starts_with("Bearer ")) throw Unauthorized("The request needs a bearer access token");
-                call.playerId = signer.Verify(header.substr(7));
-            } else if (access == Access::Admin) {
-                if (!IsLoopback(request.remote_addr)) throw Forbidden("Operator routes answer loopback only");
-                if (!SameSecret(request.get_header_value("X-Admin-Secret"), adminSecret)) {
-                    throw Forbidden("The operator secret is missing or wrong");
-                }
+        if (!Answer(call, [&] { Admit(access, call); })) return;
+        const std::string key = request.get_header_value(ReplyStore::kHeader);
+        const bool once = replies && access == Access::Player && request.method != "GET" && !key.empty();
+        if (!once) {
+            Answer(call, [&] { handler(call); });
+            return;
+        }
+        bool fresh = false;
+        Answer(call, [&] {
+            if (key.size() > ReplyStore::kMaxKeyLength) {
+                throw BadRequest("The idempotency key is longer than {} characters", ReplyStore::kMaxKeyLength);
             }
-            handler(call);
-        } catch (const ApiError& error) {
-            WriteError(response, error.status, error.code, error.kind, error.what());
-        } catch (const WireError& error) {
-            WriteError(response, 400, errorcode::kBadRequest, "BadRequest", error.what());
-        } catch (const Json::exception& error) {
-            WriteError(response, 400, errorcode::kBadRequest, "BadRequest", "The body has a value of the wrong type");
+            const ReplyStore::Claim claim = replies->Take(call.playerId, key, response);
+            if (claim == ReplyStore::Claim::Running) throw Conflict("The same change is being made now");
+            fresh = claim == ReplyStore::Claim::Fresh;
+        });
+        if (!fresh) return;
+        Answer(call, [&] { handler(call); });
+        try {
+            replies->Keep(call.playerId, key, response);
         } catch (const std::exception& error) {
-            Log::Error("{} {} failed: {}", request.method, request.path, error.what());
-            WriteError(response, 500, errorcode::kInternal, "Internal", "The server failed to answer this request");
+            // The change is made and answered; only a repeat of it would be made again.
+            Log::Error("The answer to {} {} was not kept: {}", request.method, request.path, error.what());
         }
     };
 }

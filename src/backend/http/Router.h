@@ -14,6 +14,7 @@ namespace sw::backend {
 
 using Json = nlohmann::ordered_json;
 
+class ReplyStore;
 class TokenSigner;
 
 // Who may call a route.
@@ -51,13 +52,14 @@ public:
 };
 
 // The routes of the server. Each handler runs behind the access check of its route, and every refusal or failure
-// becomes the one error shape: ApiError as given, a WireError or a JSON error as 400, anything else as 500.
+// becomes the one error shape: ApiError as given, a WireError or a JSON error as 400, anything else as 500. A player's
+// change that carries an idempotency key is made once per key: sent again, it gets the answer it had (ReplyStore).
 class Router {
 public:
     using Handler = std::function<void(Call&)>;
 
-    Router(httplib::Server& server, const TokenSigner& signer, std::string adminSecret)
-        : server(server), signer(signer), adminSecret(std::move(adminSecret)) {}
+    Router(httplib::Server& server, const TokenSigner& signer, std::string adminSecret, ReplyStore* replies = nullptr)
+        : server(server), signer(signer), adminSecret(std::move(adminSecret)), replies(replies) {}
 
     void Get(const std::string& pattern, Access access, Handler handler);
     void Post(const std::string& pattern, Access access, Handler handler);
@@ -71,10 +73,14 @@ public:
 
 private:
     httplib::Server::Handler Wrap(Access access, Handler handler) const;
+    // Runs the work, writing any refusal or failure on the response; tells whether it ran through.
+    static bool Answer(Call& call, const std::function<void()>& work);
+    void Admit(Access access, Call& call) const;
 
     httplib::Server& server;
     const TokenSigner& signer;
     std::string adminSecret;
+    ReplyStore* replies;
 };
 
 // Helpers that read members of a JSON argument object strictly, naming the member in the refusal.

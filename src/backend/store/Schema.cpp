@@ -28,6 +28,11 @@ CREATE TABLE IF NOT EXISTS purchase_counts(
     player_id TEXT NOT NULL, purchase_id TEXT NOT NULL, count INTEGER NOT NULL,
     PRIMARY KEY(player_id, purchase_id)) WITHOUT ROWID;
 
+CREATE TABLE IF NOT EXISTS replies(
+    player_id TEXT NOT NULL, key TEXT NOT NULL, created INTEGER NOT NULL, status INTEGER, body TEXT,
+    PRIMARY KEY(player_id, key)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS replies_created ON replies(created);
+
 CREATE TABLE IF NOT EXISTS chests(
     player_id TEXT NOT NULL, chest_id INTEGER NOT NULL, state INTEGER NOT NULL, fishes INTEGER NOT NULL,
     open_end INTEGER NOT NULL, PRIMARY KEY(player_id, chest_id)) WITHOUT ROWID;

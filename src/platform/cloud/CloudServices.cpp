@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include "common/Log.h"
 #include "common/json/Json.h"
@@ -58,6 +59,20 @@ struct TokenClaims {
 BOOST_DESCRIBE_STRUCT(TokenClaims, (), (exp))
 
 // The error that an answer other than a success stands for.
+// A key of its own for one change, which its repeat carries too: the backend makes a change once per key.
+std::string NewChangeKey() {
+    unsigned char bytes[16];
+    if (RAND_bytes(bytes, sizeof(bytes)) != 1) throw CloudError("No random bytes for a request's key");
+    std::string key;
+    for (const unsigned char byte : bytes) key += fmt::format("{:02x}", byte);
+    return key;
+}
+
+// The answer went missing on its way, so the request may or may not have reached the backend.
+bool AnswerLost(const HttpResponse& response) {
+    return response.error == HttpError::ConnectionFailed || response.error == HttpError::TimedOut;
+}
+
 [[noreturn]] void ThrowFor(const HttpResponse& response, std::string_view path, std::string_view server) {
     if (!response.Answered()) {
         throw CloudConnectionError(
@@ -176,7 +191,16 @@ Task<std::string> CloudServices::Send(Call call) {
     request.SetHeader("Accept", "application/json");
     if (!request.body.empty()) request.SetHeader("Content-Type", "application/json");
     if (call.asPlayer) request.SetHeader("Authorization", "Bearer " + accessToken);
-    const HttpResponse response = co_await Http().Send(std::move(request), lifetime.GetGuard());
+    // A change whose answer was lost is asked once more with the same key: the backend then answers as it did the
+    // first time, or makes the change if the first request never reached it, so nothing is paid or granted twice.
+    const bool change = call.asPlayer && call.method != "GET" && request.downloadTo.empty();
+    if (change) request.SetHeader("Idempotency-Key", NewChangeKey());
+    const HttpRequest repeat = change ? request : HttpRequest{};
+    HttpResponse response = co_await Http().Send(std::move(request), lifetime.GetGuard());
+    if (change && AnswerLost(response)) {
+        Log::Warning("The answer to {} was lost ({}); asking again", call.path, response.errorText);
+        response = co_await Http().Send(repeat, lifetime.GetGuard());
+    }
     if (!response.Succeeded()) ThrowFor(response, call.path, settings.serverUrl);
     co_return response.body;
 }
