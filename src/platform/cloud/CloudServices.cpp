@@ -58,7 +58,6 @@ struct TokenClaims {
 };
 BOOST_DESCRIBE_STRUCT(TokenClaims, (), (exp))
 
-// The error that an answer other than a success stands for.
 // A key of its own for one change, which its repeat carries too: the backend makes a change once per key.
 std::string NewChangeKey() {
     unsigned char bytes[16];
@@ -73,6 +72,7 @@ bool AnswerLost(const HttpResponse& response) {
     return response.error == HttpError::ConnectionFailed || response.error == HttpError::TimedOut;
 }
 
+// The error that an answer other than a success stands for.
 [[noreturn]] void ThrowFor(const HttpResponse& response, std::string_view path, std::string_view server) {
     if (!response.Answered()) {
         throw CloudConnectionError(
