@@ -31,10 +31,27 @@ std::optional<std::pair<TimeSpan, std::size_t>> TrailingOffset(std::string_view 
     return std::pair{offset, sign};
 }
 
+// Whether a text is a date and a time of day in numbers, "2026-03-01T12:00:00" with any fraction of a second.
+bool HasDateAndTimeShape(std::string_view text) {
+    std::size_t at = 0;
+    const auto digits = [&](std::size_t most) {
+        const std::size_t start = at;
+        while (at < text.size() && at - start < most && IsDigit(text[at])) ++at;
+        return at > start;
+    };
+    const auto mark = [&](char c) { return at < text.size() && text[at++] == c; };
+    if (!(digits(4) && mark('-') && digits(2) && mark('-') && digits(2) && mark('T') && digits(2) && mark(':') &&
+          digits(2) && mark(':') && digits(2))) {
+        return false;
+    }
+    return at == text.size() || (mark('.') && digits(text.size()) && at == text.size());
+}
+
 }  // namespace
 
-// The offset is read here rather than by the date library, which negates its marker of "no offset", undefined
-// behaviour, when a sign is followed by no number.
+// The offset is read here rather than by the date library, and the rest is read by it only in the shape of a date
+// and a time: on a text that fails half-way it negates its marker of "no offset" or converts seconds that it never
+// read, both undefined behaviour.
 std::optional<DateTime> ParseIso8601(std::string_view text) {
     TimeSpan offset{0};
     if (text.ends_with('Z')) {
@@ -43,6 +60,7 @@ std::optional<DateTime> ParseIso8601(std::string_view text) {
         offset = found->first;
         text = text.substr(0, found->second);
     }
+    if (!HasDateAndTimeShape(text)) return std::nullopt;
     std::istringstream stream{std::string(text)};
     DateTime date;
     date::from_stream(stream, "%FT%T", date);

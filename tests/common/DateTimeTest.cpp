@@ -15,7 +15,7 @@ TEST(DateTime, ReadsEveryZoneFormAndRefusesTheRest) {
     }
     EXPECT_EQ(ParseIso8601(ToIso8601(noon + TimeSpan{1})), noon + TimeSpan{1});
     for (const char* text : {"", "noon", "2026-13-01T12:00:00Z", "2026-03-01T12:00:00Zx", "2026-03-01T12:00:00-x",
-                             "2026-03-01T12:00:0-.5Z", "2026-03-01T12:00:00+02:0"}) {
+                             "2026-03-01T12:00:0-.5Z", "2026-03-01T12:00:00+02:0", "2026-03-01T12:00Z"}) {
         EXPECT_EQ(ParseIso8601(text), std::nullopt) << text;
     }
 }
