@@ -15,7 +15,12 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-i
 add_link_options(-fuse-ld=mold)
 
 option(STILLWATER_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
-if(STILLWATER_SANITIZE)
+option(STILLWATER_FUZZ "Build the fuzzers: the sanitizers, with every function instrumented for libFuzzer" OFF)
+if(STILLWATER_FUZZ)
+    add_compile_options(-O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+elseif(STILLWATER_SANITIZE)
     add_compile_options(-O1 -gline-tables-only -fsanitize=address,undefined -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)

@@ -34,6 +34,44 @@ constexpr std::size_t kMaxBodyBytes = 1 << 20;
 std::filesystem::path CatalogueFolder(const Backend::Options& options) {
     return options.catalogueDirectory.empty() ? AssetsDirectory() / "backend" : options.catalogueDirectory;
 }
+
+// The library's server, with its handling of one connection's request open to Answer.
+class LocalServer : public httplib::Server {
+public:
+    using httplib::Server::process_request;
+};
+
+// A connection from loopback whose request is given whole and whose answer is kept.
+class BufferConnection : public httplib::Stream {
+public:
+    explicit BufferConnection(std::string_view request) : request(request) {}
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* pointer, std::size_t size) override {
+        const std::size_t count = std::min(size, request.size() - position);
+        std::copy_n(request.data() + position, count, pointer);
+        position += count;
+        return static_cast<ssize_t>(count);
+    }
+    ssize_t write(const char* pointer, std::size_t size) override {
+        answer.append(pointer, size);
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = "127.0.0.1";
+        port = 0;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { get_remote_ip_and_port(ip, port); }
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string answer;
+
+private:
+    std::string_view request;
+    std::size_t position = 0;
+};
+
 }  // namespace
 
 struct Backend::Impl {
@@ -95,7 +133,7 @@ struct Backend::Impl {
     Options options;
     std::unique_ptr<Context> context;
     std::unique_ptr<TokenSigner> signer;
-    httplib::Server server;
+    LocalServer server;
     std::unique_ptr<ReplyStore> replies;
     std::unique_ptr<Router> router;
     std::unique_ptr<CloudCode> cloudCode;
@@ -180,6 +218,13 @@ void Backend::Wait() {
 }
 
 int Backend::Port() const { return impl->port; }
+
+std::string Backend::Answer(std::string_view request) {
+    BufferConnection connection(request);
+    bool closed = false;
+    impl->server.process_request(connection, true, closed, nullptr);
+    return std::move(connection.answer);
+}
 
 void Backend::Roll() { calendar::RollIfDue(*impl->context); }
 

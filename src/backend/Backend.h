@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/Clock.h"
 
@@ -37,6 +38,11 @@ public:
     // Blocks until Stop is called from another thread or a handler.
     void Wait();
     int Port() const;
+
+    // Answers one request given as the bytes of its HTTP message, on the calling thread and without a socket, as a
+    // connection over loopback would be answered; gives the bytes of the answer. It needs no Start: tests and the
+    // fuzzer feed the request handling through it.
+    std::string Answer(std::string_view request);
 
     // Ends whatever competition or season has run out by the clock, writing its rewards once. Start does it, and the
     // server does it by itself every second.

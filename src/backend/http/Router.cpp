@@ -40,7 +40,9 @@ void Router::WriteError(httplib::Response& response, int status, std::int32_t co
                         std::string_view message) {
     Json error = {{"error", {{"code", code}, {"kind", kind}, {"message", message}}}};
     response.status = status;
-    response.set_content(error.dump(), "application/json");
+    // A message may quote a path or an argument as it came, which need not be UTF-8: the library would throw, out of
+    // the request's thread, and end the server.
+    response.set_content(error.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
 }
 
 namespace {

@@ -169,7 +169,8 @@ std::string JsonNode::Dump() const { return value->dump(); }
 JsonDocument::JsonDocument(std::string_view text) : value(std::make_unique<Value>()) {
     try {
         *value = Value::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Not only syntax: a number too large for a double fails the parse too.
         throw JsonError(std::string("Not valid JSON: ") + error.what());
     }
 }

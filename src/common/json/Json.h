@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -206,10 +207,11 @@ Integer ReadInteger(const JsonNode& node, const fields::FieldPath& path) {
             }
             break;
         case JsonNode::Kind::Number: {
-            // Some writers give whole numbers as 3.0.
+            // Some writers give whole numbers as 3.0. The range is tested first: converting a double that does not
+            // fit is undefined. The top of the range, 2^digits, is exact as a double where Limits::max() may not be.
             const double number = node.AsNumber();
-            if (number == static_cast<double>(static_cast<std::int64_t>(number)) &&
-                number >= static_cast<double>(Limits::min()) && number <= static_cast<double>(Limits::max())) {
+            if (number >= static_cast<double>(Limits::min()) && number < std::ldexp(1.0, Limits::digits) &&
+                number == std::trunc(number)) {
                 return static_cast<Integer>(number);
             }
             break;

@@ -76,21 +76,34 @@ std::optional<std::filesystem::path> PlaceInside(const std::filesystem::path& fo
     return place;
 }
 
-// Unpacks a tar file (plain or gzipped) into a new folder. Only plain files and folders are taken, all inside it.
-void Unpack(const std::filesystem::path& file, const std::filesystem::path& folder, std::string_view bundle) {
+void RemoveQuietly(const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+const char* kStamp = ".bundle";  // in a cached bundle's folder: the hash of the file it came from
+
+// The library's words for its last failure, which it may not have.
+const char* ErrorOf(archive* reader) {
+    const char* error = archive_error_string(reader);
+    return error ? error : "no reason given";
+}
+}  // namespace
+
+void UnpackBundle(const std::filesystem::path& file, const std::filesystem::path& folder, std::string_view bundle) {
     const std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(), archive_read_free);
     archive_read_support_format_tar(reader.get());
     archive_read_support_filter_gzip(reader.get());
     if (archive_read_open_filename(reader.get(), file.c_str(), 1 << 16) != ARCHIVE_OK) {
-        throw AssetError(
-            fmt::format("The bundle {} is not an archive: {}", bundle, archive_error_string(reader.get())));
+        throw AssetError(fmt::format("The bundle {} is not an archive: {}", bundle, ErrorOf(reader.get())));
     }
     std::filesystem::create_directories(folder);
     archive_entry* entry = nullptr;
     int status = ARCHIVE_OK;
     while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
-        const char* name = archive_entry_pathname(entry);
-        const auto place = PlaceInside(folder, name ? name : "");
+        const char* path = archive_entry_pathname(entry);
+        const std::string name = path ? path : "";
+        const auto place = PlaceInside(folder, name);
         const auto type = archive_entry_filetype(entry);
         if (!place) throw AssetError(fmt::format("The bundle {} holds {}, which lies outside it", bundle, name));
         if (type == AE_IFDIR) {
@@ -115,18 +128,9 @@ void Unpack(const std::filesystem::path& file, const std::filesystem::path& fold
         }
     }
     if (status != ARCHIVE_EOF) {
-        throw AssetError(fmt::format("The bundle {} is damaged: {}", bundle, archive_error_string(reader.get())));
+        throw AssetError(fmt::format("The bundle {} is damaged: {}", bundle, ErrorOf(reader.get())));
     }
 }
-
-void RemoveQuietly(const std::filesystem::path& path) {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
-const char* kStamp = ".bundle";  // in a cached bundle's folder: the hash of the file it came from
-
-}  // namespace
 
 bool AssetHandle::IsValid() const { return load && load->loaded && !load->released; }
 
@@ -445,7 +449,7 @@ Task<> AssetCatalog::FetchBundle(ContentBundle bundle, std::shared_ptr<ContentDo
                             "listed",
                             bundle.name));
         }
-        Unpack(file, unpacked, bundle.name);
+        UnpackBundle(file, unpacked, bundle.name);
         std::ofstream(unpacked / kStamp) << bundle.sha256 << '\n';
         RemoveQuietly(target);
         std::filesystem::rename(unpacked, target);

@@ -26,6 +26,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Unpacks a bundle's file, a tar (plain or gzipped), into a new folder, taking only plain files and folders, all
+// inside it. Throws AssetError naming the bundle when the file is damaged or holds anything else.
+void UnpackBundle(const std::filesystem::path& file, const std::filesystem::path& folder, std::string_view bundle);
+
 namespace detail {
 struct AssetLoad;
 }

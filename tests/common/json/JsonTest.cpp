@@ -85,6 +85,8 @@ TEST(Json, ErrorsNameTheField) {
         {R"({"rewards": [{"id": "a"}, {"id": 4}]})", "rewards[1].id"},
         {R"({"names": {"x": "not a number key"}})", "names.x"},
         {R"({"best": {"amount": 3000000000}})", "out of range"},
+        {R"({"best": {"amount": 1e300}})", "out of range"},
+        {R"({"best": {"amount": 1e999}})", "Not valid JSON"},
         {R"({"caughtAt": "yesterday"})", "caughtAt"},
         {R"({"rewards": {}})", "rewards"},
         {R"({"best": )", "Not valid JSON"},
