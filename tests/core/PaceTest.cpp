@@ -9,6 +9,7 @@
 #include "core/data/GameData.h"
 #include "core/data/MapSO.h"
 #include "core/data/PlayerSO.h"
+#include "economy/shop/VirtualShopPages.h"
 
 namespace sw {
 namespace {
@@ -104,6 +105,65 @@ TEST_F(Pace, NewPlayersReachLevelTwoInFiveCatchesAndLevelNineInTwoToThreeHours) 
     EXPECT_LE(hoursToLevel9, 3);
     EXPECT_LT(tooHeavy / draws, 0.05) << "losses are the player's, rarely the rod's";
     EXPECT_LT(goldForRepairs, goldEarned / 2) << "fishing pays for the repairs";
+}
+
+// The strongest part of that type on a shop page that any player may buy, for the method.
+template <class Part>
+Part* StrongestOnSale(DataLibrary& library, const std::string& page, FishingMethod method) {
+    Part* strongest = nullptr;
+    for (const VirtualPurchaseData& offer : library.Get<VirtualShopPageSO>("shop/pages/" + page).offersData) {
+        auto* part = dynamic_cast<Part*>(offer.partSO.Get());
+        if (!part || part->vipOnly || !part->IsAvailableForFishingMethod(method)) continue;
+        if (!strongest || part->requiredLevel > strongest->requiredLevel) strongest = part;
+    }
+    return strongest;
+}
+
+// Each species is drawn, somewhere it lives and in the water, hour and method it likes, by a top-level player with
+// the strongest rod and hook on sale, at a weight that rod holds.
+TEST_F(Pace, EverySpeciesIsLandedSomewhereWithTackleOnSale) {
+    const PlayerSO& player = library.Get<PlayerSO>("player");
+    const FishWeightRangesSO& classes = library.Get<FishWeightRangesSO>("fish-weight-ranges");
+    FishingDataSO& hub = library.Get<FishingDataSO>("fishing-data");
+    FishingEquipmentSO& rig = library.Get<FishingEquipmentSO>("equipment/player");
+    records->experience = player.experienceForLevel.back();
+    for (const FishingMethod method : {FishingMethod::Coarse, FishingMethod::Spin}) {
+        const bool spin = method == FishingMethod::Spin;
+        auto* rod = StrongestOnSale<FishingRodSO>(library, spin ? "rods-spin" : "rods-coarse", method);
+        auto* hook = StrongestOnSale<FishingHookSO>(library, spin ? "hooks-spin" : "hooks-coarse", method);
+        ASSERT_TRUE(rod && hook);
+        rig.SetFishingRod(rod, method);
+        rig.SetFishingHook(hook, method);
+    }
+
+    Random::Shared().Seed(7);
+    std::set<std::string> missing;
+    for (const auto& [id, species] : library.Get<FishListSO>("fish-list").fishSODictionary) {
+        const FishSO& wanted = *species;
+        bool landed = false, lives = false;
+        for (const SingleMapData& data : library.Get<WorldMapSO>("world-map").mapsData) {
+            MapSO& map = *data.map;
+            if (landed || std::ranges::none_of(map.mapFishes, [&](const auto& fish) { return fish.Get() == &wanted; }))
+                continue;
+            lives = true;
+            hub.map = DataRef<MapSO>(map);
+            map.SetTimeOfDay(wanted.preferredPartOfDay);
+            hub.fishingGeneralData.fishingMethod = wanted.prefferedFishingMethod;
+            for (const FastTravelPointData& point : map.fastTravelPointsData) {
+                if (point.waterDepth == wanted.preferredWaterDepth) hub.rodData.SetRodEndPosition(point.inGamePosition);
+            }
+            const auto rodClass = classes.GetRangeIdForWeight(
+                static_cast<float>(rig.GetFishingRod(wanted.prefferedFishingMethod)->maxFishWeight));
+            for (int cast = 0; cast < 2000 && !landed; ++cast) {
+                if (Run(map.DrawRandomFish()) != &wanted) continue;
+                landed = classes.GetRangeIdForWeight(Run(map.DrawRandomWeightForFish())) - rodClass < 2;
+            }
+        }
+        EXPECT_TRUE(lives) << wanted.GetKey() << " lives on no map";
+        if (!landed) missing.insert(wanted.GetKey());
+    }
+    EXPECT_EQ(library.Get<FishListSO>("fish-list").fishSODictionary.size(), 40u);
+    EXPECT_TRUE(missing.empty()) << fmt::format("never landed: {}", fmt::join(missing, ", "));
 }
 
 }  // namespace
