@@ -91,6 +91,26 @@ void GameSession::Tap(const std::string& pathEnd) {
 
 bool GameSession::OpenTab(const std::string& label) { return OpenTabOf(*this, label); }
 
+nlohmann::ordered_json GameSession::BuyButtonOf(const std::string& partName) {
+    const auto shown = Run("ui")["elements"];
+    nlohmann::ordered_json name = nullptr, best = nullptr;
+    for (const auto& element : shown) {
+        if (std::string(element["path"]).ends_with("Parts/Name") && element["text"] == partName) {
+            name = element;
+            break;
+        }
+    }
+    if (name.is_null()) return nullptr;
+    const auto& at = name["rect"];
+    for (const auto& element : shown) {
+        if (!std::string(element["path"]).ends_with("Parts/Buy")) continue;
+        const auto& rect = element["rect"];
+        if (rect[0] != at[0] || rect[1].get<float>() < at[1].get<float>()) continue;
+        if (best.is_null() || rect[1].get<float>() < best["rect"][1].get<float>()) best = element;
+    }
+    return best;
+}
+
 bool GameSession::HasLiveTemplate(const std::string& key) {
     const auto state = State();
     for (const auto& live : state["templates"]) {

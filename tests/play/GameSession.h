@@ -63,6 +63,8 @@ struct GameSession : testing::Test {
     // Taps the tab of the open bar that bears this label, dragging the strip of tabs along until the tab shows clear
     // of the player's panel. Tells whether it found one.
     bool OpenTab(const std::string& label);
+    // The buy button of the shop's tile that names this part: the one just below the name in its column, or null.
+    nlohmann::ordered_json BuyButtonOf(const std::string& partName);
     bool HasLiveTemplate(const std::string& key);
 
     std::string account;

@@ -38,20 +38,6 @@ struct ShopSession : GameSession {
     void OpenTab(const std::string& label) {
         if (!GameSession::OpenTab(label)) FAIL() << "no tab " << label;
     }
-    // The buy button of the tile that names this part: the one just below the name.
-    Json BuyButtonOf(const std::string& partName) {
-        const auto names = WithText("Parts/Name", partName);
-        if (names.empty()) return nullptr;
-        const auto& name = names.front()["rect"];
-        Json best = nullptr;
-        for (const auto& element : Elements()) {
-            if (!std::string(element["path"]).ends_with("Parts/Buy")) continue;
-            const auto& rect = element["rect"];
-            if (rect[0] != name[0] || rect[1].get<float>() < name[1].get<float>()) continue;
-            if (best.is_null() || rect[1].get<float>() < best["rect"][1].get<float>()) best = element;
-        }
-        return best;
-    }
     // The text of the element at this path end inside the tile that names this part.
     std::string TileText(const std::string& partName, const std::string& pathEnd) {
         const auto names = WithText("Parts/Name", partName);
