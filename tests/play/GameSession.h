@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/drive/Driver.h"
+#include "platform/async/Task.h"
 #include "support/HoldingProxy.h"
 #include "support/TemporaryDirectory.h"
 
@@ -66,6 +67,18 @@ struct GameSession : testing::Test {
     // The buy button of the shop's tile that names this part: the one just below the name in its column, or null.
     nlohmann::ordered_json BuyButtonOf(const std::string& partName);
     bool HasLiveTemplate(const std::string& key);
+    // Steps the game until the task ends, for ten seconds at most, and gives its result.
+    template <class T>
+    T Await(Task<T> task) {
+        for (int i = 0; i < 100 && !task.Done(); ++i) Run("step 0.1");
+        EXPECT_TRUE(task.Done());
+        return task.Result();
+    }
+    void Await(Task<> task) {
+        for (int i = 0; i < 100 && !task.Done(); ++i) Run("step 0.1");
+        ASSERT_TRUE(task.Done());
+        task.Result();
+    }
 
     std::string account;
     Way way;

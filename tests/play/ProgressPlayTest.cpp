@@ -29,18 +29,6 @@ struct Progress : VeteranSession {
     }
     static QuestsManager& Quests() { return *QuestsManager::Instance; }
 
-    template <class T>
-    T Await(Task<T> task) {
-        for (int i = 0; i < 100 && !task.Done(); ++i) Run("step 0.1");
-        EXPECT_TRUE(task.Done());
-        return task.Result();
-    }
-    void Await(Task<> task) {
-        for (int i = 0; i < 100 && !task.Done(); ++i) Run("step 0.1");
-        ASSERT_TRUE(task.Done());
-        task.Result();
-    }
-
     // The visible elements whose path ends so, and whose text is that, if given.
     std::vector<nlohmann::ordered_json> Elements(const std::string& pathEnd, const std::string& text = {}) {
         std::vector<nlohmann::ordered_json> found;
