@@ -36,22 +36,24 @@ void FishPositionSlider::OnEnable() {
     ListenWhileEnabled(TowingMechanic::DebugReset, [this] { PlaceRange(); });
 }
 
+void FishPositionSlider::PlaceAtProgress(RectTransform* rect, float zero, float one, float progress, float* xVelocity,
+                                         float smoothTime) {
+    if (!rect) return;
+    const Vec2 at = rect->GetAnchoredPosition();
+    const float target = GetPositionBasedOnProgress(zero, one, progress);
+    const float x = xVelocity ? SmoothDamp(at.x, target, *xVelocity, smoothTime, Time().deltaTime) : target;
+    rect->SetAnchoredPosition({x, at.y});
+}
+
 void FishPositionSlider::PlaceRange() {
     const Vec2 range = Tow().GetAcceptableFishRange();
-    const float left = GetPositionBasedOnProgress(-width / 2, width / 2, range.x);
-    const float right = GetPositionBasedOnProgress(-width / 2, width / 2, range.y);
-    const auto place = [](Ref<RectTransform>& rect, float x) {
-        if (rect) rect->SetAnchoredPosition({x, rect->GetAnchoredPosition().y});
-    };
-    place(leftRangeRect, left);
-    place(rightRangeRect, right);
+    SetNewPosition(leftRangeRect.Get(), edgeIndicatorZeroProgressPosX, edgeIndicatorOneProgressPosX, range.x, false);
+    SetNewPosition(rightRangeRect.Get(), edgeIndicatorZeroProgressPosX, edgeIndicatorOneProgressPosX, range.y, false);
 }
 
 void FishPositionSlider::OnLateUpdate() {
-    if (!currentPositionRect) return;
-    const Vec2 at = currentPositionRect->GetAnchoredPosition();
-    const float target = GetPositionBasedOnProgress(-width / 2, width / 2, Tow().GetCurrentFishPosition());
-    currentPositionRect->SetAnchoredPosition({SmoothDamp(at.x, target, xVelocity, smoothTime, Time().deltaTime), at.y});
+    SetNewPosition(currentPositionRect.Get(), fishIndicatorZeroProgressPosX, fishIndicatorOneProgressPosX,
+                   Tow().GetCurrentFishPosition(), true);
 }
 
 void FishPositionSliderReactor::OnEnable() {
@@ -237,7 +239,7 @@ void TowingLeftDirectionArrowUIHelper::OnEnable() {
     ListenWhileEnabled(TowingMechanic::DebugReset, [this] { HideHelper(); });
 }
 
-bool TowingLeftDirectionArrowUIHelper::ShouldShow() const {
+bool TowingLeftDirectionArrowUIHelper::TowingArrowNecessery() const {
     return Tow().GetMoveSide() == MoveSide::LEFT && Tow().GetCurrentFishPosition() <= 0.5f;
 }
 
@@ -248,30 +250,26 @@ void TowingRightDirectionArrowUIHelper::OnEnable() {
     ListenWhileEnabled(TowingMechanic::DebugReset, [this] { HideHelper(); });
 }
 
-bool TowingRightDirectionArrowUIHelper::ShouldShow() const {
+bool TowingRightDirectionArrowUIHelper::TowingArrowNecessery() const {
     return Tow().GetMoveSide() == MoveSide::RIGHT && Tow().GetCurrentFishPosition() >= 0.5f;
 }
 
 void TowingControlButtonsHintController::OnEnable() {
-    ListenWhileEnabled(TowingMechanic::OnTowingEnd, [this](bool) {
-        if (rightArrowHint) rightArrowHint->SetActive(false);
-        if (leftArrowHint) leftArrowHint->SetActive(false);
-    });
+    ListenWhileEnabled(TowingMechanic::OnTowingEnd, [this](bool) { DisableHintObjects(); });
 }
 
-void TowingControlButtonsHintController::OnLateUpdate() {
+void TowingControlButtonsHintController::ManageHintObjects() {
     const TowingMechanic& tow = Tow();
-    const auto set = [](Ref<Object>& hint, bool active) {
-        if (hint && hint->ActiveSelf() != active) hint->SetActive(active);
-    };
-    if (!tow.IsRunning() || tow.IsChangingSides() || !tow.IsInAcceptableRange()) {
-        set(rightArrowHint, false);
-        set(leftArrowHint, false);
-    } else if (tow.GetMoveSide() == MoveSide::LEFT) {
-        set(rightArrowHint, true);
-    } else if (tow.GetMoveSide() == MoveSide::RIGHT) {
-        set(leftArrowHint, true);
-    }
+    if (!tow.IsRunning() || tow.IsChangingSides() || !tow.IsInAcceptableRange()) return DisableHintObjects();
+    Object* hint = nullptr;
+    if (tow.GetMoveSide() == MoveSide::LEFT) hint = rightArrowHint.Get();
+    if (tow.GetMoveSide() == MoveSide::RIGHT) hint = leftArrowHint.Get();
+    if (hint && !hint->ActiveSelf()) hint->SetActive(true);
+}
+
+void TowingControlButtonsHintController::DisableHintObjects() {
+    if (rightArrowHint && rightArrowHint->ActiveSelf()) rightArrowHint->SetActive(false);
+    if (leftArrowHint && leftArrowHint->ActiveSelf()) leftArrowHint->SetActive(false);
 }
 
 // --- The penalty's label ---

@@ -55,11 +55,23 @@ public:
     Ref<RectTransform> rightRangeRect;
     Ref<RectTransform> currentPositionRect;
     float smoothTime = 0.3f;
-    float width = 1200;  // of the gauge, for positions 0 to 1
+    // Where positions 0 and 1 fall on the gauge, for the band's edges and for the fish's marker.
+    float edgeIndicatorZeroProgressPosX = -600;
+    float edgeIndicatorOneProgressPosX = 600;
+    float fishIndicatorZeroProgressPosX = -600;
+    float fishIndicatorOneProgressPosX = 600;
 
     static float GetPositionBasedOnProgress(float zero, float one, float progress) {
         return zero + (one - zero) * progress;
     }
+    // Puts a rect's x at a progress between two positions, smoothed when damped; its y stays.
+    void SetNewPosition(RectTransform* rect, float zeroProgressPosX, float oneProgressPosX, float curValue,
+                        bool useDamping) {
+        PlaceAtProgress(rect, zeroProgressPosX, oneProgressPosX, curValue, useDamping ? &xVelocity : nullptr,
+                        smoothTime);
+    }
+    static void PlaceAtProgress(RectTransform* rect, float zero, float one, float progress, float* xVelocity,
+                                float smoothTime);
     void PlaceRange();
 
 protected:
@@ -237,15 +249,21 @@ private:
 
 // Blinks while the fish pulls left: the right button brings it back.
 class TowingLeftDirectionArrowUIHelper : public TowingDirectionArrowUIHelper {
+public:
+    bool TowingArrowNecessery() const;
+
 protected:
     void OnEnable() override;
-    bool ShouldShow() const override;
+    bool ShouldShow() const override { return TowingArrowNecessery(); }
 };
 
 class TowingRightDirectionArrowUIHelper : public TowingDirectionArrowUIHelper {
+public:
+    bool TowingArrowNecessery() const;
+
 protected:
     void OnEnable() override;
-    bool ShouldShow() const override;
+    bool ShouldShow() const override { return TowingArrowNecessery(); }
 };
 
 // Lights the button to press while the fish is in its band and pulls away.
@@ -254,9 +272,12 @@ public:
     Ref<Object> rightArrowHint;
     Ref<Object> leftArrowHint;
 
+    void ManageHintObjects();
+    void DisableHintObjects();
+
 protected:
     void OnEnable() override;
-    void OnLateUpdate() override;
+    void OnLateUpdate() override { ManageHintObjects(); }
 };
 
 // Drops the penalty's label under the band's edge on the fish's side at every penalty; the right one when the fish

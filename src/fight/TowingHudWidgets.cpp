@@ -151,7 +151,9 @@ void EnabledBlinkingGraphic::OnCreate() {
 
 void EnabledBlinkingGraphic::OnEnable() { StartBlink(); }
 
-void EnabledBlinkingGraphic::OnDisable() {
+void EnabledBlinkingGraphic::OnDisable() { EndBlink(); }
+
+void EnabledBlinkingGraphic::EndBlink() {
     tween.Kill();
     if (Graphic* target = Target()) target->color = startColor;
 }
@@ -183,11 +185,8 @@ float FishPositionSliderNew::FishIndicatorOneProgressPosX() const {
 }
 
 void FishPositionSliderNew::OnLateUpdate() {
-    if (!currentPositionRect) return;
-    const Vec2 at = currentPositionRect->GetAnchoredPosition();
-    const float target = GetPositionBasedOnProgress(FishIndicatorZeroProgressPosX(), FishIndicatorOneProgressPosX(),
-                                                    Tow().GetCurrentFishPosition());
-    currentPositionRect->SetAnchoredPosition({SmoothDamp(at.x, target, xVelocity, smoothTime, Time().deltaTime), at.y});
+    SetNewPosition(currentPositionRect.Get(), FishIndicatorZeroProgressPosX(), FishIndicatorOneProgressPosX(),
+                   Tow().GetCurrentFishPosition(), true);
 }
 
 void FishPositionSliderWidthAdjuster::OnEnable() {
@@ -211,9 +210,13 @@ void FishPositionRangesReactor::Reset() {
     if (rightRangeImage) rightRangeImage->color = normalColor;
 }
 
+Graphic* FishPositionRangesReactor::ActiveRangeImage() const {
+    return (Tow().GetCurrentFishPosition() < 0.5f ? leftRangeImage : rightRangeImage).Get();
+}
+
 void FishPositionRangesReactor::OnLateUpdate() {
     const TowingMechanic& tow = Tow();
-    Ref<Graphic>& active = tow.GetCurrentFishPosition() < 0.5f ? leftRangeImage : rightRangeImage;
+    Graphic* active = ActiveRangeImage();
     if (!active) return;
     if (gotPenalty) {
         active->color = penaltyColor;

@@ -214,6 +214,7 @@ protected:
 private:
     void StartBlink();
     void BackToStartColor();
+    void EndBlink();
     Tween tween;
 };
 
@@ -250,6 +251,11 @@ public:
     static float GetPositionBasedOnProgress(float zero, float one, float progress) {
         return FishPositionSlider::GetPositionBasedOnProgress(zero, one, progress);
     }
+    void SetNewPosition(RectTransform* rect, float zeroProgressPosX, float oneProgressPosX, float curValue,
+                        bool useDamping) {
+        FishPositionSlider::PlaceAtProgress(rect, zeroProgressPosX, oneProgressPosX, curValue,
+                                            useDamping ? &xVelocity : nullptr, smoothTime);
+    }
 
 protected:
     void OnLateUpdate() override;
@@ -282,6 +288,8 @@ public:
     Color penaltyColor = Rgb(0xE0645A);
 
     void Reset();
+    // The edge on the fish's side.
+    Graphic* ActiveRangeImage() const;
 
 protected:
     void OnEnable() override;

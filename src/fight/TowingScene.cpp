@@ -90,12 +90,16 @@ void FishPositionPointer::AnimateForTowingFail(bool success) {
 
 // --- TowingAnimatorController ---
 
+float TowingAnimatorController::GetNormalizedFishPositionMinusOneToOne() const {
+    return (towingMechanic->GetCurrentFishPosition() - 0.5f) * fishPositionMultiplier;
+}
+
 float TowingAnimatorController::GetPullProgress() const { return towingMechanic->GetFishPullProgress(); }
 
 float TowingAnimatorController::GetTargetTowingHandX() const {
     const TowingMechanic& tow = *towingMechanic;
     if (fastTapEnabled || towEnd || tow.IsInUntouchableWhileChangingSideRange()) return 0;
-    return (tow.GetCurrentFishPosition() - 0.5f) * fishPositionMultiplier * towingHandXMaxVal;
+    return GetNormalizedFishPositionMinusOneToOne() * towingHandXMaxVal;
 }
 
 float TowingAnimatorController::GetTargetTowingHandY() const {
@@ -122,14 +126,16 @@ void TowingAnimatorController::OnCreate() {
 }
 
 void TowingAnimatorController::OnEnable() {
-    ListenWhileEnabled(FastTapMechanic::OnFastTapEventPrepareStart, [this] {
-        fightHandTween.Kill();
-        fightHandTween = {};
-        fastTapEnabled = true;
-        Punch({0, 0.75f, 0}, 2, 3, 1);
-    });
+    ListenWhileEnabled(FastTapMechanic::OnFastTapEventPrepareStart, [this] { OnFastTapPrepareStart(); });
     ListenWhileEnabled(FastTapMechanic::OnFastTapEventEnd, [this] { fastTapEnabled = false; });
     ListenWhileEnabled(TowingMechanic::OnTowingEnd, [this](bool success) { OnTowingEnd(success); });
+}
+
+void TowingAnimatorController::OnFastTapPrepareStart() {
+    fightHandTween.Kill();
+    fightHandTween = {};
+    fastTapEnabled = true;
+    Punch({0, 0.75f, 0}, 2, 3, 1);
 }
 
 void TowingAnimatorController::OnStart() {
@@ -155,7 +161,7 @@ void TowingAnimatorController::FightAnimation() {
     const float duration = random.Range(data.shakeDurationRange.x, data.shakeDurationRange.y);
     const int vibrato = random.Range(data.vibratoRange.x, data.vibratoRange.y);
     const float elasticity = random.Range(data.elasticityRange.x, data.elasticityRange.y);
-    const float sign = (towingMechanic->GetCurrentFishPosition() - 0.5f) * fishPositionMultiplier >= 0 ? 1.f : -1.f;
+    const float sign = GetNormalizedFishPositionMinusOneToOne() >= 0 ? 1.f : -1.f;
     Punch({sign * strengthX, strengthY, 0}, duration, vibrato, elasticity);
 }
 
@@ -301,7 +307,7 @@ void TowingWinFishSpawner::StartEndTowProcedure(bool won) {
         Invoke("ShowHangingFish", showHangingFishDelay, [this] { ShowHangingFish(); });
         pullIn(data->fishTowingData.showHangingWhenDistanceToPlayer, showHangingFishDelay, showHangingFishDelay);
     } else if (state == FishingState::WinPanelHoldInHands) {
-        // The catch panel puts the fish in the angler's hands.
+        Invoke("ShowHoldedFish", showHoldedFishDelay, [this] { ShowHoldedFish(); });
         pullIn(data->fishTowingData.showInHandsWhenDistanceToPlayer, showHoldedFishDelay, showHoldedFishDelay / 2);
     }
 }

@@ -78,6 +78,8 @@ public:
     SoundEvent towingReelSoundEvent;
     std::map<RodActionType, TowingAnimatorRodActionData> rodActionTypeTowingAnimatorDataDictionary;
 
+    // The fish's lateral position from -1 to 1 at the multiplier's default; the hands lean by it.
+    float GetNormalizedFishPositionMinusOneToOne() const;
     float GetPullProgress() const;
     float GetTargetTowingHandX() const;
     float GetTargetTowingHandY() const;
@@ -97,6 +99,7 @@ protected:
 
 private:
     void Punch(Vec3 by, float seconds, int vibrato, float elasticity);
+    void OnFastTapPrepareStart();
     void OnTowingEnd(bool success);
     bool Drives(std::string_view name) const;
     void Write(std::string_view name, float value);
@@ -158,6 +161,8 @@ public:
 
     void StartEndTowProcedure(bool success);
     void ShowHangingFish();
+    // The moment a fish held in the hands would show; the catch panel puts it there itself.
+    void ShowHoldedFish() {}
     bool Started() const { return started; }
 
 protected:

@@ -8,6 +8,7 @@
 #include "fishing/MockFishCaughtEventRaiser.h"
 #include "fishing/casting/Casting.h"
 #include "fishing/float/FloatCoarse.h"
+#include "fishing/float/FloatVisuals.h"
 #include "fishing/input/InputHandlers.h"
 #include "fishing/input/PlayerInput.h"
 #include "fishing/input/SliderOneDirectional.h"
@@ -201,6 +202,40 @@ TEST_F(Fishing, StatesControllerFollowsEachTransition) {
     EXPECT_EQ(LiveInstances("fight/towing-mechanic"), 1);
     Step(0.5);
     EXPECT_EQ(LiveInstances("fight/towing-mechanic"), 0) << "a lost tow is released after 1 s";
+}
+
+// The float's model follows the float fitted: one at a time, none without a float, and a change made while a model
+// is still loading wins over it.
+TEST_F(Fishing, TheFloatModelFollowsTheFittedFloat) {
+    constexpr std::string_view kModel = "equipment/floats/quill-float";
+    FishingEquipmentSO& equipment = Equipment();
+    FishingFloatSO* fitted = equipment.GetFishingFloat(FishingMethod::Coarse);
+    ASSERT_TRUE(fitted);
+    ASSERT_EQ(fitted->floatTemplate.key, kModel);
+    Step(0.2);
+    EXPECT_EQ(LiveInstances(kModel), 1);
+    int spawned = 0;
+    auto heard = FloatEquipmentManager::OnPartSpawned.Subscribe([&](Object&) { ++spawned; });
+
+    equipment.SetFishingFloat(fitted, FishingMethod::Coarse);
+    equipment.SetFishingFloat(fitted, FishingMethod::Coarse);
+    Step(0.2);
+    EXPECT_EQ(LiveInstances(kModel), 1) << "the first model is dropped for the second";
+    EXPECT_EQ(spawned, 1);
+
+    equipment.SetFishingFloat(nullptr, FishingMethod::Coarse);
+    Step(0.2);
+    EXPECT_EQ(LiveInstances(kModel), 0);
+
+    equipment.SetFishingFloat(fitted, FishingMethod::Coarse);
+    equipment.SetFishingFloat(nullptr, FishingMethod::Coarse);
+    Step(0.2);
+    EXPECT_EQ(LiveInstances(kModel), 0) << "a model still loading when the float goes never shows";
+    EXPECT_EQ(spawned, 1);
+    equipment.SetFishingFloat(fitted, FishingMethod::Coarse);
+    Step(0.2);
+    EXPECT_EQ(LiveInstances(kModel), 1);
+    EXPECT_EQ(spawned, 2);
 }
 
 TEST_F(Fishing, CatchRecordsCountEachSpeciesAndKeepTheHeaviestAcrossAReload) {

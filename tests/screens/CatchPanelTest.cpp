@@ -10,8 +10,10 @@
 #include "fishing/MockFishCaughtEventRaiser.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/assets/AssetCatalog.h"
+#include "platform/math/BezierPath.h"
 #include "platform/tween/Tweens.h"
 #include "screens/catch/UI_WinPanel.h"
+#include "screens/catch/WinFishMovement.h"
 #include "support/ExpectedErrors.h"
 
 namespace sw {
@@ -93,8 +95,8 @@ TEST_F(CatchPanelTest, AFishIsRewardedAndAnnouncedOnceAndThePanelClosesItself) {
     // The panel shows the catch's own experience, without the new species' part.
     EXPECT_EQ(panel.fishExp->GetText(), std::to_string(panel.GetExperience()));
     EXPECT_EQ(panel.fishGold->GetText(), std::to_string(panel.GetGold()));
-    EXPECT_TRUE(panel.newKindInfo->ActiveSelf());
-    EXPECT_TRUE(panel.newRecordInfo->ActiveSelf());
+    EXPECT_TRUE(panel.newKindInfoLayout->ActiveSelf());
+    EXPECT_TRUE(panel.newRecordInfoLayout->ActiveSelf());
 
     // Asked again, it neither pays nor announces the fish a second time.
     Await(panel.InitializeData());
@@ -233,6 +235,34 @@ TEST_F(CatchPanelTest, TheChestBadgeCountsTheFishAndTheCatchThatFillsTheChestOpe
     EXPECT_TRUE(RunUntil([&] { return Hub().fishingStateData.GetFishingState() == FishingState::Idle; }));
     EXPECT_EQ(engine.Find("UI_ChestReceived"), nullptr);
     EXPECT_EQ(ChestFishes(), status.chestRequiredFishes) << "the fish went in once";
+}
+
+// A fish carried along a path goes at its normal speed, facing the way, and is announced once, at the path's end.
+TEST(WinPanelFishMovementTest, CarriesTheFishToThePathsEndAndTellsItOnce) {
+    Engine engine;
+    auto& path = engine.CreateObject("Path").AddComponent<PathComponent>();
+    path.SetPath(BezierPath({{0, 0, 0}, {0, 0, 5}, {0, 0, 10}}));
+    Object& fish = engine.CreateObject("Fish");
+    auto& movement = fish.AddComponent<WinPanelFishMovement>();
+    movement.bezierPath = path;
+    int shown = 0;
+    const Subscription heard = WinPanelFishMovement::OnFishShow.Subscribe([&] { ++shown; });
+    const auto frames = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) engine.Frame(1.0 / 60);
+    };
+    movement.speed = 20;
+    movement.SetNormalSpeed();
+    frames(1);
+    EXPECT_NEAR(fish.GetPosition().z, 5, 0.2f) << "five units a second";
+    EXPECT_NEAR(fish.Forward().z, 1, 1e-3f);
+    EXPECT_EQ(shown, 0);
+    frames(2);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(movement.running);
+    EXPECT_NEAR(fish.GetPosition().z, 10, 1e-3f);
+    frames(1);
+    EXPECT_EQ(shown, 1) << "once";
+    EXPECT_NEAR(fish.GetPosition().z, 10, 1e-3f);
 }
 
 }  // namespace

@@ -249,7 +249,8 @@ Object& BuildTowingHud(Object* parent) {
         const auto image = [&find](std::string_view name) { return find(name)->GetComponent<Image>(); };
         // The gauge: the band drawn as wide as this tow's band, its edges, and the fish's marker scaled to it.
         auto& edges = find("Track")->AddComponent<FishPositionSlider>();
-        edges.width = kGauge;
+        edges.edgeIndicatorZeroProgressPosX = edges.fishIndicatorZeroProgressPosX = -kGauge / 2;
+        edges.edgeIndicatorOneProgressPosX = edges.fishIndicatorOneProgressPosX = kGauge / 2;
         edges.leftRangeRect = rect("LeftEdge");
         edges.rightRangeRect = rect("RightEdge");
         auto& band = find("Band")->AddComponent<FishPositionSliderWidthAdjuster>();
@@ -463,7 +464,7 @@ Object& BuildCatchPanel(Object* parent) {
     badge.color = theme.colors.textOnAmber;
     ui::Screen("UI_WinPanel", 20)
         .With<UI_WinPanelStartAnimationsGroupManager>()
-        .Bind(panel.startAnimations)
+        .Bind(panel.uI_WinPanelStartAnimationsGroupManager)
         .Add(ui::Panel("Card", theme.popup)
                  .With<CanvasGroup>()
                  .With<UI_AlphaShowHide>([](UI_AlphaShowHide& fade) { fade.showTime = 0.4f; })
@@ -487,16 +488,16 @@ Object& BuildCatchPanel(Object* parent) {
                       ui::Group("Badges")
                           .Preferred(-1, 60)
                           .Row(16, 0, sw::Anchor::kCenter)
-                          .Bind(panel.fishNewSpeciesRecordPanel)
+                          .Bind(panel.fishNewSpeciesRecordPanelBg)
                           .Add(ui::Panel("NewSpecies", {theme.colors.rarity[3], {}, 30})
                                    .Preferred(300, 56)
                                    .Row(8, 12, sw::Anchor::kCenter)
-                                   .Bind(panel.newKindInfo)
+                                   .Bind(panel.newKindInfoLayout)
                                    .Add(ui::Label("Text", "Catch/NEW_SPECIES", badge).Preferred(170, 48),
                                         ui::Literal("Exp", "", badge).Preferred(90, 48).Bind(panel.fishNewKindExp)),
                                ui::Panel("NewRecord", {theme.colors.amber, {}, 30})
                                    .Preferred(260, 56)
-                                   .Bind(panel.newRecordInfo)
+                                   .Bind(panel.newRecordInfoLayout)
                                    .Add(ui::Label("Text", "Catch/NEW_RECORD", badge)
                                             .Fill(12, 0, 12, 0)
                                             .Align(HorizontalAlignment::Center))),
@@ -537,11 +538,15 @@ Object& BuildCatchPanel(Object* parent) {
                           .Bind(panel.continueButton)))
         .Build(&panel.GetObject());
     Object& card = *panel.GetObject().FindDescendant("Card");
-    panel.startAnimations->animations = {card.GetComponent<UI_AlphaShowHide>()};
-    if (panel.chestButton) panel.chestText = panel.chestButton->GetObject().GetComponentInChildren<Text>();
+    panel.uI_WinPanelStartAnimationsGroupManager->animations = {card.GetComponent<UI_AlphaShowHide>()};
+    panel.newKindExpLayout = panel.fishNewKindExp->GetObject();
+    panel.chestText = panel.chestButton->GetObject().GetComponentInChildren<Text>();
+    panel.chestBg = panel.chestButton->GetObject().GetComponent<Image>();
     panel.chestAdRewardGO = panel.GetObject().FindDescendant("AdMark");
     panel.noAutoChestTextColor = theme.colors.text;
     panel.autoChestTextColor = theme.colors.positive;
+    panel.noAutoChestBg = theme.secondary.panel.color;
+    panel.autoChestBg = theme.colors.panel;
     // The card's backdrop glows in the fish's rarity, and the rarity's name has its colours.
     panel.fishKindBg = ui::Panel("KindBackdrop", {kWhite.WithAlpha(0), {}, 28})
                            .Anchor(sw::Anchor::kTop, sw::Anchor::kTop)

@@ -71,10 +71,8 @@ PlayerActiveEquipmentSaveData PlayerActiveEquipmentSaveData::Default() {
 // --- The player's equipment ---
 
 FishingEquipmentSO::FishingEquipmentSO() {
-    saveActiveInventory =
-        OnEquipmentChanged.Subscribe([this](FishingEquipmentPartSO*, PartType, const std::vector<FishingMethod>&) {
-            SavePlayerActiveInventoryItems();
-        });
+    saveActiveInventory = OnEquipmentChanged.Subscribe(
+        [this](FishingEquipmentPartSO*, PartType, const std::vector<FishingMethod>&) { SaveActiveInventory(); });
     changeSound = OnEquipmentChanged.Subscribe(
         [this](FishingEquipmentPartSO*, PartType, const std::vector<FishingMethod>&) { ChangeSound(); });
 }
@@ -83,6 +81,8 @@ void FishingEquipmentSO::RaiseChanged(FishingEquipmentPartSO* part, PartType par
                                       std::vector<FishingMethod> methods) {
     OnEquipmentChanged.Raise(part, partType, std::move(methods));
 }
+
+void FishingEquipmentSO::SaveActiveInventory() const { SavePlayerActiveInventoryItems(); }
 
 void FishingEquipmentSO::ChangeSound() const {
     if (equipmentChangedSoundEvent && AudioSystem::Running()) Audio().Play(equipmentChangedSoundEvent);

@@ -180,6 +180,8 @@ public:
 
 private:
     void RaiseChanged(FishingEquipmentPartSO* part, PartType partType, std::vector<FishingMethod> methods);
+    // The two handlers of every change: the rig is saved, and the change is heard.
+    void SaveActiveInventory() const;
     void ChangeSound() const;
     std::vector<FishingEquipmentPartSO*> OwnedOfType(PartType partType) const;
 

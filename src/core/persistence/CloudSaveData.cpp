@@ -1,6 +1,5 @@
 #include "core/persistence/CloudSaveData.h"
 
-#include <map>
 #include <vector>
 
 #include "platform/cloud/CloudServices.h"
@@ -9,15 +8,15 @@
 namespace sw {
 
 Task<CloudSaveRecord::LoadedText> CloudSaveRecord::LoadText() {
-    if (!reading.Valid()) {
-        reading = RunLoad(lastSave, changes);
+    if (!readTask.Valid()) {
+        readTask = RunLoad(lastSave, changes);
         // A load that ended at once has already let go of itself.
-        if (reading.Done()) {
-            const Task<LoadedText> finished = std::exchange(reading, {});
+        if (readTask.Done()) {
+            const Task<LoadedText> finished = std::exchange(readTask, {});
             co_return co_await finished;
         }
     }
-    const Task<LoadedText> joined = reading;
+    const Task<LoadedText> joined = readTask;
     co_return co_await joined;
 }
 
@@ -30,16 +29,15 @@ Task<CloudSaveRecord::LoadedText> CloudSaveRecord::RunLoad(Task<> savesBefore, s
             // Its own caller hears of it.
         }
     }
-    std::map<std::string, std::string> entries;
     try {
-        entries = co_await Cloud().save.LoadAsync({cloudKey});
+        readData = co_await Cloud().save.LoadAsync({cloudKey});
     } catch (...) {
-        reading = {};
+        readTask = {};
         throw;
     }
-    reading = {};
+    readTask = {};
     LoadedText loaded{std::nullopt, changesBefore};
-    if (const auto found = entries.find(cloudKey); found != entries.end()) loaded.text = found->second;
+    if (const auto found = readData.find(cloudKey); found != readData.end()) loaded.text = found->second;
     co_return loaded;
 }
 

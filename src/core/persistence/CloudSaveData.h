@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -52,8 +53,9 @@ private:
 
     bool updated = false;
     std::uint64_t changes = 0;
-    Task<LoadedText> reading;  // the load in flight
-    Task<> lastSave;           // the cloud save made last
+    Task<LoadedText> readTask;                    // the load in flight
+    std::map<std::string, std::string> readData;  // what the latest load that completed brought
+    Task<> lastSave;                              // the cloud save made last
 };
 
 // One record of the player's data, of type T (a record described with BOOST_DESCRIBE_STRUCT), kept in the cloud save
@@ -81,7 +83,7 @@ public:
         co_await SaveDataToCloud(std::move(dataToSave));
     }
     void SaveDataLocal(const T& dataToSave) { SaveLocalText(ToJson(dataToSave, JsonMode::Plain)); }
-    Task<> SaveDataToCloud(T dataToSave) { return SaveText(ToJson(dataToSave, JsonMode::Plain), true); }
+    Task<> SaveDataToCloud(T dataTosave) { return SaveText(ToJson(dataTosave, JsonMode::Plain), true); }
 
 protected:
     // Loads the record into saveData unless it has been read since its last save or Reset. A load that a change

@@ -128,7 +128,7 @@ void FastTapFishMovement::Finish() {
 
 // --- The model ---
 
-AssetReference FastTapFishModelSpawner::ModelToSpawn() const {
+AssetReference FastTapFishModelSpawner::modelToSpawn() const {
     return fishingDataSO && fishingDataSO->fish ? fishingDataSO->fish->fastTapAsset : AssetReference{};
 }
 

@@ -90,7 +90,7 @@ class FastTapFishAnimatorController : public FishAnimatorController {};
 // The model of the towed fish's species, as it leaps.
 class FastTapFishModelSpawner : public FishModelSpawner {
 protected:
-    AssetReference ModelToSpawn() const override;
+    AssetReference modelToSpawn() const override;
 };
 
 // Keeps the leaping fish's chains on the water where the fish comes up, whatever the height of the angler's ground.

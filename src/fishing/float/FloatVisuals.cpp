@@ -39,28 +39,49 @@ void FloatEquipmentManager::OnEnable() {
 
 void FloatEquipmentManager::OnEquipmentChanged(FishingEquipmentPartSO* part, PartType partType) {
     if (partType != PartType::Float) return;
-    if (currentPart) Assets().ReleaseInstance(*currentPart);
+    ++spawns;
+    if (currentPartHandle.IsValid()) Assets().Release(currentPartHandle);
     currentPart = nullptr;
     const auto* floatPart = dynamic_cast<FishingFloatSO*>(part);
     if (floatPart && floatPart->floatTemplate) Forget(Spawn(floatPart->floatTemplate));
 }
 
 Task<> FloatEquipmentManager::Spawn(AssetReference key) {
-    const std::uint64_t spawn = ++spawns;
+    const auto alive = KeepAlive();
+    const std::uint64_t spawn = spawns;
     // A float whose model is not in the game yet fishes without one; the line keeps its last point.
     if (!AssetCatalog::IsRegistered(key)) {
         Log::Warning("The float model {} is not known: the float has no model", key.key);
         co_return;
     }
-    Ref<Object> made = co_await Assets().Instantiate(key, assetParentTransform.Get());
-    if (spawn != spawns) {
-        Assets().ReleaseInstance(*made);
+    AssetHandle loaded = co_await Assets().Load(key);
+    // A later change wins over a model still loading.
+    if (IsDestroyed() || spawn != spawns) {
+        Assets().Release(loaded);
         co_return;
     }
-    made->SetLocalPosition(Vec3{0});
-    made->SetLocalRotation(kNoRotation);
-    currentPart = made;
-    OnPartSpawned.Raise(*made);
+    currentPartHandle = loaded;
+    Ref<Object> made;
+    try {
+        made = co_await Assets().Instantiate(currentPartHandle, assetParentTransform.Get());
+    } catch (const AssetError&) {
+        // Released by a change while it was being made.
+        if (spawn != spawns) co_return;
+        throw;
+    }
+    OnModelSpawned(*made);
+}
+
+void FloatEquipmentManager::OnDestroy() {
+    ++spawns;
+    if (currentPartHandle.IsValid() && AssetCatalog::Exists()) Assets().Release(currentPartHandle);
+}
+
+void FloatEquipmentManager::OnModelSpawned(Object& model) {
+    model.SetLocalPosition(Vec3{0});
+    model.SetLocalRotation(kNoRotation);
+    currentPart = model;
+    OnPartSpawned.Raise(model);
 }
 
 // The line point.

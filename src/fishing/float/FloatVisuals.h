@@ -5,6 +5,7 @@
 #include "core/data/FishingDataSO.h"
 #include "core/data/FishingEquipmentSO.h"
 #include "fishing/float/FloatState.h"
+#include "platform/assets/AssetCatalog.h"
 #include "platform/data/DataAsset.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
@@ -22,6 +23,7 @@ public:
 
     Ref<Object> assetParentTransform;
     DataRef<FishingEquipmentSO> fishingEquipmentSO;
+    AssetHandle currentPartHandle;  // the loaded model's; releasing it takes the model away
     Ref<Object> currentPart;
 
     virtual void OnEquipmentChanged(FishingEquipmentPartSO* part, PartType partType);
@@ -29,9 +31,11 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     Task<> Spawn(AssetReference key);
+    void OnModelSpawned(Object& model);
     std::uint64_t spawns = 0;  // a later change wins over a model still loading
 };
 

@@ -49,9 +49,11 @@ void SwipeCustomDetector::Reset() {
 void MultipleSwipeCustomDetector::OnEnable() {
     Reset();
     for (const Ref<SwipeCustomDetector>& detector : requiredSwipes) {
-        if (detector) ListenWhileEnabled(detector->OnSwipeSuccessful, [this] { CheckForAllSwipes(); });
+        if (detector) ListenWhileEnabled(detector->OnSwipeSuccessful, [this] { OnSwipeAction(); });
     }
 }
+
+void MultipleSwipeCustomDetector::OnSwipeAction() { CheckForAllSwipes(); }
 
 void MultipleSwipeCustomDetector::Reset() {
     for (const Ref<SwipeCustomDetector>& detector : requiredSwipes) {

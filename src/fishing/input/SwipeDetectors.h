@@ -53,6 +53,10 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    // Each required swipe that succeeds.
+    void OnSwipeAction();
 };
 
 }  // namespace sw

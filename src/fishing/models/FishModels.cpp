@@ -48,7 +48,7 @@ void WinPanelHangingFishAnimatorController::OnFingerTap(const Finger& finger) {
 }
 
 void FishModelSpawner::SpawnFish() {
-    const AssetReference key = ModelToSpawn();
+    const AssetReference key = modelToSpawn();
     if (!key) return;
     Forget(Spawn(key));
 }
@@ -74,11 +74,11 @@ void FishModelSpawner::ReleaseHandle() {
     if (handle.IsValid()) Assets().Release(handle);
 }
 
-AssetReference WinPanelHangingFishSpawner::ModelToSpawn() const {
+AssetReference WinPanelHangingFishSpawner::modelToSpawn() const {
     return fishingDataSO && fishingDataSO->fish ? fishingDataSO->fish->winPanelHangingAsset : AssetReference{};
 }
 
-AssetReference WinPanelInHandsFishSpawner::ModelToSpawn() const {
+AssetReference WinPanelInHandsFishSpawner::modelToSpawn() const {
     return fishingDataSO && fishingDataSO->fish ? fishingDataSO->fish->winPanelInHandsAsset : AssetReference{};
 }
 

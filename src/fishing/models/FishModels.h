@@ -61,7 +61,7 @@ public:
     Object* GetSpawned() const { return spawned ? &*spawned : nullptr; }
 
 protected:
-    virtual AssetReference ModelToSpawn() const { return {}; }
+    virtual AssetReference modelToSpawn() const { return {}; }
     virtual void OnCreated() { SpawnFish(); }
     void OnCreate() override { OnCreated(); }
     void OnDestroy() override { ReleaseHandle(); }
@@ -75,7 +75,7 @@ private:
 // The landed fish, hanging from the line on the catch panel.
 class WinPanelHangingFishSpawner : public FishModelSpawner {
 protected:
-    AssetReference ModelToSpawn() const override;
+    AssetReference modelToSpawn() const override;
 };
 
 // The landed fish in the player's hands: shown a moment after the hands take it, put away after they let go.
@@ -86,7 +86,7 @@ public:
     void OnFishingStateChanged(FishingState oldState, FishingState newState);
 
 protected:
-    AssetReference ModelToSpawn() const override;
+    AssetReference modelToSpawn() const override;
     void OnCreated() override {}
     void OnEnable() override;
 

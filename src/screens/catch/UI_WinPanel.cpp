@@ -89,9 +89,7 @@ Task<> UI_WinPanel::InitializeData() {
     const bool isNewKind = personal.Count == 0;
 
     player.UpdateFishWeight(data);
-    if (data.competitionsData && data.competitionsData->ActiveCompetition) {
-        Forget(data.competitionsData->ActiveCompetition->SendCompetitionDataToServer(data));
-    }
+    SendUpdateOnCurrentScore();
     const float multiplier = data.fishWeightData.GetGoldExpMultiplierForPickedFishThreshold();
     Task<int> newKindTask = isNewKind ? player.GetExperienceForNewKindFish(fish, multiplier, &data) : FromResult(0);
     Task<int> expTask = player.GetExperienceForFish(fish, multiplier, &data);
@@ -139,11 +137,23 @@ Task<> UI_WinPanel::InitializeData() {
     fishGold->SetText(fmt::to_string(gold));
     fishRankingPoints->SetText(fmt::to_string(rankingPoints));
     const bool isNewRecord = data.fishWeightData.fishWeightKg > personal.HighestWeight;
-    if (fishNewSpeciesRecordPanel) fishNewSpeciesRecordPanel->SetActive(isNewKind || isNewRecord);
-    if (newRecordInfo) newRecordInfo->SetActive(isNewRecord);
-    if (newKindInfo) newKindInfo->SetActive(isNewKind);
-    if (fishNewKindExp) fishNewKindExp->SetText(fmt::format("+{}", newKindExp));
+    SetupFishNewSpeciesRecordPanel(isNewKind, isNewRecord, newKindExp);
     ShowBonusSources();
+}
+
+void UI_WinPanel::SetupFishNewSpeciesRecordPanel(bool isNewKind, bool isNewRecord, int newKindExp) {
+    if (fishNewSpeciesRecordPanelBg) fishNewSpeciesRecordPanelBg->SetActive(isNewKind || isNewRecord);
+    if (!isNewKind && !isNewRecord) return;
+    if (newRecordInfoLayout) newRecordInfoLayout->SetActive(isNewRecord);
+    if (newKindInfoLayout) newKindInfoLayout->SetActive(isNewKind);
+    if (newKindExpLayout) newKindExpLayout->SetActive(isNewKind);
+    if (fishNewKindExp) fishNewKindExp->SetText(fmt::format("+{}", newKindExp));
+}
+
+void UI_WinPanel::SendUpdateOnCurrentScore() {
+    const DataRef<CompetitionsDataSO>& competitions = fishingData->competitionsData;
+    if (competitions && competitions->ActiveCompetition)
+        Forget(competitions->ActiveCompetition->SendCompetitionDataToServer(*fishingData));
 }
 
 void UI_WinPanel::UpdateFishName() {
@@ -169,32 +179,53 @@ void UI_WinPanel::SetChestText(const LocalizedText& key, Color color) {
     chestText->color = color;
 }
 
+void UI_WinPanel::SetChestBg(Color color) {
+    if (chestBg) chestBg->color = color;
+}
+
 void UI_WinPanel::ShowOpenChestLook() {
-    SetChestText(openChestText, noAutoChestTextColor);
+    SetChestText(openChestLocalizedString, noAutoChestTextColor);
+    SetChestBg(noAutoChestBg);
     if (chestAdRewardGO) chestAdRewardGO->SetActive(false);
     if (chestButton) chestButton->SetInteractable(true);
 }
 
+Task<ChestStateData> UI_WinPanel::GetChestStatus(UI_WinPanelChest& winPanelChest) {
+    const Ref<UI_WinPanelChest> badge = winPanelChest;
+    const ChestStateData status = co_await chestOpenManager->GetChestStatus(winPanelChest.GetChestId());
+    if (badge) badge->ProcessChestStateData(status);
+    co_return status;
+}
+
+Task<FishUpdateData> UI_WinPanel::AddFishToChest(UI_WinPanelChest& winPanelChest) {
+    const Ref<UI_WinPanelChest> badge = winPanelChest;
+    const FishUpdateData reply = co_await chestOpenManager->AddFishToChest(winPanelChest.GetChestId());
+    if (badge) badge->ProcessFishUpdateData(reply.chestFishes);
+    co_return reply;
+}
+
 Task<> UI_WinPanel::OpenChestArea() {
-    const FishType type = fishingData->fish->type;
-    const int chestId = static_cast<int>(type);
-    if (uI_WinPanelChest) uI_WinPanelChest->chestFishType = type;
-    chestStateData = co_await chestOpenManager->GetChestStatus(chestId);
-    if (uI_WinPanelChest) uI_WinPanelChest->ProcessChestStateData(chestStateData);
+    uI_WinPanelChest->chestFishType = fishingData->fish->type;
+    chestStateData = co_await GetChestStatus(*uI_WinPanelChest);
+    co_await UpdateOnLicense(chestStateData);
+}
+
+Task<> UI_WinPanel::UpdateOnLicense(ChestStateData chestData) {
     if (LicensesManager::instance) licenseData = LicensesManager::instance->license;
-    if (chestStateData.chestState == static_cast<int>(ChestState::ReadyToOpen)) co_return ShowOpenChestLook();
+    if (chestData.chestState == static_cast<int>(ChestState::ReadyToOpen)) co_return ShowOpenChestLook();
     if (licenseData.autoChest) {
         if (chestAdRewardGO) chestAdRewardGO->SetActive(false);
-        SetChestText(autoChestText, autoChestTextColor);
+        SetChestText(autoChestLocalizedString, autoChestTextColor);
+        SetChestBg(autoChestBg);
         if (chestButton) chestButton->SetInteractable(false);
-        fishUpdateData = co_await chestOpenManager->AddFishToChest(chestId);
-        if (uI_WinPanelChest) uI_WinPanelChest->ProcessFishUpdateData(fishUpdateData.chestFishes);
+        fishUpdateData = co_await AddFishToChest(*uI_WinPanelChest);
         if (fishUpdateData.canOpen) ShowOpenChestLook();
     } else {
         // The mark stays only when the coming save brings an ad.
         if (chestAdRewardGO && !ShouldShowAdOnSaveToChest(Saves().GetInt(SAVED_TO_CHEST_COUNTER_KEY), showAdInterval))
             chestAdRewardGO->SetActive(false);
-        SetChestText(noAutoChestText, noAutoChestTextColor);
+        SetChestText(noAutoChestLocalizedString, noAutoChestTextColor);
+        SetChestBg(noAutoChestBg);
     }
 }
 
@@ -217,11 +248,16 @@ Subscription pendingSaveAfterAd;
 }  // namespace
 
 void UI_WinPanel::SaveAfterAd(int chestId) {
-    pendingSaveAfterAd = Ads().interstitial.OnHidden.Subscribe([chestId](const std::string&, const AdInfo&) {
-        pendingSaveAfterAd = {};
-        Forget([](int id) -> Task<> { co_await ChestCloudManager::CallAddFishEndpoint(id); }(chestId));
-    });
+    pendingSaveAfterAd =
+        Ads().interstitial.OnHidden.Subscribe([chestId](const std::string& adUnitId, const AdInfo& adInfo) {
+            OnInterstitialAdHidden(chestId, adUnitId, adInfo);
+        });
     Ads().interstitial.Show(AdsSettings::GetInterstitialAdId());
+}
+
+void UI_WinPanel::OnInterstitialAdHidden(int chestId, const std::string&, const AdInfo&) {
+    pendingSaveAfterAd = {};
+    Forget([](int id) -> Task<> { co_await ChestCloudManager::CallAddFishEndpoint(id); }(chestId));
 }
 
 Task<> UI_WinPanel::CollectFish() {
@@ -265,7 +301,7 @@ void UI_WinPanel::UpdateKeyAndShowGameplayAds(bool canShowAd) {
 
 void UI_WinPanel::Close(float delay, bool canShowAd) {
     fishingData->fishingStateData.SetFishingState(FishingState::Idle);
-    if (startAnimations) startAnimations->TurnOff(false);
+    if (uI_WinPanelStartAnimationsGroupManager) uI_WinPanelStartAnimationsGroupManager->TurnOff(false);
     Engine::Current().Destroy(GetObject(), delay);
     UpdateKeyAndShowGameplayAds(canShowAd);
 }

@@ -16,7 +16,8 @@ class ChestOpenManager;
 class FishingDataSO;
 class FishSO;
 class PlayerSO;
-class UI_AnimationsGroupManager;
+class UI_WinPanelStartAnimationsGroupManager;
+struct AdInfo;
 
 // The catch panel after a landed fish. At its first frame it raises the weight by the equipment's bonus, sends the
 // competition score, computes the catch's experience, gold and ranking points once, announces the fish once, grants
@@ -32,14 +33,16 @@ public:
     Ref<Text> fishExp;
     Ref<Text> fishGold;
     Ref<Text> fishRankingPoints;
-    Ref<Object> fishNewSpeciesRecordPanel;  // the badge row
-    Ref<Object> newKindInfo;
-    Ref<Object> newRecordInfo;
+    Ref<Object> fishNewSpeciesRecordPanelBg;  // the badge row
+    Ref<Object> newKindExpLayout;
+    Ref<Object> newKindInfoLayout;
+    Ref<Object> newRecordInfoLayout;
     Ref<Text> fishNewKindExp;
     Ref<Text> chestText;
+    Ref<Image> chestBg;
     Ref<Button> chestButton;
     Ref<Button> continueButton;
-    Ref<UI_AnimationsGroupManager> startAnimations;
+    Ref<UI_WinPanelStartAnimationsGroupManager> uI_WinPanelStartAnimationsGroupManager;
     Ref<Image> fishKindBg;
     FishKindBgSpriteData fishKindBgSpriteData;
     Ref<Text> fishKind;  // the rarity's name, in its gradient
@@ -51,15 +54,17 @@ public:
     Ref<Object> chestAdRewardGO;  // the mark that the next save brings an ad
     Color noAutoChestTextColor = kWhite;
     Color autoChestTextColor = kWhite;
+    Color noAutoChestBg = kWhite;  // the chest button's backdrop: a save to come, or the fish already added
+    Color autoChestBg = kWhite;
     float inHandsDelay = 0.5f;  // seconds before the fish is put in the angler's hands
     // Data and services.
     FishingDataSO* fishingData = nullptr;
     PlayerSO* playerData = nullptr;
     Ref<ChestOpenManager> chestOpenManager;  // one of the scene's, or the panel's own
     // Texts of the chest button.
-    LocalizedText noAutoChestText = "Catch/SAVE_TO_CHEST";
-    LocalizedText autoChestText = "Catch/ADDED_TO_CHEST";
-    LocalizedText openChestText = "Catch/OPEN_CHEST";
+    LocalizedText noAutoChestLocalizedString = "Catch/SAVE_TO_CHEST";
+    LocalizedText autoChestLocalizedString = "Catch/ADDED_TO_CHEST";
+    LocalizedText openChestLocalizedString = "Catch/OPEN_CHEST";
     float closeDelay = 2;       // seconds from the continue button to the panel's end
     float chestCloseDelay = 5;  // from the chest button
 
@@ -74,9 +79,16 @@ public:
     }
     static bool ShouldShowAdOnSaveToChest(int savedCount, int interval) { return (savedCount + 1) % interval == 0; }
     void UpdateFishName();
+    // The new-species and new-record badges: the row shows only for one of them.
+    void SetupFishNewSpeciesRecordPanel(bool isNewKind, bool isNewRecord, int newKindExp);
     void UpdateKeyAndShowGameplayAds(bool canShowAd);
 
     Task<> InitializeData();
+    void SendUpdateOnCurrentScore();
+    // The chest calls, which show their answer on the chest's badge.
+    Task<ChestStateData> GetChestStatus(UI_WinPanelChest& winPanelChest);
+    Task<FishUpdateData> AddFishToChest(UI_WinPanelChest& winPanelChest);
+    Task<> UpdateOnLicense(ChestStateData chestData);
     void OnContinueButton();
     void OnCollectFishButton();
 
@@ -98,8 +110,11 @@ private:
     void ShowOpenChestLook();
     void Close(float delay, bool canShowAd);
     void SetChestText(const LocalizedText& key, Color color);
+    void SetChestBg(Color color);
     void ShowBonusSources();
     void SaveAfterAd(int chestId);
+    // The save to the chest that waited for the ad; it may come after the panel has gone.
+    static void OnInterstitialAdHidden(int chestId, const std::string& adUnitId, const AdInfo& adInfo);
     void ShowFishInHands();
 
     ChestStateData chestStateData;

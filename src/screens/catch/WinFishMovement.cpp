@@ -1,6 +1,7 @@
 #include "screens/catch/WinFishMovement.h"
 
 #include "core/data/FishingDataSO.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tween.h"
 
@@ -11,6 +12,17 @@ void WinFishMovement::OnCreate() {
     const Vec3 target{endPosition.x + pointOneStep.x * d * 10, endPosition.y + pointOneStep.y * d * 10,
                       endPosition.z + d * pointOneStep.z * 10};
     Tween::LocalMove(GetObject(), target, 1.5f).SetEase(Ease::OutBack).OnComplete([] { OnFishShow.Raise(); });
+}
+
+void WinPanelFishMovement::OnUpdate() {
+    if (!bezierPath || !running) return;
+    distanceTravelled += speed * Time().deltaTime;
+    Object& fish = GetObject();
+    fish.SetPosition(bezierPath->GetPointAtDistance(distanceTravelled, endOfPathInstruction));
+    fish.SetRotation(bezierPath->GetRotationAtDistance(distanceTravelled, endOfPathInstruction));
+    if (distanceTravelled < bezierPath->Length()) return;
+    running = false;
+    OnFishShow.Raise();
 }
 
 void UI_WinPanelStartAnimationsGroupManager::OnEnable() {

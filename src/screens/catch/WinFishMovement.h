@@ -3,6 +3,7 @@
 #include "platform/async/Event.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/PathFollower.h"
 #include "ui/framework/AnimationGroups.h"
 
 namespace sw {
@@ -21,6 +22,26 @@ public:
 
 protected:
     void OnCreate() override;
+};
+
+// Carries a presented fish along a path once, facing the way, and tells when it is at the end. Its speed can be put
+// back to normal from an animation or a control.
+class WinPanelFishMovement : public Component {
+public:
+    static inline Event<> OnFishShow;
+
+    Ref<PathComponent> bezierPath;
+    EndOfPath endOfPathInstruction = EndOfPath::Stop;
+    float normalSpeed = 5;  // units per second
+    float speed = 0;
+    float distanceTravelled = 0;
+    bool running = true;
+
+    void SetNormalSpeed() { speed = normalSpeed; }
+
+protected:
+    void OnCreate() override { SetNormalSpeed(); }
+    void OnUpdate() override;
 };
 
 // The catch panel's entry: its panels show once the landed fish is presented, hanging or in the angler's hands; a
