@@ -65,6 +65,7 @@ public:
 
     // The drawing layer's side.
     double TakeMilliseconds();
+    double TakeCpuMilliseconds();  // of that, the time that the drawing thread itself ran
 
 private:
     struct Vertex;
@@ -82,6 +83,7 @@ private:
     std::vector<Rect> clips;
     std::size_t quads = 0;
     double milliseconds = 0;
+    double cpuMilliseconds = 0;
 };
 
 }  // namespace sw
