@@ -268,7 +268,6 @@ void StartToFirstPlayableFrame(benchmark::State& state) {
         state.SetIterationTime(Seconds(began));
     }
 }
-BENCHMARK(StartToFirstPlayableFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // From asking for a map's level by day to its first playable frame, each frame paced as a window's. The first visit of
 // each map downloads it; the worst of the later visits is the map change.
@@ -306,7 +305,6 @@ void MapChange(benchmark::State& state) {
     state.counters["worstSeconds"] = worst;
     state.counters["worstFirstVisitSeconds"] = firstVisit;
 }
-BENCHMARK(MapChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The memory of a long session: 500 fish landed and 50 map changes, one after each ten fish. The growth counts from
 // the memory after a visit of every map by day and by night and ten fish, when each scene and screen of play has
@@ -318,9 +316,15 @@ void LongSession(benchmark::State& state) {
     double settled = 0;
     for (auto _ : state) {
         int landed = 0, attempts = 0, changes = 0;
+        const int most = catches * 3;
         const auto land = [&](int count) {
-            for (const int goal = landed + count; landed < goal && attempts < catches * 3; ++attempts) {
-                landed += session.Run("fish coarse")["result"] == "SUCCESS";
+            for (const int goal = landed + count; landed < goal && attempts < most; ++attempts) {
+                // A cast that a notice held up counts as an attempt, and the next one goes on once it is closed.
+                try {
+                    landed += session.Run("fish coarse")["result"] == "SUCCESS";
+                } catch (const std::exception& failure) {
+                    Log::Warning("{}", failure.what());
+                }
                 session.Run("settle");
             }
         };
@@ -332,7 +336,7 @@ void LongSession(benchmark::State& state) {
         land(10);
         landed = 0;
         settled = ResidentMegabytes().first;
-        while (landed < catches) {
+        while (landed < catches && attempts < most) {
             land(10);
             if (changes < catches / 10) change(changes++);
         }
@@ -346,14 +350,34 @@ void LongSession(benchmark::State& state) {
     state.counters["peakMB"] = peak;
     state.counters["growthPercent"] = (now - settled) / settled * 100;
 }
-BENCHMARK(LongSession)->Arg(500)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Every scene of the game, at the lowest and the highest quality.
+// Runs a measurement; a failure marks its benchmark as failed and lets the others run.
+template <class Measure>
+std::function<void(benchmark::State&)> Guarded(Measure measure) {
+    return [measure](benchmark::State& state) {
+        try {
+            measure(state);
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+        }
+    };
+}
+
+// The start and a map change, every scene of the game at the lowest and the highest quality, and the long session.
 const bool registered = [] {
+    benchmark::RegisterBenchmark("StartToFirstPlayableFrame", Guarded(StartToFirstPlayableFrame))
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("MapChange", Guarded(MapChange))
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     const auto add = [](const std::string& name, auto measure) {
         for (const int quality : kQualities) {
-            benchmark::RegisterBenchmark(fmt::format("Scene/{}/quality:{}", name, quality).c_str(),
-                                         [measure, quality](benchmark::State& state) { measure(state, quality); })
+            benchmark::RegisterBenchmark(
+                fmt::format("Scene/{}/quality:{}", name, quality).c_str(),
+                Guarded([measure, quality](benchmark::State& state) { measure(state, quality); }))
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
@@ -397,6 +421,10 @@ const bool registered = [] {
             session.Tap("Tab", "Ranking");
         });
     });
+    benchmark::RegisterBenchmark("LongSession", Guarded(LongSession))
+        ->Arg(500)
+        ->Unit(benchmark::kSecond)
+        ->Iterations(1);
     return true;
 }();
 
