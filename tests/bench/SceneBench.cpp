@@ -157,10 +157,15 @@ private:
 // Frames of play collected while commands run.
 class Watch {
 public:
-    explicit Watch(Driver& driver, std::function<bool()> counts = {}) : driver(driver) {
-        driver.SetFrameWatcher([this, counts = std::move(counts)](const Driver::FrameCost& frame) {
-            if (!counts || counts()) frames.push_back(frame);
-        });
+    // Of every frame, or of those before which `counts` holds; each frame is then handed to `after`.
+    explicit Watch(Driver& driver, std::function<bool()> counts = {}, std::function<void()> after = {})
+        : driver(driver) {
+        driver.SetFrameWatcher(
+            [this, after = std::move(after)](const Driver::FrameCost& frame) {
+                frames.push_back(frame);
+                if (after) after();
+            },
+            std::move(counts));
     }
     ~Watch() { driver.SetFrameWatcher(nullptr); }
     std::size_t Count() const { return frames.size(); }
@@ -195,7 +200,8 @@ void MeasureScene(benchmark::State& state, int quality, const std::function<void
     session.Run("settle");
     setUp(session);
     session.Run("step 2");
-    for (auto _ : state) Report(state, session.Run("profile 5"));
+    // The lowest quality's budget holds a p99, which wants more frames than the highest's median.
+    for (auto _ : state) Report(state, session.Run(quality == 0 ? "profile 5" : "profile 2"));
 }
 
 // The frames of a ranking of a hundred rows while a finger scrolls it.
@@ -241,7 +247,7 @@ void MeasureUnderwater(benchmark::State& state, int quality, int point, const st
         Watch watch(*session, [&engine, &depth] {
             return engine.GetScenes().GetActive().GetName().find(depth) != std::string::npos;
         });
-        for (int attempt = 0; attempt < 6 && watch.Count() < 300; ++attempt) {
+        for (int attempt = 0; attempt < 6 && watch.Count() < (quality == 0 ? 300u : 120u); ++attempt) {
             session.Run("fish spin");
             session.Run("settle");
         }
@@ -260,10 +266,7 @@ void StartToFirstPlayableFrame(benchmark::State& state) {
         const auto began = SteadyClock::now();
         session.Start(0);
         Pacer pace(began);
-        Watch watch(*session, [&pace] {
-            pace();
-            return false;
-        });
+        Watch watch(*session, {}, [&pace] { pace(); });
         session->StepUntil([&] { return Playable(*session); }, 120, "the first playable frame");
         state.SetIterationTime(Seconds(began));
     }
@@ -285,13 +288,12 @@ void MapChange(benchmark::State& state) {
                 double took = -1;
                 {
                     Pacer pace(began);
-                    Watch watch(*session, [&] {
+                    Watch watch(*session, {}, [&] {
                         pace();
                         if (took < 0 && Playable(*session) &&
                             session->GetRuntime().GetEngine().GetScenes().GetActive().GetName() == scene) {
                             took = Seconds(began);
                         }
-                        return false;
                     });
                     session.Run(fmt::format("travel {} day", map));
                     session->StepUntil([&] { return took >= 0; }, 60, "the level");
@@ -402,9 +404,12 @@ const bool registered = [] {
         [](benchmark::State& state, int quality) { MeasureUnderwater(state, quality, kShallowPoint, "shallow"); });
     add("Underwater/deep",
         [](benchmark::State& state, int quality) { MeasureUnderwater(state, quality, kDeepPoint, "deep"); });
-    add("Tow", [](benchmark::State& state, int quality) { MeasureFight(state, quality, FishingState::Towing, 600); });
-    add("FastTap",
-        [](benchmark::State& state, int quality) { MeasureFight(state, quality, FishingState::FastTap, 240); });
+    add("Tow", [](benchmark::State& state, int quality) {
+        MeasureFight(state, quality, FishingState::Towing, quality == 0 ? 300 : 120);
+    });
+    add("FastTap", [](benchmark::State& state, int quality) {
+        MeasureFight(state, quality, FishingState::FastTap, quality == 0 ? 240 : 120);
+    });
     add("Shop/packs", [](benchmark::State& state, int quality) {
         MeasureScene(state, quality, [](Session& session) { session.Tap("Buttons/Shop"); });
     });

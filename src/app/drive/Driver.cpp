@@ -127,7 +127,7 @@ void Driver::Step(double seconds) {
 }
 
 void Driver::Frame() {
-    if (!frameWatcher) {
+    if (!frameWatcher || (watchWhen && !watchWhen())) {
         runtime->Frame(kFrame, false);
         return;
     }
@@ -144,8 +144,9 @@ void Driver::Frame() {
              std::max(0.0, cpu - stats.glCpuMilliseconds), stats.drawCalls, stats.triangles});
 }
 
-void Driver::SetFrameWatcher(std::function<void(const FrameCost&)> watcher) {
+void Driver::SetFrameWatcher(std::function<void(const FrameCost&)> watcher, std::function<bool()> when) {
     frameWatcher = std::move(watcher);
+    watchWhen = std::move(when);
     runtime->GetRenderer().SetFinishEachFrame(frameWatcher != nullptr);
 }
 

@@ -52,9 +52,9 @@ public:
         int drawCalls = 0;
         long long triangles = 0;
     };
-    // While set, every frame that the driver runs is drawn to completion and its cost told here, so that the frames
-    // of a command (a fish's tow, a scroll) can be measured. Empty to stop.
-    void SetFrameWatcher(std::function<void(const FrameCost&)> watcher);
+    // While set, every frame that the driver runs (or only those before which `when` holds) is drawn to completion and
+    // its cost told here, so that the frames of a command (a fish's tow, a scroll) can be measured. Empty to stop.
+    void SetFrameWatcher(std::function<void(const FrameCost&)> watcher, std::function<bool()> when = {});
     // The figures of the `profile` command for these frames: "frames", "frameMsMedian", "frameMsP99", "logicMsP99",
     // "logicCpuMsP99", and the largest "drawCalls" and "triangles".
     static nlohmann::ordered_json Summarise(const std::vector<FrameCost>& frames);
@@ -78,6 +78,7 @@ private:
 
     int errors = 0;
     std::function<void(const FrameCost&)> frameWatcher;
+    std::function<bool()> watchWhen;
     Log::Listener errorCounter;
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<Backend> backend;
