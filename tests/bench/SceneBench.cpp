@@ -16,6 +16,7 @@
 #include "common/Paths.h"
 #include "content/boot/StartupScene.h"
 #include "core/data/FishingDataSO.h"
+#include "core/data/FishingEquipmentSO.h"
 #include "core/data/MapSO.h"
 #include "platform/data/DataLibrary.h"
 #include "platform/input/InputSystem.h"
@@ -308,9 +309,21 @@ void MapChange(benchmark::State& state) {
     state.counters["worstFirstVisitSeconds"] = firstVisit;
 }
 
-// The memory of a long session: 500 fish landed and 50 map changes, one after each ten fish. The growth counts from
-// the memory after a visit of every map by day and by night and ten fish, when each scene and screen of play has
-// been made once.
+// Repairs the coarse rig's worn parts through the repair that the part's popup makes, as a player keeps fishing.
+void RepairWornParts(Session& session) {
+    auto& equipment = Data().Get<FishingEquipmentSO>("equipment/player");
+    for (FishingEquipmentPartSO* each : equipment.GetActivePartsForFishingMethod(FishingMethod::Coarse)) {
+        auto* part = dynamic_cast<FishingEquipmentDurablePartSO*>(each);
+        if (!part || part->GetCurrentDurabilityPercentage() > 0.5f) continue;
+        const Task<bool> repair = equipment.FixEquipmentPart(part);
+        session->StepUntil([&repair] { return repair.Done(); }, 30, "the repair");
+        if (!repair.Result()) throw std::runtime_error("A worn part could not be repaired");
+    }
+}
+
+// The memory of a long session: 500 fish landed and 50 map changes, one after each ten fish, worn parts repaired. The
+// growth counts from the memory after a visit of every map by day and by night and ten fish, when each scene and screen
+// of play has been made once.
 void LongSession(benchmark::State& state) {
     const int catches = static_cast<int>(state.range(0));
     Session session(0);
@@ -328,6 +341,7 @@ void LongSession(benchmark::State& state) {
                     Log::Warning("{}", failure.what());
                 }
                 session.Run("settle");
+                RepairWornParts(session);
             }
         };
         const auto change = [&](int visit) {
