@@ -334,11 +334,13 @@ void LongSession(benchmark::State& state) {
         const int most = catches * 3;
         const auto land = [&](int count) {
             for (const int goal = landed + count; landed < goal && attempts < most; ++attempts) {
-                // A cast that a notice held up counts as an attempt, and the next one goes on once it is closed.
+                // A cast that a notice held up counts as an attempt, and the next one goes on once it is closed; an
+                // angler who no longer faces castable water after a repair travels to the map's first point.
                 try {
                     landed += session.Run("fish coarse")["result"] == "SUCCESS";
                 } catch (const std::exception& failure) {
                     Log::Warning("{}", failure.what());
+                    session->Execute("jump 1");
                 }
                 session.Run("settle");
                 RepairWornParts(session);
