@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <ctime>
 
 #include "common/DateTime.h"
 
@@ -21,5 +22,13 @@ private:
     const std::optional<DateTime> simulatedStart;
     std::atomic<std::int64_t> offset = 0;
 };
+
+// The time that the calling thread has spent running, in milliseconds: a measure of its work that other programs on
+// the machine do not lengthen.
+inline double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 }  // namespace sw

@@ -123,13 +123,63 @@ void Driver::Step(double seconds) {
     const int frames = std::max(1, static_cast<int>(seconds / kFrame + 0.5));
     for (int i = 0; i < frames; ++i) {
         AwaitAnswers();
-        runtime->Frame(kFrame, false);
+        Frame();
     }
 }
 
 void Driver::AwaitAnswers() {
     // Answers to requests in flight arrive between frames, whatever the speed of the simulated clock.
     Http().WaitForIdle(answersHeld && answersHeld() ? 0.02 : 10);
+}
+
+void Driver::Frame() {
+    if (!frameWatcher || (watchWhen && !watchWhen())) {
+        runtime->Frame(kFrame, false);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMilliseconds();
+    runtime->Frame(kFrame, true);
+    const double cpu = ThreadCpuMilliseconds() - cpuStart;
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const RenderStats& stats = runtime->GetRenderer().GetStats();
+    // A copy, so that a watcher may end its own watch.
+    const auto watcher = frameWatcher;
+    watcher({milliseconds, std::max(0.0, milliseconds - stats.glMilliseconds),
+             std::max(0.0, cpu - stats.glCpuMilliseconds), stats.drawCalls, stats.triangles});
+}
+
+void Driver::SetFrameWatcher(std::function<void(const FrameCost&)> watcher, std::function<bool()> when) {
+    frameWatcher = std::move(watcher);
+    watchWhen = std::move(when);
+    runtime->GetRenderer().SetFinishEachFrame(frameWatcher != nullptr);
+}
+
+nlohmann::ordered_json Driver::Summarise(const std::vector<FrameCost>& frames) {
+    std::vector<double> totals, logic, logicCpu;
+    int drawCalls = 0;
+    long long triangles = 0;
+    for (const FrameCost& frame : frames) {
+        totals.push_back(frame.milliseconds);
+        logic.push_back(frame.logicMilliseconds);
+        logicCpu.push_back(frame.logicCpuMilliseconds);
+        drawCalls = std::max(drawCalls, frame.drawCalls);
+        triangles = std::max(triangles, frame.triangles);
+    }
+    const auto percentile = [](std::vector<double> values, double share) {
+        if (values.empty()) return 0.0;
+        std::ranges::sort(values);
+        return values[std::min(values.size() - 1,
+                               static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+    };
+    return {{"frames", frames.size()},
+            {"frameMsMedian", percentile(totals, 0.5)},
+            {"frameMsP99", percentile(totals, 0.99)},
+            {"logicMsP99", percentile(logic, 0.99)},
+            {"logicCpuMsP99", percentile(logicCpu, 0.99)},
+            {"drawCalls", drawCalls},
+            {"triangles", triangles}};
 }
 
 nlohmann::ordered_json Driver::Execute(std::string_view line) {
@@ -247,36 +297,11 @@ nlohmann::ordered_json Driver::Run(const std::string& command, std::istringstrea
 }
 
 nlohmann::ordered_json Driver::Profile(double seconds) {
-    using Clock = std::chrono::steady_clock;
-    Renderer& renderer = runtime->GetRenderer();
-    renderer.SetFinishEachFrame(true);
-    std::vector<double> frames, logic;
-    int drawCalls = 0;
-    long long triangles = 0;
-    const int count = std::max(1, static_cast<int>(seconds / kFrame + 0.5));
-    for (int i = 0; i < count; ++i) {
-        AwaitAnswers();
-        const auto start = Clock::now();
-        runtime->Frame(kFrame, true);
-        const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        const RenderStats& stats = renderer.GetStats();
-        frames.push_back(milliseconds);
-        logic.push_back(std::max(0.0, milliseconds - stats.glMilliseconds));
-        drawCalls = std::max(drawCalls, stats.drawCalls);
-        triangles = std::max(triangles, stats.triangles);
-    }
-    renderer.SetFinishEachFrame(false);
-    const auto percentile = [](std::vector<double> values, double share) {
-        std::ranges::sort(values);
-        return values[std::min(values.size() - 1,
-                               static_cast<std::size_t>(share * static_cast<double>(values.size())))];
-    };
-    return {{"frames", count},
-            {"frameMsMedian", percentile(frames, 0.5)},
-            {"frameMsP99", percentile(frames, 0.99)},
-            {"logicMsP99", percentile(logic, 0.99)},
-            {"drawCalls", drawCalls},
-            {"triangles", triangles}};
+    std::vector<FrameCost> frames;
+    SetFrameWatcher([&frames](const FrameCost& frame) { frames.push_back(frame); });
+    Step(seconds);
+    SetFrameWatcher(nullptr);
+    return Summarise(frames);
 }
 
 nlohmann::ordered_json Driver::DescribeInterface() const {

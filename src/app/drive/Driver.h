@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -47,6 +48,22 @@ public:
     void StepUntil(const std::function<bool()>& done, double seconds, const std::string& what);
     int GetErrorCount() const { return errors; }
 
+    // What one drawn frame cost, as measured when it is finished.
+    struct FrameCost {
+        double milliseconds = 0;
+        double logicMilliseconds = 0;  // all but the GL work
+        double logicCpuMilliseconds =
+            0;  // the time that the main thread ran for it, which a busy machine does not lengthen
+        int drawCalls = 0;
+        long long triangles = 0;
+    };
+    // While set, every frame that the driver runs (or only those before which `when` holds) is drawn to completion and
+    // its cost told here, so that the frames of a command (a fish's tow, a scroll) can be measured. Empty to stop.
+    void SetFrameWatcher(std::function<void(const FrameCost&)> watcher, std::function<bool()> when = {});
+    // The figures of the `profile` command for these frames: "frames", "frameMsMedian", "frameMsP99", "logicMsP99",
+    // "logicCpuMsP99", and the largest "drawCalls" and "triangles".
+    static nlohmann::ordered_json Summarise(const std::vector<FrameCost>& frames);
+
 private:
     nlohmann::ordered_json Run(const std::string& command, std::istringstream& arguments);
     nlohmann::ordered_json Profile(double seconds);
@@ -64,7 +81,11 @@ private:
     // Lets the answers of the requests in flight arrive before the next frame, unless one is being held.
     void AwaitAnswers();
 
+    void Frame();
+
     int errors = 0;
+    std::function<void(const FrameCost&)> frameWatcher;
+    std::function<bool()> watchWhen;
     Log::Listener errorCounter;
     std::function<bool()> answersHeld;
     std::unique_ptr<Runtime> runtime;

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
+#include "common/Clock.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Program.h"
 #include "platform/render/Renderer.h"
@@ -229,11 +231,9 @@ void InterfaceBatch::EndFrame(bool draw) {
     clips.clear();
 }
 
-double InterfaceBatch::TakeMilliseconds() {
-    const double taken = milliseconds;
-    milliseconds = 0;
-    return taken;
-}
+double InterfaceBatch::TakeMilliseconds() { return std::exchange(milliseconds, 0); }
+
+double InterfaceBatch::TakeCpuMilliseconds() { return std::exchange(cpuMilliseconds, 0); }
 
 void InterfaceBatch::Flush() {
     if (batches.empty()) {
@@ -242,6 +242,7 @@ void InterfaceBatch::Flush() {
         return;
     }
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMilliseconds();
     if (!gpu->shader) gpu->shader = Shader::Find("interface");
     detail::ProgramState& program = gpu->shader->Variant(0);
     gpu->Prepare(quads);
@@ -302,6 +303,7 @@ void InterfaceBatch::Flush() {
     vertices.clear();
     quads = 0;
     milliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    cpuMilliseconds += ThreadCpuMilliseconds() - cpuStart;
 }
 
 }  // namespace sw

@@ -66,6 +66,7 @@ public:
 
     // The drawing layer's side.
     double TakeMilliseconds();
+    double TakeCpuMilliseconds();  // of that, the time that the drawing thread itself ran
 
 private:
     struct Vertex;
@@ -83,6 +84,7 @@ private:
     std::vector<Rect> clips;
     std::size_t quads = 0;
     double milliseconds = 0;
+    double cpuMilliseconds = 0;
 };
 
 }  // namespace sw

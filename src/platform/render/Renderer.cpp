@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "common/Clock.h"
 #include "common/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
@@ -182,6 +183,7 @@ void Renderer::LateUpdate() {
 void Renderer::Render() {
     if (!drawing) return;
     const double start = NowMs();
+    const double cpuStart = ThreadCpuMilliseconds();
     frameStats = {};
     frameOpen = true;
     gpu->BeginFrame(window.GetSize(), true);
@@ -209,6 +211,7 @@ void Renderer::Render() {
     if (anyOnScreen) gpu->EndScreen(*this);
     frameStats.cameras = static_cast<int>(order.size());
     frameStats.glMilliseconds += NowMs() - start;
+    frameStats.glCpuMilliseconds += ThreadCpuMilliseconds() - cpuStart;
 }
 
 void Renderer::EndOfFrame() {
@@ -218,8 +221,10 @@ void Renderer::EndOfFrame() {
     }
     interface->EndFrame(true);
     const double start = NowMs();
+    const double cpuStart = ThreadCpuMilliseconds();
     if (finishEachFrame) glFinish();
     frameStats.glMilliseconds += NowMs() - start + interface->TakeMilliseconds();
+    frameStats.glCpuMilliseconds += ThreadCpuMilliseconds() - cpuStart + interface->TakeCpuMilliseconds();
     frameOpen = false;
     stats = frameStats;
     try {

@@ -92,7 +92,8 @@ struct RenderStats {
     int visible = 0;  // drawables drawn by some camera
     int culled = 0;   // drawables that a camera left out
     int cameras = 0;
-    double glMilliseconds = 0;  // time in the drawing layer's GL work, the wait for the GPU included
+    double glMilliseconds = 0;     // time in the drawing layer's GL work, the wait for the GPU included
+    double glCpuMilliseconds = 0;  // of that, the time that the drawing thread itself ran
 };
 
 // The engine's drawing on OpenGL ES 3.0: the cameras, the scene, the passes and the interface. Made by the game's

@@ -23,6 +23,33 @@ float GroupAlpha(const Object& object, float inherited) {
     return group->ignoreParentGroups ? group->alpha : inherited * group->alpha;
 }
 
+// The window rectangle of the clipping scroll view whose content this element is, if it is one. Its rows that lie
+// wholly outside that rectangle cannot be seen: they are neither drawn nor touched, and their insides are laid out
+// again only when their own size changes, so that a long list costs about what its visible rows do.
+std::optional<Rect> ScrollViewport(const Object& content) {
+    const Object* view = content.GetParent();
+    if (!view) return std::nullopt;
+    const auto* scroll = view->GetComponent<ScrollRect>();
+    const auto* mask = view->GetComponent<Mask>();
+    if (!scroll || !mask || !mask->IsEnabled() || scroll->content.Get() != content.GetComponent<RectTransform>()) {
+        return std::nullopt;
+    }
+    return view->GetComponent<RectTransform>()->GetScreenRect();
+}
+
+// Whether a row lies wholly outside a viewport; a row of no size within it still counts as inside.
+bool OutOfView(const RectTransform& row, const std::optional<Rect>& viewport) {
+    if (!viewport) return false;
+    const Rect rect = row.GetScreenRect();
+    return rect.x >= viewport->x + viewport->width || rect.x + rect.width <= viewport->x ||
+           rect.y >= viewport->y + viewport->height || rect.y + rect.height <= viewport->y;
+}
+
+bool OutOfView(const Object& row, const std::optional<Rect>& viewport) {
+    const auto* rect = viewport ? row.GetComponent<RectTransform>() : nullptr;
+    return rect && OutOfView(*rect, viewport);
+}
+
 std::string PathOf(const Object& object) {
     std::string path = object.GetName();
     for (const Object* each = object.GetParent(); each; each = each->GetParent()) path = each->GetName() + "/" + path;
@@ -78,6 +105,7 @@ void Interface::LayOutCanvas(Canvas& canvas) {
         if (auto* group = object.GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) {
             RunGuarded([&] { group->ArrangeChildren(own.GetRect()); });
         }
+        const std::optional<Rect> viewport = ScrollViewport(object);
         for (const auto& child : object.GetChildren()) {
             if (!child->ActiveSelf()) continue;
             auto* rect = child->GetComponent<RectTransform>();
@@ -110,6 +138,8 @@ void Interface::LayOutCanvas(Canvas& canvas) {
             // A canvas inside another lies in its units: it shares the outer one's scale to the screen.
             if (auto* inner = child->GetComponent<Canvas>()) inner->scaleFactor = canvas.scaleFactor;
             if (auto* text = child->GetComponent<Text>()) text->Fit(rect->GetSize());
+            if (OutOfView(*rect, viewport) && rect->laidOutSize == rect->GetSize()) continue;
+            rect->laidOutSize = rect->GetSize();
             arrangeChildren(*child, *rect);
         }
     };
@@ -172,7 +202,10 @@ void Interface::CollectDraws(Object& object, float alpha, const Rect* clip, bool
         childClip = &innerClip;
         draws.push_back({.kind = InterfaceDraw::Kind::PushClip, .rect = innerClip});
     }
-    for (const auto& child : std::vector(object.GetChildren())) CollectDraws(*child, alpha, childClip, false);
+    const std::optional<Rect> viewport = ScrollViewport(object);
+    for (const auto& child : std::vector(object.GetChildren())) {
+        if (!OutOfView(*child, viewport)) CollectDraws(*child, alpha, childClip, false);
+    }
     if (childClip != clip) draws.push_back({.kind = InterfaceDraw::Kind::PopClip});
 }
 
@@ -208,7 +241,10 @@ Interface::Hit Interface::HitTestAt(Vec2 position) const {
         }
         const auto* mask = object.GetComponent<Mask>();
         const bool clipsChildren = mask && mask->IsEnabled() && !inside;
-        for (const auto& child : object.GetChildren()) visit(*child, blocked, clipsChildren);
+        const std::optional<Rect> viewport = clipsChildren ? std::nullopt : ScrollViewport(object);
+        for (const auto& child : object.GetChildren()) {
+            if (!OutOfView(*child, viewport)) visit(*child, blocked, clipsChildren);
+        }
     };
     for (Canvas* canvas : SortedCanvases()) visit(canvas->GetObject(), false, false);
     return best;
@@ -342,7 +378,10 @@ std::vector<Interface::ElementInfo> Interface::DescribeVisible() const {
         }
         const auto* mask = object.GetComponent<Mask>();
         const Rect inner = mask && mask->IsEnabled() ? shown : clip;
-        for (const auto& child : object.GetChildren()) visit(*child, alpha, inner);
+        const std::optional<Rect> viewport = ScrollViewport(object);
+        for (const auto& child : object.GetChildren()) {
+            if (!OutOfView(*child, viewport)) visit(*child, alpha, inner);
+        }
     };
     for (Canvas* canvas : SortedCanvases()) visit(canvas->GetObject(), 1, screen);
     return elements;

@@ -71,6 +71,7 @@ private:
     Vec2 sizeDelta{100};
     Rect rect{-50, -50, 100, 100};
     glm::mat3 canvasMatrix{1};
+    Vec2 laidOutSize{-1};  // the size its children were last laid out in
 };
 
 // The usual anchor points, for SetAnchors.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <numeric>
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/Interface.h"
@@ -212,6 +215,50 @@ TEST_F(Touch, DraggingAListScrollsItAndCancelsThePressOfItsRow) {
 
     Tap(start);
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Touch, RowsOutsideAListsViewAreNeitherDrawnNorTouchedUntilTheyScrollIn) {
+    std::vector<int> taps(100);
+    ui::Element list = ui::ScrollList("List", 10, 0);
+    list.Anchor(Anchor::kCenter).Size(600, 400);
+    Object& screen = ui::Screen("Screen").Add(std::move(list)).Build();
+    Object& content = *screen.FindChild("List/Content");
+    for (int i = 0; i < 100; ++i) {
+        ui::Panel("Row" + std::to_string(i), {})
+            .Preferred(-1, 100)
+            .OnTap([&taps, i] { ++taps[static_cast<std::size_t>(i)]; })
+            .Add(ui::Literal("Label", "row " + std::to_string(i), {}).Fill(16, 8, 16, 8).PassTouches())
+            .Build(&content);
+    }
+    const auto drawn = [this](const std::string& text) {
+        return std::ranges::any_of(interface.GetDraws(), [&text](const InterfaceDraw& draw) {
+            return draw.kind == InterfaceDraw::Kind::Text && draw.runs && draw.runs->front().text == text;
+        });
+    };
+    const auto rectOf = [&](const std::string& path) {
+        return content.FindChild(path)->GetComponent<RectTransform>()->GetScreenRect();
+    };
+    Frame();
+    EXPECT_TRUE(drawn("row 0"));
+    EXPECT_TRUE(drawn("row 3")) << "a row cut by the view's edge shows its part";
+    EXPECT_FALSE(drawn("row 4"));
+    EXPECT_LT(interface.GetDraws().size(), 20u) << "the rows out of view draw nothing, not even their panels";
+
+    // Scrolled by a finger's fling far down, to the row that was out of view.
+    screen.FindChild("List")->GetComponent<ScrollRect>()->content->SetAnchoredPosition({0, 60 * 110.f});
+    Frame();
+    EXPECT_TRUE(drawn("row 60"));
+    EXPECT_FALSE(drawn("row 0"));
+    const Rect row = rectOf("Row60");
+    EXPECT_EQ(row.y, 340) << "the row lies at the view's top";
+    EXPECT_TRUE(row.Contains(rectOf("Row60/Label").Center())) << "its insides are laid out where it now lies";
+    Tap(row.Center());
+    EXPECT_EQ(taps[60], 1);
+    EXPECT_EQ(std::accumulate(taps.begin(), taps.end(), 0), 1) << "only the row under the finger hears it";
+
+    const auto elements = interface.DescribeVisible();
+    EXPECT_TRUE(std::ranges::any_of(elements, [](const auto& element) { return element.path.ends_with("Row60"); }));
+    EXPECT_FALSE(std::ranges::any_of(elements, [](const auto& element) { return element.path.ends_with("Row0"); }));
 }
 
 TEST_F(Touch, ADropdownOpensItsListOverTheScreenAndChoosesTheOptionTapped) {
