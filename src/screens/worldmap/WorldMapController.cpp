@@ -34,21 +34,12 @@ std::string ContentKey(const MapSO& map) {
 // --- MapTravelPointActiveCompetition ---
 
 Task<> MapTravelPointActiveCompetition::InitializeActiveCompetition(const CompetitionData& competition) {
-    const auto alive = KeepAlive();
     if (competitionName) competitionName->SetText(ui::Translate(competition.competitionName));
-    if (!iconParent || !AssetCatalog::Exists()) co_return;
-    AssetHandle handle = co_await Assets().Load(competition.competitionWorldMapIconAsset);
-    if (IsDestroyed() || !iconParent) {
-        Assets().Release(handle);
-        co_return;
-    }
-    iconHandle = handle;
-    co_await Assets().Instantiate(iconHandle, &iconParent->GetObject());
+    icon.Show(*this, competition.competitionWorldMapIconAsset, iconParent);
+    co_return;
 }
 
-void MapTravelPointActiveCompetition::OnDestroy() {
-    if (iconHandle.IsValid() && AssetCatalog::Exists()) Assets().Release(iconHandle);
-}
+void MapTravelPointActiveCompetition::OnDestroy() { icon.Release(); }
 
 // --- MapTravelPoint ---
 
