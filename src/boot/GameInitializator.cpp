@@ -45,6 +45,10 @@ bool AdsSettings::InterstitialReady() {
 }
 
 void GameInitializator::OnStart() {
+    // After a long pause the game starts again from here, perhaps in the middle of an attempt, on a boat or under
+    // water, whose state outlives the scenes: it starts as the first time did.
+    fishingDataSO->fishingStateData.Reset();
+    ScenesData::Instance().Reset();
     if (Saves().Has(PLAYER_CONSENT_KEY) && Saves().GetBool(PLAYER_CONSENT_KEY)) {
         InitializeGameUnawaitable();
         return;
