@@ -155,11 +155,18 @@ void WithAMenuPopupOpen(LongPause& game) {
     ASSERT_FALSE(game.Tappable("MainMenu/LoadMap/Play")) << "the settings lie over the menu";
 }
 
+// With the level still on its way in behind the loading screen.
+void WhileALevelLoads(LongPause& game) {
+    game.Tap("MainMenu/LoadMap/Play");
+    ASSERT_TRUE(game.GetEngine().GetScenes().IsLoading());
+}
+
 INSTANTIATE_TEST_SUITE_P(Restarts, FromEverywhere,
                          testing::Values(Situation{"InTheMenu", InTheMenu}, Situation{"InALevel", InALevel},
                                          Situation{"UnderWater", UnderWater},
                                          Situation{"WithTheStopQuestionOpen", WithTheStopQuestionOpen},
-                                         Situation{"WithAMenuPopupOpen", WithAMenuPopupOpen}),
+                                         Situation{"WithAMenuPopupOpen", WithAMenuPopupOpen},
+                                         Situation{"WhileALevelLoads", WhileALevelLoads}),
                          [](const testing::TestParamInfo<Situation>& info) { return info.param.name; });
 
 }  // namespace
