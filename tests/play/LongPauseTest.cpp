@@ -161,12 +161,19 @@ void WhileALevelLoads(LongPause& game) {
     ASSERT_TRUE(game.GetEngine().GetScenes().IsLoading());
 }
 
+// With the world map still setting out its markers.
+void WhileTheWorldMapOpens(LongPause& game) {
+    game.Tap("MainMenu/Buttons/WorldMap");
+    game.Run("step 0.03");
+}
+
 INSTANTIATE_TEST_SUITE_P(Restarts, FromEverywhere,
                          testing::Values(Situation{"InTheMenu", InTheMenu}, Situation{"InALevel", InALevel},
                                          Situation{"UnderWater", UnderWater},
                                          Situation{"WithTheStopQuestionOpen", WithTheStopQuestionOpen},
                                          Situation{"WithAMenuPopupOpen", WithAMenuPopupOpen},
-                                         Situation{"WhileALevelLoads", WhileALevelLoads}),
+                                         Situation{"WhileALevelLoads", WhileALevelLoads},
+                                         Situation{"WhileTheWorldMapOpens", WhileTheWorldMapOpens}),
                          [](const testing::TestParamInfo<Situation>& info) { return info.param.name; });
 
 }  // namespace

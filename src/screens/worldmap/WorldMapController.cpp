@@ -190,7 +190,14 @@ Task<> WorldMapController::Open() {
     loadingHandle = loaded;
     for (std::size_t i = 0; i < worldMapSO->mapsData.size(); ++i) {
         Object* parent = mapTravelAssetsParent ? &mapTravelAssetsParent->GetObject() : &GetObject();
-        Ref<Object> made = co_await Assets().Instantiate(loadingHandle, parent);
+        Ref<Object> made;
+        try {
+            made = co_await Assets().Instantiate(loadingHandle, parent);
+        } catch (const AssetError&) {
+            // The world map went while its markers were being made, and let their template go with it.
+            if (IsDestroyed()) co_return;
+            throw;
+        }
         if (IsDestroyed()) co_return;
         if (made) mapTravelPoints.push_back(made->GetComponent<MapTravelPoint>());
     }
