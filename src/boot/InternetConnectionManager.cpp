@@ -58,8 +58,9 @@ void ReloadGameManager::OnApplicationPause(bool paused) {
     for (Scene* scene : engine.GetScenes().GetLoaded()) {
         for (const auto& object : scene->GetRoots()) engine.Destroy(*object);
     }
-    // A scene still on its way in, a level or a dive's, would come in signed out in the middle of the start-up.
+    // A scene or a screen still on its way in would come in signed out in the middle of the start-up.
     engine.GetScenes().CancelLoads();
+    AssetCatalog::Current().CancelInstances();
     engine.GetScenes().Load(startupScene, LoadMode::Single);
 }
 

@@ -167,13 +167,17 @@ void WhileTheWorldMapOpens(LongPause& game) {
     game.Run("step 0.03");
 }
 
+// With a bar of the menu still being made.
+void WhileABarOpens(LongPause& game) { game.Tap("MainMenu/Buttons/Chests"); }
+
 INSTANTIATE_TEST_SUITE_P(Restarts, FromEverywhere,
                          testing::Values(Situation{"InTheMenu", InTheMenu}, Situation{"InALevel", InALevel},
                                          Situation{"UnderWater", UnderWater},
                                          Situation{"WithTheStopQuestionOpen", WithTheStopQuestionOpen},
                                          Situation{"WithAMenuPopupOpen", WithAMenuPopupOpen},
                                          Situation{"WhileALevelLoads", WhileALevelLoads},
-                                         Situation{"WhileTheWorldMapOpens", WhileTheWorldMapOpens}),
+                                         Situation{"WhileTheWorldMapOpens", WhileTheWorldMapOpens},
+                                         Situation{"WhileABarOpens", WhileABarOpens}),
                          [](const testing::TestParamInfo<Situation>& info) { return info.param.name; });
 
 }  // namespace
