@@ -99,6 +99,9 @@ Routine AnonymousAuthentication::TokenRefreshCaptureRoutine() {
     while (true) {
         const DateTime expiry = Saves().GetDate(TOKEN_EXPIRATION_DATE_KEY, kEarliestDate);
         co_await WaitUntil([expiry] { return UtcNow() > expiry; });
+        // Signed out meanwhile, by a restart or a session that could not be renewed: there is no token to copy, and
+        // the next sign-in starts a routine of its own.
+        if (!Cloud().IsSignedIn()) co_return;
         SetFishingAuthenticationToken();
         co_await WaitSeconds(5);
     }

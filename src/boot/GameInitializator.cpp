@@ -45,6 +45,10 @@ bool AdsSettings::InterstitialReady() {
 }
 
 void GameInitializator::OnStart() {
+    // After a long pause the game starts again from here, perhaps in the middle of an attempt, on a boat or under
+    // water, whose state outlives the scenes: it starts as the first time did.
+    fishingDataSO->fishingStateData.Reset();
+    ScenesData::Instance().Reset();
     if (Saves().Has(PLAYER_CONSENT_KEY) && Saves().GetBool(PLAYER_CONSENT_KEY)) {
         InitializeGameUnawaitable();
         return;
@@ -65,7 +69,10 @@ void GameInitializator::InitializeGameUnawaitable() { Forget(InitializeGame()); 
 Task<> GameInitializator::InitializeGame() {
     const auto keep = KeepAlive();
     const bool firstLaunch = !Saves().Has(FIRST_LAUNCH_KEY);
+    // The player may quit while the start-up waits: the managers are gone then, and so is the rest of the start.
+    const auto quit = [] { return Engine::Current().QuitRequested(); };
     co_await AnonymousAuthentication::instance()->Initialize();
+    if (quit()) co_return;
     InitializeAds();
     fishingDataSO->LoadLastActiveMapOnStartup(*worldMapSO);
 
@@ -79,13 +86,17 @@ Task<> GameInitializator::InitializeGame() {
         co_await push;
     }(RegisterForPushNotificationsWithTimeout(pushRegistrationTimeout)));
     co_await WhenAll(std::move(services));
+    if (quit()) co_return;
     co_await VIPManager::instance()->RefreshVipStatus();
+    if (quit()) co_return;
 
     co_await LicensesManager::instance->Initialize();
+    if (quit()) co_return;
     QuestsManager::Instance->Initialize();
     if (PlayerInventoryManager::instance()->IsInventoryEmpty()) {
         co_await VirtualShopManager::instance()->MakeSpecialPurchaseAsync(
             VirtualShopManager::SPECIAL_PURCHASE_TYPES::INITIAL_PURCHASE);
+        if (quit()) co_return;
         PlayerInventoryManager::instance()->SetActiveInventory();
     }
     if (InternetConnectionManager::Instance) InternetConnectionManager::Instance->MarkGameLoadingAsCompleted();
@@ -99,6 +110,7 @@ Task<> GameInitializator::InitializeGame() {
         }
     } else {
         co_await LicensesManager::instance->AddLicenseUniversal(LicenseType::STANDARD, false);
+        if (quit()) co_return;
         Saves().SetBool(FIRST_LAUNCH_KEY, true);
     }
     scenes.LoadScene(*fishingDataSO->GetMap()->GetSceneReferenceForCurrentTimeOfDay());

@@ -58,6 +58,9 @@ void ReloadGameManager::OnApplicationPause(bool paused) {
     for (Scene* scene : engine.GetScenes().GetLoaded()) {
         for (const auto& object : scene->GetRoots()) engine.Destroy(*object);
     }
+    // A scene or a screen still on its way in would come in signed out in the middle of the start-up.
+    engine.GetScenes().CancelLoads();
+    AssetCatalog::Current().CancelInstances();
     engine.GetScenes().Load(startupScene, LoadMode::Single);
 }
 

@@ -231,6 +231,15 @@ void ScenesData::ReactivateLevelAndUnloadUnderwater(std::function<void()> onReac
         true);
 }
 
+void ScenesData::Reset() {
+    fadeInCompleted.Reset();
+    fadeOutCompleted.Reset();
+    transitionHandle.reset();
+    opHandle.reset();
+    levelScene = {};
+    diving = false;
+}
+
 void LoadLoadingScene::OnStart() { AssetCatalog::Current().LoadScene(sceneToLoad, LoadMode::Single, true); }
 
 }  // namespace sw

@@ -118,6 +118,8 @@ public:
     // ignored, so that one outcome cannot be overtaken by another.
     void ReactivateLevelAndUnloadUnderwater(std::function<void()> onReactivateCustomAction);
     bool IsUnderwater() const { return diving; }
+    // Forgets a dive that a restart of the game cut short, with its scenes.
+    void Reset();
     // Throws std::invalid_argument for a depth that is neither shallow nor deep.
     static const GameSceneSO& GetUnderwaterSceneByType(const LevelGameSceneSO& level, WaterDepth waterDepth);
     const LevelGameSceneSO& CurrentLevel() const;

@@ -114,6 +114,17 @@ TEST_F(AnonymousAuthenticationTest, TheHeaderFollowsTheRenewedToken) {
     EXPECT_EQ(Header(), "Bearer " + Cloud().GetAccessToken());
 }
 
+TEST_F(AnonymousAuthenticationTest, ASignedOutPlayerOutlivesTheTokenQuietlyWithTheHeaderKept) {
+    AnonymousAuthentication& authentication = Start();
+    Await(authentication.Initialize());
+    const std::string header = Header();
+    // As the long-pause restart does, before the manager goes at the frame's end.
+    authentication.SignOut();
+    Advance(std::chrono::seconds(3601));
+    Frames(6);
+    EXPECT_EQ(Header(), header);
+}
+
 TEST_F(AnonymousAuthenticationTest, TheSignInEventsAreLoggedAndAFailedSignInFailsTheStart) {
     std::vector<std::string> messages;
     const Log::Listener listener([&](Log::Level, std::string_view message) { messages.emplace_back(message); });

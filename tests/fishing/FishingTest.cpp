@@ -46,6 +46,10 @@ TEST_F(Fishing, CastButtonGatesThePressByWornPartsTheRodsBonusAndTheSkillBar) {
          0, false},
         {"plain rod casts at once", false, false, true, FishingState::Idle, 0, 0, 1, false},
         {"plain rod is not asked for the flag", false, false, false, FishingState::Idle, 0, 0, 1, false},
+        {"a press as the button fades after the cast does nothing", false, false, false, FishingState::Casting, 0, 0, 0,
+         false},
+        {"nor while the lure sinks, on a bonus rod", false, true, false, FishingState::Spinning, 0, 0, 0, false},
+        {"nor on a worn rig while the float lies", true, false, false, FishingState::Floating, 0, 0, 0, false},
     };
     FishingDataSO& hub = Hub();
     FishingEquipmentSO& equipment = Equipment();

@@ -66,6 +66,22 @@ TEST_F(GameSession, RefusingConsentQuitsAndAsksAgainNextTime) {
     EXPECT_EQ(State()["scene"], "boot/start-up") << "nothing started";
 }
 
+TEST_F(GameSession, QuittingWhileTheStartUpWaitsClosesTheGameCleanly) {
+    Run("step 1");
+    Tap("ConsentPopup/Card/Actions/ContinueButton");
+    // Quit at several points of the start-up's waits, whose answers still come in the frames before the game closes;
+    // each start after the first begins at once.
+    for (const int frames : {1, 3, 6, 12, 24, 48}) {
+        SCOPED_TRACE(frames);
+        Run(fmt::format("step {}", frames / 60.0));
+        Engine::Current().Quit();
+        Run("step 2");
+        Restart();
+    }
+    Run("settle");
+    EXPECT_EQ(State()["errors"], 0);
+}
+
 TEST_F(VeteranSession, AVeteranIsATopLevelRichPlayerIdleAtOnce) {
     const auto state = State();
     EXPECT_EQ(state["scene"], "menu/main") << "a returning player starts in the menu";

@@ -157,6 +157,16 @@ TEST_F(InLevel, TheDrawerSwitchesTheMethodAndMountsAPartFromItsList) {
     EXPECT_EQ(State()["errors"], 0);
 }
 
+TEST_F(InLevel, TheDrawerLeftOpenAtACastDoesNotChangeTheMethodUnderTheAttempt) {
+    Tap("EquipmentButton");
+    Run("step 1");
+    Cast();
+    Tap("EquipmentDrawer/Methods/SpinButton");
+    EXPECT_EQ(State()["method"], "Coarse") << "the attempt keeps the method it was cast with";
+    StepUntil(FishingState::Floating);
+    EXPECT_EQ(State()["scene"], "levels/forest-lake/day") << "a float stays above water";
+}
+
 TEST_F(InLevel, TheLureDrawerMountsALureButNeverAUsedUpOneNorOnATapWhileItsPickPanelHides) {
     FishingLureSO& low = Lure("golden-charm-low");
     low.quantity = 3;

@@ -13,6 +13,7 @@ namespace {
 
 struct Expectation {
     std::string fragment;
+    bool required = true;
     bool seen = false;
 };
 
@@ -39,12 +40,13 @@ public:
         const std::scoped_lock lock(mutex);
         for (const std::string& message : unexpected) ADD_FAILURE() << "Unexpected error in the log: " << message;
         for (const Expectation& expectation : expectations) {
-            if (!expectation.seen) ADD_FAILURE() << "No error in the log mentioned: " << expectation.fragment;
+            if (expectation.required && !expectation.seen)
+                ADD_FAILURE() << "No error in the log mentioned: " << expectation.fragment;
         }
     }
-    void Expect(std::string_view fragment) {
+    void Expect(std::string_view fragment, bool required) {
         const std::scoped_lock lock(mutex);
-        expectations.push_back({std::string(fragment)});
+        expectations.push_back({std::string(fragment), required});
     }
 
 private:
@@ -59,7 +61,11 @@ ErrorWatch* watch = nullptr;
 }  // namespace
 
 void ExpectError(std::string_view fragment) {
-    if (watch) watch->Expect(fragment);
+    if (watch) watch->Expect(fragment, true);
+}
+
+void AllowError(std::string_view fragment) {
+    if (watch) watch->Expect(fragment, false);
 }
 
 void FailTestsOnUnexpectedErrors() {

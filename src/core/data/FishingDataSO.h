@@ -33,6 +33,12 @@ public:
     void SetFishingState(FishingState value);
     bool GetCanCastRod() const { return canCastRod; }
     void SetCanCastRod(bool value);
+    // Back to the values of a fresh start, telling nobody: for a game that starts again, in which no attempt ended.
+    void Reset() {
+        canCastRod = false;
+        playerOnBoat = false;
+        fishingState = FishingState::Idle;
+    }
 };
 
 // The fishing method, and whether the last cast skill bar ended in its bonus zone (which lets the rod's bonus count).

@@ -3,11 +3,22 @@
 #include "fishing/input/PlayerInput.h"
 
 namespace sw {
+namespace {
+
+// Whether the angler stands ready to cast, or is on the skill bar's second press; past that an attempt is under way.
+bool ReadyToCast(FishingState state) {
+    return state == FishingState::Idle || state == FishingState::Walking || state == FishingState::Boating ||
+           state == FishingState::CastingCheck;
+}
+
+}  // namespace
 
 void CastInputHandler::OnButtonClick() {
     FishingDataSO& hub = *fishingDataSO;
     FishingEquipmentSO& equipment = *fishingEquipmentSO;
     FishingStateData& state = hub.fishingStateData;
+    // The button still answers while it fades out at the cast: a second press would cast again into the attempt.
+    if (!ReadyToCast(state.GetFishingState())) return;
     const FishingMethod method = hub.fishingGeneralData.GetFishingMethod();
     if (equipment.IsAnyEquipmentUsed(method)) {
         state.castFailedEquipmentNeedFix.Raise(true);

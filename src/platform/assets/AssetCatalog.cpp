@@ -221,6 +221,12 @@ Task<Ref<Object>> AssetCatalog::Instantiate(AssetReference key, Object* parent) 
     return task;
 }
 
+void AssetCatalog::CancelInstances() {
+    auto dropped = std::move(pendingInstances);
+    pendingInstances.clear();
+    for (PendingInstance& pending : dropped) pending.done.SetException(std::make_exception_ptr(EmptyRefError()));
+}
+
 void AssetCatalog::BeginFrame() {
     // What this frame's continuations ask for waits for the next frame.
     auto finishedLoads = std::move(pendingLoads);

@@ -101,6 +101,9 @@ public:
     // The same, for screens that go on without what could not be made: a failure is logged and gives an empty Ref.
     Task<Ref<Object>> TryInstantiate(AssetHandle loaded, Object* parent = nullptr);
     Task<Ref<Object>> TryInstantiate(AssetReference key, Object* parent = nullptr);
+    // Drops the instantiations not made yet, as a restart of the whole game does: whoever awaits one ends quietly,
+    // as at an empty handle.
+    void CancelInstances();
     void Release(AssetHandle& handle);
     void ReleaseInstance(Object& instance);
     // The keys that have an instance alive, in order.

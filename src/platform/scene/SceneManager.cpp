@@ -45,6 +45,12 @@ std::shared_ptr<SceneLoad> SceneManager::Load(AssetReferenceScene key, LoadMode 
     return load;
 }
 
+void SceneManager::CancelLoads() {
+    const auto dropped = std::move(queue);
+    queue.clear();
+    for (const auto& load : dropped) load->completion.SetException(std::make_exception_ptr(EmptyRefError()));
+}
+
 Task<> SceneManager::Unload(Scene& scene) {
     TaskSource<> done;
     auto task = done.GetTask();

@@ -54,6 +54,9 @@ public:
     // Starts loading a scene; it is built at the first frame after its activation is allowed. An unknown key fails
     // the load's task. Loads run one after another, in the order asked.
     std::shared_ptr<SceneLoad> Load(AssetReferenceScene key, LoadMode mode, bool activateOnLoad = true);
+    // Drops every load not built yet, as a restart of the whole game does: those scenes never come, and whoever
+    // awaits one ends quietly, as at an empty handle.
+    void CancelLoads();
     // Destroys a scene's objects at the end of the frame; the task ends then.
     Task<> Unload(Scene& scene);
 

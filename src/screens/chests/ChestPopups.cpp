@@ -24,12 +24,7 @@ namespace {
 
 // Makes a popup's template, or none when it cannot be made.
 Task<Ref<Object>> MakePopup(const char* key) {
-    try {
-        co_return co_await AssetCatalog::Current().Instantiate(AssetReference{key});
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
-    co_return Ref<Object>{};
+    co_return co_await AssetCatalog::Current().TryInstantiate(AssetReference{key});
 }
 
 template <class Popup>

@@ -12,6 +12,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 #include "protocol/GameServerModels.h"
+#include "screens/competitions/CompetitionIcon.h"
 #include "screens/friends/FriendsModel.h"
 #include "screens/friends/UI_PlayerEntryWithFriendInteractions.h"
 #include "screens/menu/NavigationBar.h"
@@ -29,18 +30,6 @@ class FishListSO;
 class UI_FishListHandler;
 class UI_ItemStrengthPanel;
 class WorldMapSO;
-
-// A competition's icon of one screen, made under a parent and let go with the screen.
-class CompetitionIcon {
-public:
-    void Show(const Component& owner, AssetReference icon, Ref<RectTransform> parent);
-    void Release();
-    bool IsLoaded() const { return handle.IsValid(); }
-
-private:
-    Task<> Load(std::shared_ptr<const void> owner, AssetReference icon, Ref<RectTransform> parent);
-    AssetHandle handle;
-};
 
 namespace CompetitionScreens {
 // Makes the asset of the server's competition the active one; none when no asset has its id.

@@ -12,12 +12,7 @@ namespace sw {
 
 Task<bool> UI_FixEquipmentPopup::ShowFixEquipmentPopup(FishingEquipmentDurablePartSO* durablePart,
                                                        FishingEquipmentSO* equipment) {
-    Ref<Object> made;
-    try {
-        made = co_await AssetCatalog::Current().Instantiate(TemplateKey);
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
+    const Ref<Object> made = co_await AssetCatalog::Current().TryInstantiate(TemplateKey);
     UI_FixEquipmentPopup* found = made ? made->GetComponent<UI_FixEquipmentPopup>() : nullptr;
     if (!found) co_return false;
     found->handle = made;

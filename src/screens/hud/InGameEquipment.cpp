@@ -6,6 +6,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/LocalSave.h"
 #include "platform/ui/Kit.h"
+#include "screens/hud/HudControls.h"
 #include "screens/hud/HudNavigation.h"
 
 namespace sw {
@@ -49,7 +50,13 @@ void UI_InGameEquipment::OnEnable() {
 void UI_InGameEquipment::ActivateNewMethod(FishingMethod fishingMethod, bool activateGlobally,
                                            bool changeStateInstant) {
     PlayClick();
-    if (activateGlobally && fishingDataSO) fishingDataSO->fishingGeneralData.SetFishingMethod(fishingMethod);
+    if (activateGlobally && fishingDataSO) {
+        // The drawer may still be open as a cast starts: the attempt keeps the method it was cast with, which its
+        // stages follow.
+        const auto outside = UI_StatesAnimationsGroupManager::OutsideAttempt();
+        if (std::ranges::find(outside, fishingDataSO->fishingStateData.GetFishingState()) == outside.end()) return;
+        fishingDataSO->fishingGeneralData.SetFishingMethod(fishingMethod);
+    }
     for (const auto& [method, panel] : methodPanels) {
         if (!panel) continue;
         if (method == fishingMethod)

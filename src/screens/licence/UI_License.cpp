@@ -124,9 +124,9 @@ Task<bool> UI_License::ShowLicense(std::function<void()> onLicenseBought, bool s
     Ref<Object> made;
     ++opening;
     try {
-        made = co_await AssetCatalog::Current().Instantiate(TemplateKey);
-    } catch (const std::exception& error) {
-        Log::Exception(error);
+        made = co_await AssetCatalog::Current().TryInstantiate(TemplateKey);
+    } catch (const EmptyRefError&) {
+        // Dropped before it was made, as when the game starts again: no popup, and the count goes down still.
     }
     --opening;
     UI_License* found = made ? made->GetComponent<UI_License>() : nullptr;

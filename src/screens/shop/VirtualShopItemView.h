@@ -105,11 +105,7 @@ void ReleaseShopInstance(const Ref<Object>& handle);
 template <class T>
 Task<Ref<T>> MakeShopPiece(AssetReference key, std::optional<Ref<RectTransform>> parent = std::nullopt) {
     Ref<Object> made;
-    try {
-        if (!key.key.empty()) made = co_await AssetCatalog::Current().Instantiate(key);
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
+    if (!key.key.empty()) made = co_await AssetCatalog::Current().TryInstantiate(key);
     T* piece = made ? made->GetComponent<T>() : nullptr;
     if (!piece || (parent && !*parent)) {
         ReleaseShopInstance(made);

@@ -45,13 +45,7 @@ void VirtualShopPageAbstract::OnDestroy() {
 
 Task<Ref<Object>> VirtualShopPageAbstract::CreateButton(AssetReference pageButton, Ref<RectTransform> buttonsParent) {
     if (pageButton.key.empty() || !buttonsParent) co_return Ref<Object>();
-    Ref<Object> made;
-    try {
-        made = co_await AssetCatalog::Current().Instantiate(pageButton, &buttonsParent->GetObject());
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
-    co_return made;
+    co_return co_await AssetCatalog::Current().TryInstantiate(pageButton, &buttonsParent->GetObject());
 }
 
 void VirtualShopPageAbstract::AddViewsAndButtons(std::vector<Ref<VirtualShopScrollViewAbstract>> views,

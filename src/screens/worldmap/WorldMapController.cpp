@@ -34,21 +34,12 @@ std::string ContentKey(const MapSO& map) {
 // --- MapTravelPointActiveCompetition ---
 
 Task<> MapTravelPointActiveCompetition::InitializeActiveCompetition(const CompetitionData& competition) {
-    const auto alive = KeepAlive();
     if (competitionName) competitionName->SetText(ui::Translate(competition.competitionName));
-    if (!iconParent || !AssetCatalog::Exists()) co_return;
-    AssetHandle handle = co_await Assets().Load(competition.competitionWorldMapIconAsset);
-    if (IsDestroyed() || !iconParent) {
-        Assets().Release(handle);
-        co_return;
-    }
-    iconHandle = handle;
-    co_await Assets().Instantiate(iconHandle, &iconParent->GetObject());
+    icon.Show(*this, competition.competitionWorldMapIconAsset, iconParent);
+    co_return;
 }
 
-void MapTravelPointActiveCompetition::OnDestroy() {
-    if (iconHandle.IsValid() && AssetCatalog::Exists()) Assets().Release(iconHandle);
-}
+void MapTravelPointActiveCompetition::OnDestroy() { icon.Release(); }
 
 // --- MapTravelPoint ---
 
@@ -199,7 +190,14 @@ Task<> WorldMapController::Open() {
     loadingHandle = loaded;
     for (std::size_t i = 0; i < worldMapSO->mapsData.size(); ++i) {
         Object* parent = mapTravelAssetsParent ? &mapTravelAssetsParent->GetObject() : &GetObject();
-        Ref<Object> made = co_await Assets().Instantiate(loadingHandle, parent);
+        Ref<Object> made;
+        try {
+            made = co_await Assets().Instantiate(loadingHandle, parent);
+        } catch (const AssetError&) {
+            // The world map went while its markers were being made, and let their template go with it.
+            if (IsDestroyed()) co_return;
+            throw;
+        }
         if (IsDestroyed()) co_return;
         if (made) mapTravelPoints.push_back(made->GetComponent<MapTravelPoint>());
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/competitions/CompetitionIcon.h"
 
 namespace sw {
 
@@ -28,7 +29,7 @@ class MapTravelPointActiveCompetition : public Component {
 public:
     Ref<Text> competitionName;
     Ref<RectTransform> iconParent;
-    AssetHandle iconHandle;  // the competition's icon, made under iconParent
+    CompetitionIcon icon;  // the competition's icon, made under iconParent
 
     // Shows the competition's name and makes its world-map icon.
     Task<> InitializeActiveCompetition(const CompetitionData& competition);
