@@ -92,7 +92,7 @@ struct Road {
         // A rig worn out by the road's casts refuses to cast, as it does for players, until it is repaired.
         const auto fished = game.Try("fish coarse");
         if (!fished) throw Killed{};
-        if ((*fished)["result"] != "SUCCESS") return;
+        if (fished->value("result", "") != "SUCCESS") return;
         ++acknowledged.catches;
         Acknowledge();
     }
