@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Interface.h"
 #include "platform/window/Window.h"
 #include "services/GameServerApi.h"
 
@@ -208,6 +209,12 @@ void ReloadScene::ReloadCurrentScene() {
 
 // --- RotateObj ---
 
+bool RotateObj::PressesHandle(Vec2 position) const {
+    if (!UI_canvas || !Interface::Exists()) return false;
+    const Graphic* hit = Interface::Current().HitTest(position);
+    return hit && hit->GetObject().CompareTag("Blood") && hit->GetObject().IsChildOf(UI_canvas->GetObject());
+}
+
 void RotateObj::OnUpdate() {
     const auto& fingers = Input().GetFingers();
     if (fingers.empty() || !rectTransform) return;
@@ -218,9 +225,7 @@ void RotateObj::OnUpdate() {
         return std::atan2(-(finger.position.y - pivot.y), finger.position.x - pivot.x) * 57.29578f;
     };
     if (finger.phase == FingerPhase::Began) {
-        const Object* handle = Engine::Current().FindWithTag("Blood");
-        const auto* handleRect = handle ? handle->GetComponent<RectTransform>() : nullptr;
-        if (!handleRect || !handleRect->GetScreenRect().Contains(finger.position)) return;
+        if (!PressesHandle(finger.position)) return;
         isClicked = true;
         if (cube) cube->SetActive(true);
         angleOffset = GetObject().GetLocalEulerAngles().z - angleToFinger();

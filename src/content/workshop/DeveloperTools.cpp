@@ -134,6 +134,7 @@ void BuildToolsPanel(bool underwater) {
             .Build();
     const auto find = [&screen](std::string_view name) { return screen.FindDescendant(name); };
     auto& dial = *find("Dial")->GetComponent<RotateObj>();
+    dial.UI_canvas = *screen.GetComponent<Canvas>();
     dial.rectTransform = *find("Dial")->GetComponent<RectTransform>();
     dial.cube = *find("Cube");
     auto& settings = *find("QualityDropdown")->GetComponent<SettingsScript>();
