@@ -1,5 +1,6 @@
 #include "content/screens/FlowScreens.h"
 
+#include "content/hud/HudContent.h"
 #include "content/level/LevelScene.h"
 #include "content/screens/Descendants.h"
 #include "core/data/FishingDataSO.h"
@@ -286,7 +287,15 @@ void FurnishProgress(LevelScene& level) {
     chests.tutorialTemplate = kChestsTutorial;
     chests.showKey = kChestsKey;
     chests.showAfterFishCount = 3;
-    onboarding.fishCaughtTutorialData = {first, chests};
+    FishCaughtTutorialData lures;
+    lures.tutorialTemplate = kLuresTutorial;
+    lures.showKey = kLuresTutorialKey;
+    lures.showAfterFishCount = 5;
+    FishCaughtTutorialData line;
+    line.tutorialTemplate = kLineTutorial;
+    line.showKey = kLineTutorialKey;
+    line.showAfterFishCount = 8;
+    onboarding.fishCaughtTutorialData = {first, chests, lures, line};
     TowingFailTutorialData towing;
     towing.tutorialTemplate = kTowingFailTutorial;
     towing.showKey = kTowingKey;
@@ -296,7 +305,12 @@ void FurnishProgress(LevelScene& level) {
 }  // namespace
 
 std::vector<std::string> TutorialKeys() {
-    return {kFirstFishKey, kChestsKey, kTowingKey, UnderwaterCamera::SPINNING_TUTORIAL_KEY,
+    return {kFirstFishKey,
+            kChestsKey,
+            kLuresTutorialKey,
+            kLineTutorialKey,
+            kTowingKey,
+            UnderwaterCamera::SPINNING_TUTORIAL_KEY,
             FastTapMechanic::FAST_TAP_TUTORIAL_KEY};
 }
 
