@@ -219,8 +219,7 @@ void RotateObj::OnUpdate() {
     const auto& fingers = Input().GetFingers();
     if (fingers.empty() || !rectTransform) return;
     const Finger& finger = fingers.front();
-    const Rect pivotRect = rectTransform->GetScreenRect();
-    const Vec2 pivot = pivotRect.Center();
+    const Vec2 pivot = rectTransform->LocalToScreen({0, 0});
     const auto angleToFinger = [&] {
         return std::atan2(-(finger.position.y - pivot.y), finger.position.x - pivot.x) * 57.29578f;
     };

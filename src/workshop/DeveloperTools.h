@@ -124,7 +124,7 @@ protected:
 class RotateObj : public Component {
 public:
     Ref<Canvas> UI_canvas;             // whose element tagged "Blood" starts a drag
-    Ref<RectTransform> rectTransform;  // the dial's element, whose centre is the pivot
+    Ref<RectTransform> rectTransform;  // the dial's element, which turns about its pivot
     Ref<Object> cube;                  // shown while dragging
     bool isClicked = false;
 

@@ -279,23 +279,16 @@ void FurnishProgress(LevelScene& level) {
     leveling.newLevelPopup = kLevelUpPopup;
     auto& onboarding = progress.AddComponent<OnboardingContoller>();
     onboarding.fishingDataSO = data.Get<FishingDataSO>("fishing-data");
-    FishCaughtTutorialData first;
-    first.tutorialTemplate = kFirstFishTutorial;
-    first.showKey = kFirstFishKey;
-    first.showAfterFishCount = 1;
-    FishCaughtTutorialData chests;
-    chests.tutorialTemplate = kChestsTutorial;
-    chests.showKey = kChestsKey;
-    chests.showAfterFishCount = 3;
-    FishCaughtTutorialData lures;
-    lures.tutorialTemplate = kLuresTutorial;
-    lures.showKey = kLuresTutorialKey;
-    lures.showAfterFishCount = 5;
-    FishCaughtTutorialData line;
-    line.tutorialTemplate = kLineTutorial;
-    line.showKey = kLineTutorialKey;
-    line.showAfterFishCount = 8;
-    onboarding.fishCaughtTutorialData = {first, chests, lures, line};
+    const auto afterFish = [](const AssetReference& tutorial, const char* key, int fishCount) {
+        FishCaughtTutorialData step;
+        step.tutorialTemplate = tutorial;
+        step.showKey = key;
+        step.showAfterFishCount = fishCount;
+        return step;
+    };
+    onboarding.fishCaughtTutorialData = {
+        afterFish(kFirstFishTutorial, kFirstFishKey, 1), afterFish(kChestsTutorial, kChestsKey, 3),
+        afterFish(kLuresTutorial, kLuresTutorialKey, 5), afterFish(kLineTutorial, kLineTutorialKey, 8)};
     TowingFailTutorialData towing;
     towing.tutorialTemplate = kTowingFailTutorial;
     towing.showKey = kTowingKey;
