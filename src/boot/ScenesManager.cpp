@@ -63,7 +63,7 @@ void ScenesManager::NoteLevel(const GameSceneSO& scene) {
 
 Task<> ScenesManager::LoadGameScene(const GameSceneSO& gameSceneSO,
                                     std::vector<Task<>> tasksToCompleteBeforeActivation) {
-    const SoundEvent music = gameSceneSO.music;
+    const SoundEvent music = gameSceneSO.sceneMusic;
     NoteLevel(gameSceneSO);
     co_await LoadScene(gameSceneSO.sceneReference, std::move(tasksToCompleteBeforeActivation));
     PlaySceneMusic(music);
@@ -77,7 +77,7 @@ Task<> ScenesManager::LoadMainMenu() { return LoadScene(menuScene); }
 
 Task<> ScenesManager::LoadSceneWithDownload(const GameSceneSO& sceneToLoad, std::shared_ptr<ContentDownload> download) {
     const auto keep = KeepAlive();
-    const SoundEvent music = sceneToLoad.music;
+    const SoundEvent music = sceneToLoad.sceneMusic;
     const AssetReferenceScene key = sceneToLoad.sceneReference;
     NoteLevel(sceneToLoad);
     loadingScreenController->StartLoadingWithDownloadTask(download);
@@ -182,7 +182,7 @@ Task<> ScenesData::ActivateLoadedSceneAsync(WaterDepth waterDepth) {
     fade->AllowActivation();
     co_await fade->GetTask();
     const GameSceneSO& underwater = GetUnderwaterSceneByType(CurrentLevel(), waterDepth);
-    const SoundEvent music = underwater.music;
+    const SoundEvent music = underwater.sceneMusic;
     opHandle = AssetCatalog::Current().LoadScene(underwater.sceneReference, LoadMode::Additive, false);
     co_await UntilLoaded(opHandle);
     PlaySceneMusic(music);
@@ -224,7 +224,7 @@ void ScenesData::ReactivateLevelAndUnloadUnderwater(std::function<void()> onReac
             }
             opHandle.reset();
             if (const GameSceneSO* scene = fishingDataSO->GetMap()->GetSceneReferenceForCurrentTimeOfDay()) {
-                PlaySceneMusic(scene->music);
+                PlaySceneMusic(scene->sceneMusic);
             }
             if (action) action();
         },

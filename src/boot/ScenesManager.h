@@ -73,15 +73,17 @@ protected:
 };
 BOOST_DESCRIBE_STRUCT(TransitionDataSO, (DataAsset), (fadeIn, fadeOut))
 
+using TransitionDelegate = Event<>;
+
 // The colour fade between a level and its underwater scenes, in a small additive scene of its own: it fades in when
 // it starts and out on request. The scene flow and the fade talk only through these four events. The fades run in
 // real time, so a fade goes on while the game stands still.
 class TransitionController : public Component {
 public:
-    static inline Event<> FadeIn;
-    static inline Event<> FadeOut;
-    static inline Event<> OnFadeInCompleted;
-    static inline Event<> OnFadeOutCompleted;
+    static inline TransitionDelegate FadeIn;
+    static inline TransitionDelegate FadeOut;
+    static inline TransitionDelegate OnFadeInCompleted;
+    static inline TransitionDelegate OnFadeOutCompleted;
 
     DataRef<TransitionDataSO> transitionDataSO;
     Ref<Image> fadeImage;  // covers the screen

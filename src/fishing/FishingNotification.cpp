@@ -2,7 +2,6 @@
 
 #include "platform/assets/AssetCatalog.h"
 #include "platform/ui/Kit.h"
-#include "ui/framework/ShowHide.h"
 
 namespace sw {
 
@@ -12,28 +11,44 @@ void FishingNotificationUI::ShowFishingNotificationUI(FishingNotificationState s
 
 Task<> FishingNotificationUI::Make(FishingNotificationState state) {
     Ref<Object> made = co_await Assets().Instantiate(kTemplate);
-    if (auto* notification = made->GetComponentInChildren<FishingNotificationUI>(true)) notification->Show(state);
+    if (auto* notification = made->GetComponentInChildren<FishingNotificationUI>(true)) {
+        notification->Initialize(state);
+    }
 }
 
-void FishingNotificationUI::Show(FishingNotificationState state) {
-    const StateLook& look = looks.at(static_cast<std::size_t>(state));
-    if (label) label->SetText(ui::Translate(look.text));
-    if (banner) {
-        banner->color = look.top;
-        banner->bottomColor = look.bottom;
+void FishingNotificationUI::Initialize(FishingNotificationState notificationState) {
+    defaultAnimations = GetComponent<UI_DefaultAnimations>();
+    if (const FishingNotificationStateData* look = fishingNotificationStateData.Find(notificationState)) {
+        if (notificationText) {
+            notificationText->style = look->fontMaterialPreset;
+            const std::string words = ui::Translate(look->notificationString);
+            notificationText->SetText(look->fontColorGradient.empty()
+                                          ? words
+                                          : fmt::format("<gradient={}>{}</gradient>", look->fontColorGradient, words));
+        }
+        if (banner) {
+            banner->color = look->bannerTop;
+            banner->bottomColor = look->bannerBottom;
+        }
+        if (icon) icon->SetSprite(look->icon);
     }
-    if (icon) icon->SetSprite(look.icon);
-    // The banner comes in, stays its delay and goes; a template without an animation just goes.
-    auto* animation = GetComponent<UI_DefaultAnimations>();
-    if (!animation) {
-        Engine::Current().Destroy(GetObject(), hideDelay);
-        return;
+    // The banner comes in, stays its delay and goes.
+    if (defaultAnimations) {
+        defaultAnimations->destroyOnHide = true;
+        defaultAnimations->TurnOn(false);
     }
-    animation->destroyOnHide = true;
-    animation->TurnOn(false);
-    Invoke(hideDelay, [animation = Ref<UI_DefaultAnimations>(*animation)] {
-        if (animation) animation->TurnOff(false);
-    });
+}
+
+void FishingNotificationUI::OnStart() { StartRoutine(TurnOffAnimation()); }
+
+Routine FishingNotificationUI::TurnOffAnimation() {
+    co_await WaitSeconds(hideDelay);
+    // A template without an animation just goes.
+    if (defaultAnimations) {
+        defaultAnimations->TurnOff(false);
+    } else {
+        Engine::Current().Destroy(GetObject());
+    }
 }
 
 }  // namespace sw

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <string>
 
 #include <boost/describe/enum.hpp>
 
 #include "common/AssetKey.h"
+#include "core/util/SerializedDictionary.h"
+#include "platform/async/Routine.h"
 #include "platform/async/Task.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Graphic.h"
+#include "ui/framework/ShowHide.h"
 
 namespace sw {
 
@@ -26,30 +29,42 @@ BOOST_DESCRIBE_ENUM(FishingNotificationState, COARSE_FLOAT_JAM_SUCCESS, COARSE_F
                     SPINNING_UNDERWATER_JAM_SUCCESS, SPINNING_UNDERWATER_JAM_FAIL, SPINNING_UNDERWATER_TIME_FAIL,
                     TOWING_FAIL)
 
+// How the notification says one result: its words, the colours of the words from top to bottom ("#TOP,#BOTTOM", none
+// when empty) and the style they are drawn in, with the banner's colours and icon.
+struct FishingNotificationStateData {
+    LocalizedText notificationString;
+    std::string fontColorGradient;
+    TextStyle fontMaterialPreset;
+    Color bannerTop;
+    Color bannerBottom;
+    Sprite icon;
+};
+class FishingNotificationDictionary
+    : public InspectorSerializedDictionary<FishingNotificationState, FishingNotificationStateData> {};
+
 // A fishing result shown for a moment over the level: a banner with its text and its colour, which comes in, stays
-// for its hide delay and goes. Each showing is a new banner from the template.
+// for its hide delay and goes. Each showing is a new banner from the template; a result that the dictionary lacks
+// keeps the template's own text.
 class FishingNotificationUI : public Component {
 public:
     static constexpr const char* kTemplate = "fishing/notification";
 
-    // How one result looks.
-    struct StateLook {
-        LocalizedText text;
-        Color top;
-        Color bottom;
-        Sprite icon;
-    };
-    std::array<StateLook, 6> looks;
-    float hideDelay = 1.6f;  // seconds shown
-    Ref<Text> label;
+    FishingNotificationDictionary fishingNotificationStateData;
+    Ref<Text> notificationText;
+    Ref<UI_DefaultAnimations> defaultAnimations;  // of its own object, taken when initialised
+    float hideDelay = 1.6f;                       // seconds of game time shown
     Ref<Image> banner;
     Ref<Image> icon;
 
     static void ShowFishingNotificationUI(FishingNotificationState showForState);
-    void Show(FishingNotificationState state);
+    void Initialize(FishingNotificationState notificationState);
+
+protected:
+    void OnStart() override;
 
 private:
     static Task<> Make(FishingNotificationState state);
+    Routine TurnOffAnimation();
 };
 
 }  // namespace sw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,12 @@ struct ChestStateData {
 };
 BOOST_DESCRIBE_STRUCT(ChestStateData, (), (chestState, chestFishes, chestRequiredFishes, chestOpenTime))
 
+// Every chest's state, in chest-id order; no array when the reply could not be read.
+struct ChestStateMultipleData {
+    std::optional<std::vector<ChestStateData>> chestsData;
+};
+BOOST_DESCRIBE_STRUCT(ChestStateMultipleData, (), (chestsData))
+
 struct ChestFastOpenStateData {
     std::int32_t chestState = 0;
     std::int64_t chestOpenTime = 0;
@@ -99,6 +106,12 @@ struct LicenseStateData {
     bool connectionError = false;
 };
 BOOST_DESCRIBE_STRUCT(LicenseStateData, (), (autoChest, expireTime, isActive, licenseType, mapId, connectionError))
+
+// The licences of every map; no array when the reply could not be read.
+struct LicensesStateData {
+    std::optional<std::vector<LicenseStateData>> licenses;
+};
+BOOST_DESCRIBE_STRUCT(LicensesStateData, (), (licenses))
 
 struct FreeCoinsStateData {
     std::int64_t nextClaim = 0;

@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Interface.h"
 #include "platform/window/Window.h"
 #include "services/GameServerApi.h"
 
@@ -208,19 +209,22 @@ void ReloadScene::ReloadCurrentScene() {
 
 // --- RotateObj ---
 
+bool RotateObj::PressesHandle(Vec2 position) const {
+    if (!UI_canvas || !Interface::Exists()) return false;
+    const Graphic* hit = Interface::Current().HitTest(position);
+    return hit && hit->GetObject().CompareTag("Blood") && hit->GetObject().IsChildOf(UI_canvas->GetObject());
+}
+
 void RotateObj::OnUpdate() {
     const auto& fingers = Input().GetFingers();
     if (fingers.empty() || !rectTransform) return;
     const Finger& finger = fingers.front();
-    const Rect pivotRect = rectTransform->GetScreenRect();
-    const Vec2 pivot = pivotRect.Center();
+    const Vec2 pivot = rectTransform->LocalToScreen({0, 0});
     const auto angleToFinger = [&] {
         return std::atan2(-(finger.position.y - pivot.y), finger.position.x - pivot.x) * 57.29578f;
     };
     if (finger.phase == FingerPhase::Began) {
-        const Object* handle = Engine::Current().FindWithTag("Blood");
-        const auto* handleRect = handle ? handle->GetComponent<RectTransform>() : nullptr;
-        if (!handleRect || !handleRect->GetScreenRect().Contains(finger.position)) return;
+        if (!PressesHandle(finger.position)) return;
         isClicked = true;
         if (cube) cube->SetActive(true);
         angleOffset = GetObject().GetLocalEulerAngles().z - angleToFinger();

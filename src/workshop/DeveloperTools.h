@@ -8,6 +8,7 @@
 #include "platform/async/Routine.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Canvas.h"
 
 namespace sw {
 
@@ -122,7 +123,8 @@ protected:
 // Turns an object about its z axis by dragging a finger around it, from a press on the element tagged "Blood".
 class RotateObj : public Component {
 public:
-    Ref<RectTransform> rectTransform;  // the handle's element, whose centre is the pivot
+    Ref<Canvas> UI_canvas;             // whose element tagged "Blood" starts a drag
+    Ref<RectTransform> rectTransform;  // the dial's element, which turns about its pivot
     Ref<Object> cube;                  // shown while dragging
     bool isClicked = false;
 
@@ -130,6 +132,9 @@ protected:
     void OnUpdate() override;
 
 private:
+    // Whether the topmost element of the canvas under the point is tagged as the handle.
+    bool PressesHandle(Vec2 position) const;
+
     float angleOffset = 0;
 };
 

@@ -144,13 +144,13 @@ TEST_F(EconomyClaimsTest, PerMapLicencesAnswerTheirOwnMapAndARefusalGivesTheDefa
     EXPECT_EQ(Await(LicensesCloudManager::CallGetLicenseEndpoint(2, false)).expireTime, added.expireTime);
     EXPECT_FALSE(LicenseTimes::IsActive(Await(LicensesCloudManager::CallGetLicenseEndpoint(3, false)).expireTime));
 
-    const auto all = Await(LicensesCloudManager::CallGetAllLicensesEndpoint(5, false));
+    const auto all = Await(LicensesCloudManager::CallGetAllLicensesEndpoint(5, false)).licenses;
     ASSERT_TRUE(all.has_value());
     ASSERT_EQ(all->size(), 5u);
     for (const LicenseStateData& licence : *all) {
         EXPECT_EQ(LicenseTimes::IsActive(licence.expireTime), licence.mapId == 2) << "map " << licence.mapId;
     }
-    EXPECT_TRUE(Await(LicensesCloudManager::CallGetAllLicensesEndpoint(0, false))->empty());
+    EXPECT_TRUE(Await(LicensesCloudManager::CallGetAllLicensesEndpoint(0, false)).licenses->empty());
 
     // No map 9: the purchase reads as a connection error, the read as no licence, the list as none.
     const LicenseStateData refused =
@@ -161,7 +161,7 @@ TEST_F(EconomyClaimsTest, PerMapLicencesAnswerTheirOwnMapAndARefusalGivesTheDefa
     EXPECT_FALSE(unread.connectionError);
     EXPECT_EQ(unread.expireTime, 0);
     ExpectError("CloudCodeException");
-    EXPECT_FALSE(Await(LicensesCloudManager::CallGetAllLicensesEndpoint(9, false)).has_value());
+    EXPECT_FALSE(Await(LicensesCloudManager::CallGetAllLicensesEndpoint(9, false)).licenses.has_value());
     // The licence valid on all maps is another record.
     EXPECT_FALSE(LicensesManager::instance->GetLocalLicenseUniversal().connectionError);
 }

@@ -172,8 +172,8 @@ TEST_F(TowingHud, ATowLostToPenaltiesShowsTheFailNoticeAndTheTutorialOnlyTheFirs
     AssetCatalog::RegisterTemplate(FishingNotificationUI::kTemplate, [&notices](Object* parent) -> Object& {
         Object& banner = ui::Screen("Notice").Add(ui::Literal("Text", "", {})).Build(parent);
         auto& notice = banner.AddComponent<FishingNotificationUI>();
-        notice.label = banner.FindDescendant("Text")->GetComponent<Text>();
-        notice.looks[static_cast<std::size_t>(FishingNotificationState::TOWING_FAIL)].text =
+        notice.notificationText = banner.FindDescendant("Text")->GetComponent<Text>();
+        notice.fishingNotificationStateData[FishingNotificationState::TOWING_FAIL].notificationString =
             "Fishing/NOTICE_TOWING_FAIL";
         notices.push_back("made");
         return banner;

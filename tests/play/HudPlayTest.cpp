@@ -183,6 +183,11 @@ TEST_F(InLevel, TheLureDrawerMountsALureButNeverAUsedUpOneNorOnATapWhileItsPickP
     low.quantity = 0;
     Tap("LurePick/Choices/Low");
     EXPECT_EQ(Equipment().GetFishingLureSlot1(), nullptr) << "a used-up lure is bought again, never mounted";
+    Run("step 1");
+    EXPECT_TRUE(HasLiveTemplate("VirtualShop_BuyItemPopup_Lure")) << "its offer opens instead";
+    EXPECT_NE(Element("LurePick/LureName")["text"], "") << "and the pick panel still names it";
+    Tap("BuyItemPopup/Card/Close");
+    Run("step 1");
 
     // A second tap on the set clears the selection: the pick panel fades, and a tap on it meanwhile finds no set.
     low.quantity = 3;
@@ -190,6 +195,27 @@ TEST_F(InLevel, TheLureDrawerMountsALureButNeverAUsedUpOneNorOnATapWhileItsPickP
     Tap("LureDrawer/Sets/Set1");
     Run(fmt::format("tap {} {}", at[0].get<float>() + 20, at[1].get<float>() + 20));
     EXPECT_EQ(Equipment().GetFishingLureSlot1(), nullptr);
+}
+
+// The lure and line steps of the tutorial open the drawer they teach, and go once the player picks in them.
+TEST_F(InLevel, TheLureAndLineTutorialsOpenWhatThePlayerPicksOnTheDrawers) {
+    FishingLureSO& high = Lure("heavy-charm-high");
+    high.quantity = 2;
+    Equipment().SetFishingLureSlot3(nullptr);
+    Run("open tutorials/lures");
+    Run("step 1");
+    Tap("LuresTutorial/Card/Sets/Set3");
+    Run("step 1");
+    EXPECT_FALSE(HasLiveTemplate("tutorials/lures"));
+    Tap("LurePick/Choices/High");
+    EXPECT_EQ(Equipment().GetFishingLureSlot3(), &high) << "the weight set's pick panel was open";
+
+    Run("open tutorials/line");
+    Run("step 1");
+    Tap("LineTutorial/Card/Parts/Line");
+    Run("step 1");
+    EXPECT_FALSE(HasLiveTemplate("tutorials/line"));
+    EXPECT_TRUE(HasLiveTemplate("PickEquipment_ItemPanel_Line")) << "the pick panel lists the lines";
 }
 
 TEST_F(InLevel, AMethodWithoutBaitShowsNoIconNumberOrBlink) {

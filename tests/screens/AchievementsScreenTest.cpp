@@ -112,27 +112,27 @@ TEST_F(AchievementsScreen, PlacesSortIntoTheirQualitiesAndAnEmptyQualityShowsIts
     controller->OnAchievementsCallback(reply);
 
     // Both a season and a competition: a trophy only. Neither: dropped.
-    EXPECT_EQ(Texts(trophies->achievementViews[0], "Place"), (std::vector<std::string>{"3.", "1."}));
-    EXPECT_EQ(Texts(trophies->achievementViews[0], "Season"), (std::vector<std::string>{"XIV", "IX"}));
-    EXPECT_EQ(Texts(trophies->achievementViews[2], "Season"), std::vector<std::string>{"II"});
-    EXPECT_TRUE(trophies->achievementEmpty[1]);
-    EXPECT_EQ(Texts(trophies->achievementViews[1], "Place"), std::vector<std::string>{"(none)"}) << "its panel";
+    EXPECT_EQ(Texts(trophies->firstAchievementViews, "Place"), (std::vector<std::string>{"3.", "1."}));
+    EXPECT_EQ(Texts(trophies->firstAchievementViews, "Season"), (std::vector<std::string>{"XIV", "IX"}));
+    EXPECT_EQ(Texts(trophies->thirdAchievementViews, "Season"), std::vector<std::string>{"II"});
+    EXPECT_TRUE(trophies->secondAchievementEmpty);
+    EXPECT_EQ(Texts(trophies->secondAchievementViews, "Place"), std::vector<std::string>{"(none)"}) << "its panel";
     EXPECT_EQ(count->GetText(), "2");
     EXPECT_EQ(emblem->color, kWhite);
-    EXPECT_TRUE(trophies->achievementViews[0][0]->ActiveSelf());
-    EXPECT_FALSE(trophies->achievementViews[2][0]->ActiveSelf());
+    EXPECT_TRUE(trophies->firstAchievementViews[0]->ActiveSelf());
+    EXPECT_FALSE(trophies->thirdAchievementViews[0]->ActiveSelf());
 
     trophies->achievementsFilter->ActivateType(1);
     EXPECT_EQ(count->GetText(), "0");
     EXPECT_EQ(emblem->color, kInactive);
     EXPECT_EQ(emblem->sprite, Sprite{"silver"});
-    EXPECT_TRUE(trophies->achievementViews[1][0]->ActiveSelf());
-    EXPECT_FALSE(trophies->achievementViews[0][0]->ActiveSelf());
+    EXPECT_TRUE(trophies->secondAchievementViews[0]->ActiveSelf());
+    EXPECT_FALSE(trophies->firstAchievementViews[0]->ActiveSelf());
 
     // A diploma of a competition the game does not know keeps its place, without a name.
-    ASSERT_EQ(diplomas->achievementViews[1].size(), 1u);
-    EXPECT_EQ(Texts(diplomas->achievementViews[1], "Place"), std::vector<std::string>{"7."});
-    EXPECT_EQ(Texts(diplomas->achievementViews[1], "Competition"), std::vector<std::string>{""});
+    ASSERT_EQ(diplomas->secondAchievementViews.size(), 1u);
+    EXPECT_EQ(Texts(diplomas->secondAchievementViews, "Place"), std::vector<std::string>{"7."});
+    EXPECT_EQ(Texts(diplomas->secondAchievementViews, "Competition"), std::vector<std::string>{""});
 
     // Another tab opens on its first group, whatever was chosen before.
     controller->ChangeActiveTab(1);

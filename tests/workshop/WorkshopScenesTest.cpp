@@ -273,6 +273,30 @@ TEST_F(Workshop, TheDeveloperToolsSwapTheirScenesAdditivelyAndKeepTheFrameTime) 
     EXPECT_EQ(Run("state")["errors"], 0);
 }
 
+// The dial turns about its centre while its handle is dragged round it, and a press beside the handle turns nothing.
+TEST_F(Workshop, TheDialTurnsOnlyWhenDraggedByItsHandle) {
+    Open("workshop/developer");
+    RotateObj* dial = Find<RotateObj>();
+    ASSERT_NE(dial, nullptr);
+    const Rect handle = dial->GetObject().FindChild("Handle")->GetComponent<RectTransform>()->GetScreenRect();
+    const Vec2 centre = dial->rectTransform->LocalToScreen({0, 0});
+    const auto drag = [this](Vec2 from, Vec2 to) {
+        Run(fmt::format("down 0 {} {}", from.x, from.y));
+        Run("step 0.05");
+        Run(fmt::format("move 0 {} {}", to.x, to.y));
+        Run("step 0.05");
+        Run("up 0");
+        Run("step 0.05");
+    };
+    // A quarter turn: from the handle on the right of the centre to straight above it.
+    const float radius = handle.Center().x - centre.x;
+    drag(handle.Center(), centre + Vec2{0, -radius});
+    EXPECT_NEAR(dial->GetObject().GetLocalEulerAngles().z, 90, 2);
+    EXPECT_FALSE(dial->isClicked);
+    drag(centre + Vec2{0, radius}, centre + Vec2{-radius, 0});
+    EXPECT_NEAR(dial->GetObject().GetLocalEulerAngles().z, 90, 2) << "the press missed the handle";
+}
+
 // Steps the scene until the condition holds, a fiftieth of a second at a time; false when it never does.
 bool StepUntil(Workshop& bench, const std::function<bool()>& condition, double limit = 6) {
     for (double waited = 0; waited < limit; waited += 0.02) {

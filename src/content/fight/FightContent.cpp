@@ -561,10 +561,10 @@ Object& BuildCatchPanel(Object* parent) {
         panel.fishKindBgSpriteData.fishKindBgSpriteData.push_back(
             {static_cast<FishType>(i), Sprite(std::string("catch/bg-") + kinds[i])});
     }
-    panel.fishKindTextGradient = {{{FishType::Common, 0xE6ECEA, 0xA9B5B2},
-                                   {FishType::Rare, 0x8CCBFF, 0x3E86D0},
-                                   {FishType::Epic, 0xD9A6FF, 0x8E4FC4},
-                                   {FishType::Legendary, 0xFFE38A, 0xE09A1F}},
+    panel.fishKindTextGradient = {{{{FishType::Common, {0xE6ECEA, 0xA9B5B2}},
+                                    {FishType::Rare, {0x8CCBFF, 0x3E86D0}},
+                                    {FishType::Epic, {0xD9A6FF, 0x8E4FC4}},
+                                    {FishType::Legendary, {0xFFE38A, 0xE09A1F}}}},
                                   panel.fishKind};
     return panel.GetObject();
 }

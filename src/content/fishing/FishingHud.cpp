@@ -258,12 +258,14 @@ Object& BuildFishingNotification(Object* parent) {
                          .Build(parent);
     auto& notification = screen.AddComponent<FishingNotificationUI>();
     notification.banner = screen.FindChild("Banner")->GetComponent<Image>();
-    notification.label = screen.FindDescendant("Text")->GetComponent<Text>();
+    notification.notificationText = screen.FindDescendant("Text")->GetComponent<Text>();
     notification.icon = screen.FindDescendant("Icon")->GetComponent<Image>();
     const Color good = Rgb(0x2F7D5B), goodDark = Rgb(0x1C5540), bad = Rgb(0x8C3B35), badDark = Rgb(0x5E2521);
     using State = FishingNotificationState;
+    // Good news is written in pale gold, bad news in pale rose.
     const auto set = [&](State state, const char* text, Color top, Color bottom, const char* icon) {
-        notification.looks.at(static_cast<std::size_t>(state)) = {text, top, bottom, icon};
+        const char* words = top == good ? "#FFFFFF,#FFE7A0" : "#FFFFFF,#FFC9C2";
+        notification.fishingNotificationStateData[state] = {text, words, theme.title.text, top, bottom, icon};
     };
     set(State::COARSE_FLOAT_JAM_SUCCESS, "Fishing/NOTICE_HOOKED", good, goodDark, "fishing/hooked");
     set(State::COARSE_FLOAT_JAM_FAIL, "Fishing/NOTICE_FLOAT_MISSED", bad, badDark, "fishing/missed");

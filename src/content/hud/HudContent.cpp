@@ -4,7 +4,9 @@
 #include "content/level/LevelScene.h"
 #include "content/menu/MenuContent.h"
 #include "content/screens/Descendants.h"
+#include "content/screens/FlowScreens.h"
 #include "content/shop/ShopContent.h"
+#include "content/shop/ShopElements.h"
 #include "core/data/FishingEquipmentSO.h"
 #include "core/data/GameFishingEquipmentSO.h"
 #include "core/data/PlayerSO.h"
@@ -19,6 +21,7 @@
 #include "screens/hud/InGameLures.h"
 #include "screens/hud/InGamePacksPanel.h"
 #include "screens/menu/NavigationBar.h"
+#include "screens/shop/ShopWidgets.h"
 #include "ui/Theme.h"
 #include "ui/framework/PropertyTweens.h"
 
@@ -536,40 +539,71 @@ FishingLureSetDataSO* LureSets(FishingEquipmentSO& equipment) {
     return sets;
 }
 
+// A lure set's button: the set's name, and the mounted lure's picture, count and strength over an empty-set icon.
+ui::Element LureSetElement(int i) {
+    const Theme& theme = GetTheme();
+    const char* setNames[3] = {"Hud/LURE_GOLD", "Hud/LURE_EXP", "Hud/LURE_WEIGHT"};
+    return ui::Element("Set" + std::to_string(i + 1))
+        .Preferred(kPart, kPart + 40)
+        .Panel(theme.secondary.panel)
+        .With<Button>()
+        .Add(ui::Label("Kind", setNames[i], theme.caption)
+                 .Anchor(Anchor::kTop, Anchor::kTop)
+                 .At(0, -6)
+                 .Size(kPart - 8, 36)
+                 .Align(HorizontalAlignment::Center)
+                 .PassTouches(),
+             ui::Icon("Empty", "hud/lures", {80, 80}).Anchor(Anchor::kCenter).At(0, -6).PassTouches(),
+             ui::Group("Mounted")
+                 .Fill()
+                 .PassTouches()
+                 .With<CanvasGroup>()
+                 .With<UI_CanvasGroupShowHide>(FadeKeepsObject)
+                 .Add(ui::Panel("Back", theme.secondary.panel).Fill().PassTouches(),
+                      ui::Icon("Picture", "", {96, 96}).Anchor(Anchor::kCenter).At(0, 8).PassTouches(),
+                      ui::Literal("Quantity", "", theme.caption)
+                          .Anchor(Anchor::kBottomLeft, Anchor::kBottomLeft)
+                          .At(12, 4)
+                          .Size(52, 36)
+                          .PassTouches(),
+                      ItemStrengthPanel("Strength", 22)
+                          .Anchor(Anchor::kBottomRight, Anchor::kBottomRight)
+                          .At(-12, 12)
+                          .Size(3 * 22 + 16, 22)
+                          .PassTouches()),
+             ui::Panel("Selected", {kClear, std::nullopt, 26, 5, theme.colors.amber})
+                 .Fill()
+                 .PassTouches()
+                 .With<CanvasGroup>()
+                 .With<UI_CanvasGroupShowHide>(FadeKeepsObject));
+}
+
+UI_InGameLureButton& WireLureSetButton(Object& set, UI_InGameLures& lures, FishingLureSetDataSO& lureSet,
+                                       FishingEquipmentSO& equipment) {
+    auto& button = set.AddComponent<UI_InGameLureButton>();
+    button.uI_InGameLures = lures;
+    button.fishingLureSetDataSO = &lureSet;
+    button.lureImage = FindIn<Image>(set, "Picture");
+    button.lureQuantity = FindIn<Text>(set, "Quantity");
+    button.iOnOffLurePick = FindIn<UI_CanvasGroupShowHide>(set, "Mounted");
+    button.fishingEquipmentSO = &equipment;
+    button.itemStrengthPanel = FindIn<UI_ItemStrengthPanel>(set, "Strength");
+    // The selected set's frame fades in; no set is selected at first.
+    UI_CanvasGroupShowHide& frame = *FindIn<UI_CanvasGroupShowHide>(set, "Selected");
+    auto& activate = set.AddComponent<IOnOffMultipleHandler>();
+    activate.panels = {&frame};
+    activate.owners = {Ref<Component>(frame)};
+    button.iOnOffLureActivate = activate;
+    return button;
+}
+
 void BuildLureDrawer(LevelScene& level, FishingDataSO& hub, FishingEquipmentSO& equipment) {
     const Theme& theme = GetTheme();
     FishingLureSetDataSO* sets = LureSets(equipment);
     const float width = 3 * kPart + 2 * 18 + 2 * 28;
     const Vec2 shown{kMargin + kRound + 24, -170}, hidden{-width - 40, -170};
-    const char* setNames[3] = {"Hud/LURE_GOLD", "Hud/LURE_EXP", "Hud/LURE_WEIGHT"};
     ui::Element row = ui::Group("Sets").Fill(28, 28, 28, 28).Row(18, 0, Anchor::kCenter);
-    for (int i = 0; i < 3; ++i)
-        row.Add(
-            ui::Element("Set" + std::to_string(i + 1))
-                .Preferred(kPart, kPart + 40)
-                .Panel(theme.secondary.panel)
-                .With<Button>()
-                .Add(ui::Label("Kind", setNames[i], theme.caption)
-                         .Anchor(Anchor::kTop, Anchor::kTop)
-                         .At(0, -6)
-                         .Size(kPart - 8, 36)
-                         .Align(HorizontalAlignment::Center)
-                         .PassTouches(),
-                     ui::Icon("Empty", "hud/lures", {80, 80}).Anchor(Anchor::kCenter).At(0, -6).PassTouches(),
-                     ui::Group("Mounted")
-                         .Fill()
-                         .PassTouches()
-                         .With<CanvasGroup>()
-                         .With<UI_CanvasGroupShowHide>(FadeKeepsObject)
-                         .Add(ui::Panel("Back", theme.secondary.panel).Fill().PassTouches(),
-                              ui::Icon("Picture", "", {104, 104}).Anchor(Anchor::kCenter).At(0, 6).PassTouches(),
-                              ui::Literal("Quantity", "", theme.caption)
-                                  .Anchor(Anchor::kBottom)
-                                  .At(0, 4)
-                                  .Size(kPart - 8, 36)
-                                  .Align(HorizontalAlignment::Center)
-                                  .PassTouches()),
-                     ui::Panel("Selected", {kClear, std::nullopt, 26, 5, theme.colors.amber}).Fill().PassTouches()));
+    for (int i = 0; i < 3; ++i) row.Add(LureSetElement(i));
     Object& drawer = Sliding(ui::Panel("LureDrawer", theme.popup)
                                  .Anchor(Anchor::kLeft, Anchor::kLeft)
                                  .Size(width, kPart + 96)
@@ -583,24 +617,10 @@ void BuildLureDrawer(LevelScene& level, FishingDataSO& hub, FishingEquipmentSO& 
     lures.fishingLureSetDataWeightSO = &sets[2];
     lures.fishingEquipment = &equipment;
     lures.fishingDataSO = &hub;
+    lures.luresVirtualShopPageSO = &Data().Get<VirtualShopPageSO>("shop/pages/lures");
     for (int i = 0; i < 3; ++i) {
         Object& set = *drawer.FindDescendant("Set" + std::to_string(i + 1));
-        auto& button = set.AddComponent<UI_InGameLureButton>();
-        button.uI_InGameLures = lures;
-        button.fishingLureSetDataSO = &sets[i];
-        button.lureImage = FindIn<Image>(set, "Picture");
-        button.lureQuantity = FindIn<Text>(set, "Quantity");
-        button.iOnOffLurePick = FindIn<UI_CanvasGroupShowHide>(set, "Mounted");
-        button.fishingEquipmentSO = &equipment;
-        Object& selected = *set.FindChild("Selected");
-        auto& activate = set.AddComponent<IOnOffMultipleHandler>();
-        auto& frame = selected.AddComponent<OnOffChangeColorImageBehaviour>();
-        frame.graphic = selected.GetComponent<Image>();
-        frame.onColor = kWhite;
-        frame.offColor = kClear;
-        activate.panels = {&frame};
-        activate.owners = {Ref<Component>(frame)};
-        button.iOnOffLureActivate = activate;
+        WireLureSetButton(set, lures, sets[i], equipment);
     }
 
     // The pick panel of the selected set: none, low, mid, high, and the shop.
@@ -682,6 +702,86 @@ void BuildLureDrawer(LevelScene& level, FishingDataSO& hub, FishingEquipmentSO& 
     lures.Listen(toggle.GetComponent<Button>()->onClick, [&lures] { lures.ChangeMainPanelVisibility(); });
 }
 
+// --- The lure and line steps of the first-play tutorial ---
+
+// A tutorial card over the level: a title, a line of text, what the step shows, and a button to leave it for later.
+ui::Element TutorialCard(std::string name, const char* title, const char* text, ui::Element shown, float height) {
+    const Theme& theme = GetTheme();
+    return Popup(std::move(name), 850)
+        .Add(ui::Panel("Card", theme.popup)
+                 .Anchor(Anchor::kCenter)
+                 .Size(1040, height)
+                 .Column(theme.spacing, 48, Anchor::kTop)
+                 .Expand()
+                 .Add(ui::Label("Title", title, theme.title).Preferred(-1, 80).Align(HorizontalAlignment::Center),
+                      ui::Label("Text", text, theme.body).Preferred(-1, 130).Align(HorizontalAlignment::Center),
+                      std::move(shown),
+                      ui::Group("Actions")
+                          .Preferred(-1, theme.secondary.size.y)
+                          .Row(0, 0, Anchor::kCenter)
+                          .Add(ui::Button("CloseButton", "Tutorials/LATER", theme.secondary))));
+}
+
+void CloseOnTap(Object& popup, Component& owner) {
+    auto* fade = popup.GetComponent<UI_CanvasGroupShowHide>();
+    owner.Listen(FindIn<Button>(popup, "CloseButton")->onClick, [fade] {
+        PlayClick();
+        fade->OnBackAction();
+    });
+}
+
+// The three lure sets again: picking one opens its pick panel on the level's drawer.
+Object& LuresTutorial(Object* parent) {
+    auto& equipment = Data().Get<FishingEquipmentSO>("equipment/player");
+    FishingLureSetDataSO* sets = LureSets(equipment);
+    ui::Element row = ui::Group("Sets").Preferred(-1, kPart + 40).Row(18, 0, Anchor::kCenter);
+    for (int i = 0; i < 3; ++i) row.Add(LureSetElement(i));
+    Object& popup = TutorialCard("LuresTutorial", "Tutorials/LURES_TITLE", "Tutorials/LURES_TEXT", std::move(row), 660)
+                        .Build(parent);
+    auto& lures = popup.FindDescendant("Sets")->AddComponent<UI_InGameLures>();
+    lures.fishingLureSetDataGoldSO = &sets[0];
+    lures.fishingLureSetDataExpSO = &sets[1];
+    lures.fishingLureSetDataWeightSO = &sets[2];
+    lures.fishingEquipment = &equipment;
+    auto& tutorial = popup.AddComponent<LuresTutorialController>();
+    tutorial.defaultAnimations = popup.GetComponent<UI_CanvasGroupShowHide>();
+    tutorial.inGameLuresTutorial = lures;
+    for (int i = 0; i < 3; ++i) {
+        Object& set = *popup.FindDescendant("Set" + std::to_string(i + 1));
+        WireLureSetButton(set, lures, sets[i], equipment).manualButtonListener = true;
+        tutorial.Listen(set.GetComponent<Button>()->onClick,
+                        [&tutorial, slot = i + 1] { tutorial.OnLureButton(slot); });
+    }
+    CloseOnTap(popup, tutorial);
+    return popup;
+}
+
+// The line of the method in use, with its wear: a tap opens it in the pick panel.
+Object& LineTutorial(Object* parent) {
+    auto& equipment = Data().Get<FishingEquipmentSO>("equipment/player");
+    const PartSlot line{PartType::Line, "Line", "hud/line"};
+    Object& popup =
+        TutorialCard("LineTutorial", "Tutorials/LINE_TITLE", "Tutorials/LINE_TEXT",
+                     ui::Group("Parts").Preferred(-1, kPart).Row(0, 0, Anchor::kCenter).Add(PartButtonElement(line)),
+                     620)
+            .Build(parent);
+    Object& made = *popup.FindDescendant("Line");
+    made.GetComponent<UI_CanvasGroupShowHide>()->visibleOnStart = true;  // on the drawer, its method shows it
+    auto& button = made.AddComponent<FishingLineTutorialPartButton>();
+    button.fishingData = &Data().Get<FishingDataSO>("fishing-data");
+    button.equipmentSO = &equipment;
+    button.partType = PartType::Line;
+    button.equipmentBg = FindIn<EquipmentPartBg>(made, "Worn");
+    made.FindChild("Part")->SetActive(false);  // the kind's icon shows, as on the drawer
+    WireDurabilityBar(*made.FindChild("Wear"));
+    button.uIDurabilitySlider = FindIn<UIDurabilitySlider>(made, "Wear");
+    // The pick panel opens under the card, which goes to show it.
+    auto* fade = popup.GetComponent<UI_CanvasGroupShowHide>();
+    button.Listen(made.GetComponent<Button>()->onClick, [fade] { fade->OnBackAction(); });
+    CloseOnTap(popup, button);
+    return popup;
+}
+
 // --- The packs advert ---
 
 void BuildPacksAdvert(LevelScene& level, FishingDataSO& hub) {
@@ -760,6 +860,8 @@ void FurnishHud(LevelScene& level) {
 
 void RegisterHudContent() {
     AssetCatalog::RegisterTemplate(kStopFishingPopup, StopFishingPopup);
+    AssetCatalog::RegisterTemplate(kLuresTutorial, LuresTutorial);
+    AssetCatalog::RegisterTemplate(kLineTutorial, LineTutorial);
     AddLevelFurnisher(FurnishHud);
 }
 

@@ -367,10 +367,10 @@ Object& LocationPage(Object* parent) {
     info.Listen(FindIn<Button>(page, "FishSpecies")->onClick, [&info] { Forget(info.OnFishSpeciesButton()); });
     // The picture slides in from the left as it fades up, the first time the page shows.
     auto& slide = page.FindDescendant("PictureFrame")->AddComponent<UI_Rect_Move>();
-    slide.valueOnAwake = Vec2{-160, 0};
+    slide.PositionOnAwake = Vec2{-160, 0};
     slide.AddStep(Vec2{40, 0}, 0.45f).easeType = Ease::OutCubic;
     auto& fade = page.FindDescendant("Picture")->AddComponent<UI_Image_Fade>();
-    fade.valueOnAwake = 0.f;
+    fade.fadeValueOnAwake = 0.f;
     fade.AddStep(1.f, 0.6f);
     auto& entrance = page.AddComponent<UI_ComponentAnimation_GroupCall>();
     entrance.animationComponents = {Ref<UIComponentAnimationBase>(slide), Ref<UIComponentAnimationBase>(fade)};
@@ -482,10 +482,10 @@ Object& FishInfoPages(Object* parent) {
     info.fishingMethodConditionData.singlesData = {{FishingMethod::Coarse, {"menu/coarse", "Menu/COARSE"}},
                                                    {FishingMethod::Spin, {"menu/spinning", "Menu/SPINNING"}}};
     auto& kind = page.FindDescendant("Kind")->AddComponent<FishKindLocalizedStringText>();
-    kind.fishKindLocalizedStringData = {{FishType::Common, "Menu/COMMON"},
-                                        {FishType::Rare, "Menu/RARE"},
-                                        {FishType::Epic, "Menu/EPIC"},
-                                        {FishType::Legendary, "Menu/LEGENDARY"}};
+    kind.fishKindLocalizedStringData.fishKindLocalizedStringData = {{FishType::Common, "Menu/COMMON"},
+                                                                    {FishType::Rare, "Menu/RARE"},
+                                                                    {FishType::Epic, "Menu/EPIC"},
+                                                                    {FishType::Legendary, "Menu/LEGENDARY"}};
     kind.capitalizeLetters = true;
     info.fishKindLocalizedStringText = kind;
     auto& list = page.AddComponent<UI_FishListHandler>();
@@ -779,7 +779,7 @@ void BuildMenu(Scene&) {
     menu.socialMediaRewardPanel = *screen.FindDescendant("Thanks");
     // The thanks are typed out when they first show.
     auto& typing = menu.socialMediaRewardPanel->AddComponent<UI_Text_Text>();
-    typing.valueOnAwake = "";
+    typing.textValueOnAwake = "";
     typing.AddStep(ui::Translate("Menu/SOCIAL_THANKS"), 0.8f, 0.2f);
     typing.Listen(typing.OnEnableEvent, [&typing] { typing.CallAnimation(0); });
     menu.rateUsPanel = *screen.FindDescendant("RateUs");

@@ -1,5 +1,6 @@
 #include "content/screens/FlowScreens.h"
 
+#include "content/hud/HudContent.h"
 #include "content/level/LevelScene.h"
 #include "content/screens/Descendants.h"
 #include "core/data/FishingDataSO.h"
@@ -278,15 +279,16 @@ void FurnishProgress(LevelScene& level) {
     leveling.newLevelPopup = kLevelUpPopup;
     auto& onboarding = progress.AddComponent<OnboardingContoller>();
     onboarding.fishingDataSO = data.Get<FishingDataSO>("fishing-data");
-    FishCaughtTutorialData first;
-    first.tutorialTemplate = kFirstFishTutorial;
-    first.showKey = kFirstFishKey;
-    first.showAfterFishCount = 1;
-    FishCaughtTutorialData chests;
-    chests.tutorialTemplate = kChestsTutorial;
-    chests.showKey = kChestsKey;
-    chests.showAfterFishCount = 3;
-    onboarding.fishCaughtTutorialData = {first, chests};
+    const auto afterFish = [](const AssetReference& tutorial, const char* key, int fishCount) {
+        FishCaughtTutorialData step;
+        step.tutorialTemplate = tutorial;
+        step.showKey = key;
+        step.showAfterFishCount = fishCount;
+        return step;
+    };
+    onboarding.fishCaughtTutorialData = {
+        afterFish(kFirstFishTutorial, kFirstFishKey, 1), afterFish(kChestsTutorial, kChestsKey, 3),
+        afterFish(kLuresTutorial, kLuresTutorialKey, 5), afterFish(kLineTutorial, kLineTutorialKey, 8)};
     TowingFailTutorialData towing;
     towing.tutorialTemplate = kTowingFailTutorial;
     towing.showKey = kTowingKey;
@@ -296,7 +298,12 @@ void FurnishProgress(LevelScene& level) {
 }  // namespace
 
 std::vector<std::string> TutorialKeys() {
-    return {kFirstFishKey, kChestsKey, kTowingKey, UnderwaterCamera::SPINNING_TUTORIAL_KEY,
+    return {kFirstFishKey,
+            kChestsKey,
+            kLuresTutorialKey,
+            kLineTutorialKey,
+            kTowingKey,
+            UnderwaterCamera::SPINNING_TUTORIAL_KEY,
             FastTapMechanic::FAST_TAP_TUTORIAL_KEY};
 }
 

@@ -112,8 +112,8 @@ void BuildToolsPanel(bool underwater) {
                 ui::Group("CanvasUnderWater").Anchor({1, 0}, {1, 0}).At(-200, 100).Size(0, 0),
                 ui::Button("NextSceneButton", "Workshop/NEXT_SCENE", button),
                 ui::Panel("Dial", {theme.colors.panel.WithAlpha(0.85f), std::nullopt, 200, 3, theme.colors.panelBorder})
-                    .Anchor({1, 0.5f}, {1, 0.5f})
-                    .At(-80, 40)
+                    .Anchor({1, 0.5f}, {0.5f, 0.5f})
+                    .At(-280, 40)
                     .Size(400, 400)
                     .With<RotateObj>()
                     .Add(ui::Panel("Spoke", {theme.colors.text, std::nullopt, 8}).Anchor(Anchor::kCenter).Size(300, 16),
@@ -134,6 +134,7 @@ void BuildToolsPanel(bool underwater) {
             .Build();
     const auto find = [&screen](std::string_view name) { return screen.FindDescendant(name); };
     auto& dial = *find("Dial")->GetComponent<RotateObj>();
+    dial.UI_canvas = *screen.GetComponent<Canvas>();
     dial.rectTransform = *find("Dial")->GetComponent<RectTransform>();
     dial.cube = *find("Cube");
     auto& settings = *find("QualityDropdown")->GetComponent<SettingsScript>();

@@ -26,6 +26,7 @@ void RegisterKinds(DataLibrary& library) {
     library.RegisterKind<WorldMapSO>("world-map");
     library.RegisterKind<GameSceneSO>("scenes");
     library.RegisterKind<LevelGameSceneSO>("scenes/levels");
+    library.RegisterKind<UnderwaterGameSceneSO>("scenes/underwater");
     library.RegisterKind<TransitionDataSO>("transitions");
     library.RegisterKind<SingleTransitionDataSO>("transitions/fades");
     library.RegisterKind<CompetitionsDataSO>("competitions-data");

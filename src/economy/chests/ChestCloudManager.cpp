@@ -63,7 +63,7 @@ Task<ChestSkipOptionsData> ChestCloudManager::CallChestGetSkipDataEndpoint(int c
                                            "CallChestGetSkipDataEndpoint");
 }
 
-Task<std::optional<std::vector<ChestStateData>>> ChestCloudManager::CallGetStatusForAllEndpoint() {
+Task<ChestStateMultipleData> ChestCloudManager::CallGetStatusForAllEndpoint() {
     ThrowIfNotSignedIn();
     std::optional<std::string> failure;
     try {
@@ -77,20 +77,20 @@ Task<std::optional<std::vector<ChestStateData>>> ChestCloudManager::CallGetStatu
     throw CloudCodeResultUnavailableException("Handled exception in 'Chest_GetStatusForAll.'", failure);
 }
 
-std::optional<std::vector<ChestStateData>> ChestCloudManager::ParseStatusForAll(const std::string& reply) {
+ChestStateMultipleData ChestCloudManager::ParseStatusForAll(const std::string& reply) {
     if (reply.empty() || reply == "null") {
         Log::Error("JSON response is empty or null.");
-        return std::nullopt;
+        return {};
     }
     try {
         const JsonDocument document(reply);
         if (document.GetRoot().GetKind() != JsonNode::Kind::Array) throw JsonError("the reply is not an array");
-        std::vector<ChestStateData> chests;
-        ReadJson(document.GetRoot(), chests, JsonMode::Plain);
-        return chests;
+        ChestStateMultipleData all;
+        ReadJson(document.GetRoot(), all.chestsData.emplace(), JsonMode::Plain);
+        return all;
     } catch (const std::exception& error) {
         Log::Error("Error deserializing JSON response: {}", error.what());
-        return std::nullopt;
+        return {};
     }
 }
 
@@ -139,7 +139,10 @@ void ChestCloudManager::HandleCloudCodeException(const CloudCodeError& error) {
         case k_CloudCodeUnprocessableEntityExceptionStatusCode: break;
         default: Log::Info("{}", error.what()); return;
     }
-    const CloudCodeCustomError custom = ConvertToActionableError(error);
+    HandleCloudCodeScriptError(ConvertToActionableError(error));
+}
+
+void ChestCloudManager::HandleCloudCodeScriptError(const CloudCodeCustomError& custom) {
     switch (custom.status) {
         case k_UnexpectedFormatCustomStatusCode:
             Log::Info(

@@ -40,7 +40,7 @@ public:
     static Task<FishUpdateData> CallAddFishEndpoint(int chestId);
     static Task<ChestStateData> CallGetStatusEndpoint(int chestId);
     // An empty or unreadable reply is logged and gives a record without chests; it never fails for that.
-    static Task<std::optional<std::vector<ChestStateData>>> CallGetStatusForAllEndpoint();
+    static Task<ChestStateMultipleData> CallGetStatusForAllEndpoint();
     static Task<ChestStateData> CallStartOpenEndpoint(int chestId);
     static Task<OpenChestRewards> CallChestOpenEndpoint(int chestId, int playerLevel);
     static Task<ChestFastOpenStateData> CallChestsSpeedUpOpenEndpoint(int chestId);
@@ -51,7 +51,11 @@ public:
     static CloudCodeCustomError ConvertToActionableError(const CloudCodeError& error);
     static void HandleCloudCodeException(const CloudCodeError& error);
     // Reads the status-for-all reply.
-    static std::optional<std::vector<ChestStateData>> ParseStatusForAll(const std::string& reply);
+    static ChestStateMultipleData ParseStatusForAll(const std::string& reply);
+
+private:
+    // Logs the error that a script raised, by its status.
+    static void HandleCloudCodeScriptError(const CloudCodeCustomError& custom);
 };
 
 // What every failed chest call ends in.

@@ -41,7 +41,7 @@ Task<ChestStateData> ChestOpenManager::GetChestStatus(int chestId) {
     return ChestCloudManager::CallGetStatusEndpoint(chestId);
 }
 
-Task<std::optional<std::vector<ChestStateData>>> ChestOpenManager::GetChestStatusForAll() {
+Task<ChestStateMultipleData> ChestOpenManager::GetChestStatusForAll() {
     return ChestCloudManager::CallGetStatusForAllEndpoint();
 }
 

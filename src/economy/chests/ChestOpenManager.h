@@ -21,7 +21,7 @@ public:
     Task<ChestStateData> StartOpen(int chestId);
     Task<OpenChestRewards> OpenChest(int chestId, int playerLevel);
     Task<ChestStateData> GetChestStatus(int chestId);
-    Task<std::optional<std::vector<ChestStateData>>> GetChestStatusForAll();
+    Task<ChestStateMultipleData> GetChestStatusForAll();
     Task<ChestFastOpenStateData> ChestsSpeedUpOpen(int chestId);
     Task<ChestSkipOptionsData> ChestsGetSkipData(int chestId);
     Task<ChestFastOpenStateData> TryChestScalesOpenStatus(int chestId);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
 #include "common/json/Json.h"
 #include "core/data/CompetitionsDataSO.h"
 #include "core/persistence/CompetitionMaxFishLimitCloudSaveData.h"
@@ -17,6 +19,23 @@ namespace competition_detail {
 // Starts the score request of a counted catch; its success raises the competition's OnScoreUpdated.
 void SendScore(CompetitionBaseSO& competition, float score);
 }  // namespace competition_detail
+
+// A remote configuration's record of one competition: its definition and its score rule, read with member names
+// exactly as the fields. A field that the record lacks keeps its default, not the asset's value.
+template <class T>
+struct CompetitionRemoteRecord {
+    CompetitionData competitionData;
+    T competitionScoreSystem;
+    BOOST_DESCRIBE_CLASS(CompetitionRemoteRecord, (), (competitionData, competitionScoreSystem), (), ())
+};
+using CompetitionPointsForEveryFishData = CompetitionRemoteRecord<CompetitionsScoreSystemPointsForEveryFish>;
+using CompetitionFishBasedPointsData = CompetitionRemoteRecord<CompetitionsScoreSystemFishBasedPoints>;
+using CompetitionSumBasedDataTimeOfDay = CompetitionRemoteRecord<CompetitionsScoreSystemSumBasedTimeOfDay>;
+using CompetitionSumBasedDataFishingMethod = CompetitionRemoteRecord<CompetitionsScoreSystemSumBasedFishingMethod>;
+using CompetitionSumBasedData = CompetitionRemoteRecord<CompetitionsScoreSystemSumBased>;  // and the limited number
+using CompetitionWeightExactData = CompetitionRemoteRecord<CompetitionsScoreSystemWeightExact>;
+using CompetitionSumBasedWaterDepthData = CompetitionRemoteRecord<CompetitionsScoreSystemSumBasedWaterDepth>;
+using CompetitionWeightBiggestData = CompetitionRemoteRecord<CompetitionsScoreSystemWeightBiggest>;
 
 // A competition whose rule is the score system T: a fish that the rule counts is reported to the game server at
 // once, without waiting for the answer.
@@ -36,14 +55,9 @@ public:
         competitionScoreSystem = std::move(scoreSystem);
     }
     CompetitionScoreSystemTypes GetScoreSystemType() const override { return Rule; }
-    // A field that the record lacks keeps its default, not the asset's value.
     void OverrideFromRemote(std::string_view recordJson) override {
-        CompetitionData data;
-        T rule;
-        const JsonDocument document(recordJson);
-        if (auto node = document.GetRoot().Find("competitionData")) ReadJson(*node, data, JsonMode::Plain);
-        if (auto node = document.GetRoot().Find("competitionScoreSystem")) ReadJson(*node, rule, JsonMode::Plain);
-        OverrideDefaultData(std::move(data), std::move(rule));
+        auto record = FromJson<CompetitionRemoteRecord<T>>(recordJson, JsonMode::Plain);
+        OverrideDefaultData(std::move(record.competitionData), std::move(record.competitionScoreSystem));
     }
 
 protected:

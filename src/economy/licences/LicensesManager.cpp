@@ -54,30 +54,29 @@ Task<LicenseStateData> LicensesCloudManager::CallGetLicenseEndpoint(int mapId, b
     return Call(cloudcode::kLicenseGet, CloudArguments().Add("is_vip", isVip).Add("map_id", mapId), LicenseStateData{});
 }
 
-Task<std::optional<std::vector<LicenseStateData>>> LicensesCloudManager::CallGetAllLicensesEndpoint(int mapCount,
-                                                                                                    bool isVip) {
+Task<LicensesStateData> LicensesCloudManager::CallGetAllLicensesEndpoint(int mapCount, bool isVip) {
     std::string reply;
     try {
         reply = co_await Cloud().code.Call(std::string(cloudcode::kLicenseGetAll),
                                            CloudArguments().Add("is_vip", isVip).Add("map_count", mapCount));
     } catch (const CloudCodeError& error) {
         Log::Error("CloudCodeException: {}", error.what());
-        co_return std::nullopt;
+        co_return LicensesStateData{};
     }
     if (reply.empty() || reply == "null") {
         Log::Error("JSON response is empty or null.");
-        co_return std::nullopt;
+        co_return LicensesStateData{};
     }
     try {
         const JsonDocument document(reply);
         if (document.GetRoot().GetKind() != JsonNode::Kind::Array) throw JsonError("the reply is not an array");
-        std::vector<LicenseStateData> licenses;
-        ReadJson(document.GetRoot(), licenses, JsonMode::Plain);
-        co_return licenses;
+        LicensesStateData all;
+        ReadJson(document.GetRoot(), all.licenses.emplace(), JsonMode::Plain);
+        co_return all;
     } catch (const std::exception& error) {
         Log::Error("Error deserializing JSON response: {}", error.what());
     }
-    co_return std::nullopt;
+    co_return LicensesStateData{};
 }
 
 void LicensesManager::OnCreate() {

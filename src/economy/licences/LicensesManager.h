@@ -29,8 +29,11 @@ public:
     static Task<LicenseStateData> CallAddLicenseEndpoint(int mapId, LicenseType licenseType, bool isVip);
     static Task<LicenseStateData> CallGetLicenseEndpoint(int mapId, bool isVip);
     // A refusal is logged; it and an empty or unreadable reply give none.
-    static Task<std::optional<std::vector<LicenseStateData>>> CallGetAllLicensesEndpoint(int mapCount, bool isVip);
+    static Task<LicensesStateData> CallGetAllLicensesEndpoint(int mapCount, bool isVip);
 };
+
+// Raised with the stored licence whenever it changes.
+using LicenseDelegate = Event<const LicenseUniversalStateData&>;
 
 // The player's fishing licence, valid on all maps for a time: a copy of the backend's, checked for its end on each
 // physics step every updateFrequency seconds and announced on every change. A purchase that was refused or failed
@@ -38,7 +41,7 @@ public:
 class LicensesManager : public Component {
 public:
     static inline LicensesManager* instance = nullptr;
-    static inline Event<const LicenseUniversalStateData&> OnLicenseStateChanged;
+    static inline LicenseDelegate OnLicenseStateChanged;
 
     float updateFrequency = 1;  // seconds between the checks of the end
     LicenseUniversalStateData license;

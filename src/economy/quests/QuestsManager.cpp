@@ -108,6 +108,17 @@ Routine QuestsManager::CurrentQuestsPollingRoutine() {
     }
 }
 
+// The daily reset clears the different-fish record too, as the weekly one does.
+void QuestsManager::ResetDailyQuestsMetadata() {
+    Saves().Delete(DAILY_COMPLETED_QUESTS_SAVE_KEY);
+    Saves().Delete(DIFFERENT_FISH_WEEKLY_QUEST_METADATA);
+}
+
+void QuestsManager::ResetWeeklyQuestsMetadata() {
+    Saves().Delete(WEEKLY_COMPLETED_QUESTS_SAVE_KEY);
+    Saves().Delete(DIFFERENT_FISH_WEEKLY_QUEST_METADATA);
+}
+
 bool QuestsManager::HasCurrentSet(QuestType type) const {
     return GetQuests(type).has_value() && UtcNow() <= Saves().GetDate(ExpirationKey(type), kEarliestDate);
 }
@@ -122,9 +133,11 @@ void QuestsManager::LoadQuests(QuestType type) {
     const bool dropped = Quests(type).has_value();
     Quests(type).reset();
     if (dropped) OnQuestsChanged.Raise(type);
-    // The daily reset clears the different-fish record too, as the weekly one does.
-    Saves().Delete(ClaimedKey(type));
-    Saves().Delete(DIFFERENT_FISH_WEEKLY_QUEST_METADATA);
+    if (type == QuestType::Daily) {
+        ResetDailyQuestsMetadata();
+    } else {
+        ResetWeeklyQuestsMetadata();
+    }
     QuestsApiService::GetCurrentQuests(
         type,
         [this, type](const std::optional<QuestsFullInfoModel>& model) {

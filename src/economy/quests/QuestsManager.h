@@ -127,6 +127,9 @@ private:
     void LoadQuestRewards();
     void InitializeEventSubscriptions();
     Routine CurrentQuestsPollingRoutine();
+    // At the end of a set: its claimed quests and the different-fish record are forgotten.
+    void ResetDailyQuestsMetadata();
+    void ResetWeeklyQuestsMetadata();
     Task<> QuestsReceivedCallback(QuestType type, QuestsFullInfoModel questsData);
     void RequestProgress(QuestType type, int identifier, std::optional<int> differentFishId);
     void OnProgress(QuestType type, int identifier, std::uint64_t asked, const UserQuestProgressViewModel& answer);

@@ -50,7 +50,8 @@ std::vector<CloudSaveItemsParser::CustomReward> CloudSaveItemsParser::ParseCusto
     root.ForEachMember([&](const std::string& name, JsonNode value) {
         const std::string kind = KindOf(name);
         if (kind == "RANKING_POINTS") {
-            rewards.push_back({{name, Amount(value)}, RewardType::RANKING_POINTS});
+            const auto points = FromJson<RankingPointsCustomDataReward>(value.Dump(), JsonMode::Plain);
+            rewards.push_back({{name, points.amount}, RewardType::RANKING_POINTS});
         } else if (kind == "SKILLS_CARDS") {
             const auto card = FromJson<SkillsCardCustomDataReward>(value.Dump(), JsonMode::Plain);
             const char* type = boost::describe::enum_to_string(card.skillsType, "TECHNICAL");

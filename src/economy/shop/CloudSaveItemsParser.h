@@ -11,6 +11,13 @@
 
 namespace sw {
 
+// The value of a RANKING_POINTS property of custom data.
+struct RankingPointsCustomDataReward {
+    std::int32_t id = 0;
+    std::int64_t amount = 0;
+};
+BOOST_DESCRIBE_STRUCT(RankingPointsCustomDataReward, (), (id, amount))
+
 // Reads the economy's item lists and the custom data of virtual purchases (packs, quest, competition and season
 // rewards) into items and amounts.
 //

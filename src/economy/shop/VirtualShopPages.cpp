@@ -35,7 +35,7 @@ PurchasedPacksCloudSaveData& VirtualShopPackListSO::GetPurchasedPacksCloudSaveDa
 
 std::vector<VirtualShopPackSO*> VirtualShopPackListSO::GetPacksForCompetitionNew(
     const CompetitionBaseSO* competition) const {
-    for (const CompetitionPacks& entry : competitionNewPacksDictionary) {
+    for (const CompetitionPackNew& entry : competitionNewPacksDictionary) {
         if (competition && entry.competitionBaseSO.Get() == competition) return Copy(entry.packs);
     }
     return {};
@@ -43,7 +43,7 @@ std::vector<VirtualShopPackSO*> VirtualShopPackListSO::GetPacksForCompetitionNew
 
 std::vector<VirtualShopPackSO*> VirtualShopPackListSO::GetPacksForCompetition(const CompetitionBaseSO* competition,
                                                                               int daysFromCompetitionStart) const {
-    for (const CompetitionPacks& entry : competitionPacksDictionary) {
+    for (const CompetitionPack& entry : competitionPacksDictionary) {
         if (competition && entry.competitionBaseSO.Get() == competition && entry.day == daysFromCompetitionStart) {
             return Copy(entry.packs);
         }

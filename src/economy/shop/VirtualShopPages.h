@@ -31,13 +31,20 @@ struct PackList {
 };
 BOOST_DESCRIBE_STRUCT(PackList, (), (packs))
 
-// The packs of one competition (and, in the older table, of one of its days).
-struct CompetitionPacks {
+// The packs of one day of a competition, in the older table; looked up by competition asset and day.
+struct CompetitionPack {
     DataRef<CompetitionBaseSO> competitionBaseSO;
-    std::int32_t day = 0;  // read by the per-day table only
+    std::int32_t day = 0;
     PackList packs;
 };
-BOOST_DESCRIBE_STRUCT(CompetitionPacks, (), (competitionBaseSO, day, packs))
+BOOST_DESCRIBE_STRUCT(CompetitionPack, (), (competitionBaseSO, day, packs))
+
+// The packs of one competition; looked up by competition asset.
+struct CompetitionPackNew {
+    DataRef<CompetitionBaseSO> competitionBaseSO;
+    PackList packs;
+};
+BOOST_DESCRIBE_STRUCT(CompetitionPackNew, (), (competitionBaseSO, packs))
 
 class DayPackDictionary : public SerializableDictionary<std::int32_t, PackList> {};
 
@@ -54,8 +61,8 @@ struct PackStateData {
 // When the current competition cannot be had, the day's packs are offered alone.
 class VirtualShopPackListSO : public DataAsset {
 public:
-    std::vector<CompetitionPacks> competitionPacksDictionary;
-    std::vector<CompetitionPacks> competitionNewPacksDictionary;
+    std::vector<CompetitionPack> competitionPacksDictionary;
+    std::vector<CompetitionPackNew> competitionNewPacksDictionary;
     DayPackDictionary dayPack;  // by rotation key 0 to n - 1
     DataRef<VirtualShopPackSO> starterPack;
     DataRef<CompetitionsDataSO> competitionsDataSO;

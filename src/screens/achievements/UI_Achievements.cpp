@@ -113,16 +113,16 @@ Ref<Object> UI_AchievementTypeController::SpawnNoAchievementsPanel() {
 }
 
 void UI_AchievementTypeController::SpawnNoAchievementPanels() {
-    for (std::size_t group = 0; group < achievementViews.size(); ++group) {
-        if (!achievementViews[group].empty()) continue;
-        achievementEmpty[group] = true;
-        if (const Ref<Object> panel = SpawnNoAchievementsPanel()) achievementViews[group].push_back(panel);
+    for (std::size_t group = 0; group < kGroups; ++group) {
+        if (!GroupViews(group).empty()) continue;
+        GroupEmpty(group) = true;
+        if (const Ref<Object> panel = SpawnNoAchievementsPanel()) GroupViews(group).push_back(panel);
     }
 }
 
 void UI_AchievementTypeController::AddToGroup(int group, Ref<Object> entry) {
-    if (group >= 0 && group < static_cast<int>(achievementViews.size()))
-        achievementViews[static_cast<std::size_t>(group)].push_back(std::move(entry));
+    if (group >= 0 && group < static_cast<int>(kGroups))
+        GroupViews(static_cast<std::size_t>(group)).push_back(std::move(entry));
 }
 
 void UI_AchievementTypeController::FinishSpawning() {
@@ -134,15 +134,15 @@ void UI_AchievementTypeController::HandleFilterChange(int filterId) {
     activeFilterId = filterId;
     if (filterId < 0 || filterId > 2) return;
     const auto chosen = static_cast<std::size_t>(filterId);
-    for (std::size_t group = 0; group < achievementViews.size(); ++group) {
-        for (const Ref<Object>& entry : achievementViews[group]) {
+    for (std::size_t group = 0; group < kGroups; ++group) {
+        for (const Ref<Object>& entry : GroupViews(group)) {
             if (entry) entry->SetActive(group == chosen);
         }
     }
     const Sprite& sprite = chosen == 0   ? firstAchievementSprite
                            : chosen == 1 ? secondAchievementSprite
                                          : thirdAchievementSprite;
-    const bool empty = achievementEmpty[chosen];
+    const bool empty = GroupEmpty(chosen);
     if (achievementImage) {
         achievementImage->SetSprite(sprite);
         achievementImage->color = empty ? achievementImageInactiveColor : achievementImageActiveColor;
@@ -152,8 +152,8 @@ void UI_AchievementTypeController::HandleFilterChange(int filterId) {
         achievementBgImage->color = empty ? achievementBgImageInactiveColor : achievementBgImageActiveColor;
     }
     if (achievementsQuantityText)
-        achievementsQuantityText->SetText(empty ? "0" : fmt::to_string(achievementViews[chosen].size()));
-    SetContentData(achievementViews[chosen]);
+        achievementsQuantityText->SetText(empty ? "0" : fmt::to_string(GroupViews(chosen).size()));
+    SetContentData(GroupViews(chosen));
 }
 
 void UI_AchievementTypeController::SetContentData(const std::vector<Ref<Object>>& entries) {

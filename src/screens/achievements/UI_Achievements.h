@@ -119,8 +119,12 @@ public:
     Sprite firstAchievementSprite;
     Sprite secondAchievementSprite;
     Sprite thirdAchievementSprite;
-    std::array<std::vector<Ref<Object>>, 3> achievementViews;  // the first, second and third groups
-    std::array<bool, 3> achievementEmpty{};
+    std::vector<Ref<Object>> firstAchievementViews;  // the three groups
+    std::vector<Ref<Object>> secondAchievementViews;
+    std::vector<Ref<Object>> thirdAchievementViews;
+    bool firstAchievementEmpty = false;  // the group had no achievement
+    bool secondAchievementEmpty = false;
+    bool thirdAchievementEmpty = false;
     int activeFilterId = 0;
     bool isActive = false;
 
@@ -133,7 +137,16 @@ public:
     void SetContentData(const std::vector<Ref<Object>>& entries);
 
 protected:
+    static constexpr std::size_t kGroups = 3;
+
     void OnEnable() override;
+    // A group's entries and empty flag by its number, from 0.
+    std::vector<Ref<Object>>& GroupViews(std::size_t group) {
+        return group == 0 ? firstAchievementViews : group == 1 ? secondAchievementViews : thirdAchievementViews;
+    }
+    bool& GroupEmpty(std::size_t group) {
+        return group == 0 ? firstAchievementEmpty : group == 1 ? secondAchievementEmpty : thirdAchievementEmpty;
+    }
     void AddToGroup(int group, Ref<Object> entry);
     // After the entries: the empty groups' panels, and the selected group shown.
     void FinishSpawning();

@@ -20,10 +20,17 @@ Sprite FishKindBgSpriteData::GetSpriteForFishType(FishType fishType) const {
     return found == fishKindBgSpriteData.end() ? Sprite{} : found->bgSprite;
 }
 
+std::optional<TextColorGradient> FishKindTextGradientData::GetTextColorGradient(FishType fishType) const {
+    const auto found = std::ranges::find(fishKindTextGradients, fishType, &FishKindTextGradientEntry::fishType);
+    if (found == fishKindTextGradients.end()) return std::nullopt;
+    return found->colorGradient;
+}
+
 void FishKindTextGradient::LoadTextGradient(FishType fishType) const {
-    const auto found = std::ranges::find(presets, fishType, &Preset::fishType);
-    if (!text || found == presets.end()) return;
-    text->SetText(fmt::format("<gradient=#{:06X},#{:06X}>{}</gradient>", found->top, found->bottom, text->GetText()));
+    const std::optional<TextColorGradient> gradient = fishKindTextGradientData.GetTextColorGradient(fishType);
+    if (!text || !gradient) return;
+    text->SetText(
+        fmt::format("<gradient=#{:06X},#{:06X}>{}</gradient>", gradient->top, gradient->bottom, text->GetText()));
 }
 
 // --- Bonus sources ---

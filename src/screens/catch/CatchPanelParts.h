@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/AssetKey.h"
@@ -34,14 +35,27 @@ struct FishKindBgSpriteData {
     Sprite GetSpriteForFishType(FishType fishType) const;
 };
 
+// A text's colours from the top of its letters to the bottom, RRGGBB.
+struct TextColorGradient {
+    std::uint32_t top = 0xFFFFFF;
+    std::uint32_t bottom = 0xFFFFFF;
+};
+
+// The text gradients of the rarities.
+struct FishKindTextGradientEntry {
+    FishType fishType = FishType::Common;
+    TextColorGradient colorGradient;
+};
+struct FishKindTextGradientData {
+    std::vector<FishKindTextGradientEntry> fishKindTextGradients;
+
+    // The first entry's gradient for the rarity; none when no entry has it.
+    std::optional<TextColorGradient> GetTextColorGradient(FishType fishType) const;
+};
+
 // Colours a text with the gradient of a rarity; a rarity without one leaves the text as it is.
 struct FishKindTextGradient {
-    struct Preset {
-        FishType fishType = FishType::Common;
-        std::uint32_t top = 0xFFFFFF;  // RRGGBB
-        std::uint32_t bottom = 0xFFFFFF;
-    };
-    std::vector<Preset> presets;
+    FishKindTextGradientData fishKindTextGradientData;
     Ref<Text> text;
 
     void LoadTextGradient(FishType fishType) const;

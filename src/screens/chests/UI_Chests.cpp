@@ -134,7 +134,8 @@ Routine UI_SingleChest::Countdown() {
 void UI_Chests::OnStart() { Forget(GetAllChestStatus()); }
 
 Task<> UI_Chests::GetAllChestStatus() {
-    const auto states = co_await chestOpenManager->GetChestStatusForAll();
+    const std::optional<std::vector<ChestStateData>> states =
+        (co_await chestOpenManager->GetChestStatusForAll()).chestsData;
     if (!states) co_return;
     if (states->size() != chests.size()) {
         Log::Error("Chests count {} doesn't match returned count {}", chests.size(), states->size());

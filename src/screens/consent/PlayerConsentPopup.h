@@ -8,6 +8,9 @@ namespace sw {
 
 class UI_DefaultAnimations;
 
+// Raised with whether the player agreed.
+using PlayerConsentStateChangedDelegate = Event<bool>;
+
 // The consent popup of the start-up: continuing agrees and lets the game start; leaving refuses and quits, and the
 // popup comes again at the next start.
 class PlayerConsentPopup : public Component {
@@ -15,7 +18,7 @@ public:
     Ref<Button> continueButton;
     Ref<Button> exitButton;
     Ref<UI_DefaultAnimations> defaultAnimations;  // of its own object, taken when shown
-    Event<bool> OnPlayerConsentStateChanged;      // whether the player agreed
+    PlayerConsentStateChangedDelegate OnPlayerConsentStateChanged;
 
     void ShowPlayerConsentPopup();
     void OnPlayerConsent();

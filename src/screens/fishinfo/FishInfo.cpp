@@ -1,5 +1,6 @@
 #include "screens/fishinfo/FishInfo.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/data/FishingDataSO.h"
@@ -31,21 +32,23 @@ void UI_FishCatchCondition::Initialize(bool isUncovered, const std::string& text
     SetShown(coveredPanel, !isUncovered);
 }
 
+const LocalizedText* FishKindLocalizedStringData::GetLocalizedStringForFishType(FishType fishType) const {
+    const auto found = std::ranges::find(fishKindLocalizedStringData, fishType, &FishKindLocalizedString::fishType);
+    return found == fishKindLocalizedStringData.end() ? nullptr : &found->localizedString;
+}
+
 void FishKindLocalizedStringText::OnCreate() {
     if (!text) text = GetComponent<Text>();
 }
 
 void FishKindLocalizedStringText::LoadString(FishType fishType) {
-    if (!text) return;
-    for (const Entry& entry : fishKindLocalizedStringData) {
-        if (entry.fishType != fishType) continue;
-        std::string name = ui::Translate(entry.localizedString);
-        if (capitalizeLetters) {
-            for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-        text->SetText(name);
-        return;
+    const LocalizedText* localizedString = fishKindLocalizedStringData.GetLocalizedStringForFishType(fishType);
+    if (!text || !localizedString) return;
+    std::string name = ui::Translate(*localizedString);
+    if (capitalizeLetters) {
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
+    text->SetText(name);
 }
 
 void FishKindLocalizedStringFishingDataBasedText::OnStart() {

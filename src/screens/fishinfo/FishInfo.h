@@ -51,14 +51,22 @@ public:
     void Initialize(bool isUncovered, const std::string& text, const Sprite& icon);
 };
 
+// The names of the rarities.
+struct FishKindLocalizedString {
+    FishType fishType = FishType::Common;
+    LocalizedText localizedString;
+};
+struct FishKindLocalizedStringData {
+    std::vector<FishKindLocalizedString> fishKindLocalizedStringData;
+
+    // The first entry's name for the rarity; none when no entry has it.
+    const LocalizedText* GetLocalizedStringForFishType(FishType fishType) const;
+};
+
 // The name of a rarity, in a text of its own object.
 class FishKindLocalizedStringText : public Component {
 public:
-    struct Entry {
-        FishType fishType = FishType::Common;
-        LocalizedText localizedString;
-    };
-    std::vector<Entry> fishKindLocalizedStringData;
+    FishKindLocalizedStringData fishKindLocalizedStringData;
     bool capitalizeLetters = false;
     Ref<Text> text;
 

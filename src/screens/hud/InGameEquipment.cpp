@@ -221,6 +221,16 @@ void EquipmentDurablePartButton::OnCreate() {
     SetDurability(GetDurabilityPercentage(), IsIndestructible());
 }
 
+void FishingLineTutorialPartButton::OnCreate() {
+    const std::vector<UI_InGameEquipment*> panels = Engine::Current().FindObjectsOfType<UI_InGameEquipment>();
+    if (!panels.empty()) {
+        inGameEquipment = *panels.front();
+        if (inGameEquipment->inGamePanel) inGameEquipment->inGamePanel->TurnOn(false);
+    }
+    if (fishingData) fishingMethod = fishingData->fishingGeneralData.GetFishingMethod();
+    EquipmentDurablePartButton::OnCreate();
+}
+
 void EquipmentDurablePartButton::UpdateEquipmentPart(FishingEquipmentPartSO* changedPart, PartType type,
                                                      const std::vector<FishingMethod>& methods) {
     EquipmentPartButton::UpdateEquipmentPart(changedPart, type, methods);

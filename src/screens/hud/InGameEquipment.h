@@ -130,6 +130,16 @@ class FishingFloatPartButton : public EquipmentDurablePartButton {};
 class FishingLinePartButton : public EquipmentDurablePartButton {};
 class FishingReelPartButton : public EquipmentDurablePartButton {};
 
+// The line's button of the line tutorial, over the level: it opens the level's equipment drawer and shows the line
+// of the method in use, which a tap opens in the pick panel.
+class FishingLineTutorialPartButton : public EquipmentDurablePartButton {
+public:
+    FishingDataSO* fishingData = nullptr;
+
+protected:
+    void OnCreate() override;
+};
+
 // The bait of a method: its count, or the infinity sign.
 class BaitPartButton : public EquipmentPartButton {
 public:

@@ -1,8 +1,12 @@
 #include "screens/hud/InGameLures.h"
 
+#include "economy/shop/VirtualShopPages.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Kit.h"
 #include "screens/hud/HudNavigation.h"
+#include "screens/shop/ShopWidgets.h"
+#include "screens/shop/VirtualShopBuyItemPopup.h"
 
 namespace sw {
 
@@ -81,7 +85,15 @@ bool UI_InGameLures::SetSlotLure(int slot, FishingLureSO* lure) {
     PlayClick();
     if (!fishingEquipment) return false;
     // A used-up lure is bought again in the shop, never mounted.
-    if (lure && lure->IsCompletelyConsumed()) return false;
+    if (lure && lure->IsCompletelyConsumed()) {
+        VirtualPurchaseData offer;
+        if (luresVirtualShopPageSO) {
+            luresVirtualShopPageSO->Initialize();
+            offer = luresVirtualShopPageSO->GetPurchaseDataForItemId(lure->itemId);
+        }
+        Forget(VirtualShopBuyItemPopup::ShowBuyItemPopup(std::move(offer), nullptr));
+        return false;
+    }
     switch (slot) {
         case 1: fishingEquipment->SetFishingLureSlot1(lure); break;
         case 2: fishingEquipment->SetFishingLureSlot2(lure); break;
@@ -145,6 +157,7 @@ void UI_InGameLureButton::HandleShowCanvas(FishingLureSO* changedPart) {
 void UI_InGameLureButton::UpdateLureData(FishingLureSO* lure) {
     if (!lure) return;
     if (lureImage) lureImage->SetSprite(lure->shopPartIcon);
+    if (itemStrengthPanel) itemStrengthPanel->Initialize(lure->itemPower);
     if (lureQuantity) lureQuantity->SetText(fmt::to_string(lure->quantity));
 }
 
@@ -248,6 +261,25 @@ void UI_InGameLureSelectionPanel::LoadLureData(FishingLureSO* fishingLure) {
 void UI_InGameLureSelectionPanel::OnShopButton() {
     PlayClick();
     Forget(OpenTabGroup(shopTabGroupData, 3));
+}
+
+// --- LuresTutorialController ---
+
+void LuresTutorialController::GetLuresScript() {
+    for (UI_InGameLures* lures : Engine::Current().FindObjectsOfType<UI_InGameLures>()) {
+        if (lures != inGameLuresTutorial.Get()) inGameLures = *lures;
+    }
+}
+
+void LuresTutorialController::OnStart() {
+    if (inGameLures) inGameLures->ShowPanelWithoutLurePick();
+    if (inGameLuresTutorial) inGameLuresTutorial->ShowPanelWithoutLurePick();
+}
+
+void LuresTutorialController::OnLureButton(int slot) {
+    if (inGameLures) inGameLures->OnLureButton(slot);
+    if (inGameLuresTutorial) inGameLuresTutorial->OnLureButton(slot);
+    if (defaultAnimations) defaultAnimations->TurnOff(false);
 }
 
 }  // namespace sw

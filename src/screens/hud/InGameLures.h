@@ -14,6 +14,8 @@
 namespace sw {
 
 struct NavigationTabGroupSO;
+class UI_ItemStrengthPanel;
+class VirtualShopPageSO;
 
 // One lure set: its equipment slot and its three lures.
 class FishingLureSetDataSO {
@@ -42,6 +44,7 @@ public:
     FishingLureSetDataSO* fishingLureSetDataWeightSO = nullptr;
     FishingEquipmentSO* fishingEquipment = nullptr;
     FishingDataSO* fishingDataSO = nullptr;
+    VirtualShopPageSO* luresVirtualShopPageSO = nullptr;  // the offers of a used-up lure
     FishingLureSetDataSO* activeLureSelection = nullptr;
     FishingLurePickerDelegate onFishingLureActivateDelegate;  // the selected set, or none
 
@@ -52,7 +55,7 @@ public:
     void ShowPanelWithoutLurePick();
     void HidePickPanel();
 
-    // Mounting; a used-up lure is not mounted and gives false.
+    // Mounting; a used-up lure is not mounted: its buy popup opens instead, and the answer is false.
     bool SetSlot1Lure(FishingLureSO* lure) { return SetSlotLure(1, lure); }
     bool SetSlot2Lure(FishingLureSO* lure) { return SetSlotLure(2, lure); }
     bool SetSlot3Lure(FishingLureSO* lure) { return SetSlotLure(3, lure); }
@@ -78,6 +81,7 @@ public:
     Ref<IOnOffMultipleHandler> iOnOffLureActivate;
     Ref<UI_CanvasGroupShowHide> iOnOffLurePick;
     FishingEquipmentSO* fishingEquipmentSO = nullptr;
+    Ref<UI_ItemStrengthPanel> itemStrengthPanel;
     bool manualButtonListener = false;
 
     void LoadData();
@@ -129,6 +133,24 @@ protected:
 
 private:
     void Select(Image* selected);
+};
+
+// The lure step of the first-play tutorial: an overlay with its own copy of the lure sets. Picking a set there opens
+// that set's pick panel on the level's own drawer, and the overlay goes.
+class LuresTutorialController : public Component {
+public:
+    Ref<UI_DefaultAnimations> defaultAnimations;  // of the overlay
+    Ref<UI_InGameLures> inGameLuresTutorial;      // the overlay's sets
+    Ref<UI_InGameLures> inGameLures;              // the level's drawer, found when created
+
+    void OnLureButton(int slot);
+
+protected:
+    void OnCreate() override { GetLuresScript(); }
+    void OnStart() override;
+
+private:
+    void GetLuresScript();
 };
 
 }  // namespace sw

@@ -335,7 +335,8 @@ void UI_ChestsNotificationActivator::OnStart() {
 
 Task<> UI_ChestsNotificationActivator::CheckChests() {
     const auto alive = KeepAlive();
-    const auto states = co_await ChestCloudManager::CallGetStatusForAllEndpoint();
+    const std::optional<std::vector<ChestStateData>> states =
+        (co_await ChestCloudManager::CallGetStatusForAllEndpoint()).chestsData;
     if (IsDestroyed() || !states) co_return;
     for (const ChestStateData& chest : *states) {
         if (chest.chestState != static_cast<int>(ChestState::ReadyToOpen)) continue;

@@ -28,17 +28,22 @@ const char* KeyOf(SettingsType type) {
 // --- SoundVolumeManager ---
 
 void SoundVolumeManager::OnCreate() {
-    if (Instance && Instance.Get() != this) {
-        isGoingToDelete = true;
-        Engine::Current().Destroy(GetObject());
-        return;
-    }
-    Instance = *this;
+    if (!InstanceCheck()) return;
     if (useDontDestroyOnLoad) {
         GetObject().SetParent(nullptr);
         Engine::Current().MakePersistent(GetObject());
     }
     LoadAudioMixerSavedData();
+}
+
+bool SoundVolumeManager::InstanceCheck() {
+    if (Instance && Instance.Get() != this) {
+        isGoingToDelete = true;
+        Engine::Current().Destroy(GetObject());
+        return false;
+    }
+    Instance = *this;
+    return true;
 }
 
 void SoundVolumeManager::OnDestroy() {
@@ -57,7 +62,8 @@ float SoundVolumeManager::ToDecibels(float volumeLinear, float offsetDb) const {
 }
 
 void SoundVolumeManager::SetVolume(const std::string& parameter, float volumeLinear, float offsetDb) const {
-    if (AudioSystem::Running()) Audio().SetParameter(parameter, ToDecibels(volumeLinear, offsetDb));
+    AudioSystem* mixer = audioMixer ? audioMixer : AudioSystem::Running() ? &Audio() : nullptr;
+    if (mixer) mixer->SetParameter(parameter, ToDecibels(volumeLinear, offsetDb));
 }
 
 // --- The switches ---

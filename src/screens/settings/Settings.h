@@ -12,6 +12,8 @@
 
 namespace sw {
 
+class AudioSystem;
+
 // Maps the sound and music switches to decibels of the mixer, and applies the saved switches when the game starts.
 // One lives for the whole game; a later copy removes itself.
 class SoundVolumeManager : public Component {
@@ -21,7 +23,8 @@ public:
     static constexpr float kSilentDb = -80;
     static inline Ref<SoundVolumeManager> Instance;
 
-    float lowestVolumeDb = -60;  // the quietest audible level
+    AudioSystem* audioMixer = nullptr;  // whose levels are set; the game's own when left empty
+    float lowestVolumeDb = -60;         // the quietest audible level
     std::string parameterNameMaster = "MasterPrivateVolume";
     float volumeOffsetDbMaster = 0;
     std::string parameterNameSounds = "SoundsVolume";
@@ -44,6 +47,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The first one becomes the instance; a later one marks itself for deletion, goes, and answers false.
+    bool InstanceCheck();
     void SetVolume(const std::string& parameter, float volumeLinear, float offsetDb) const;
 };
 

@@ -35,38 +35,75 @@ struct AnimationStep {
     Event<> OnEventCalled;
     Event<> OnEventStarted;
     Event<> OnEventCompleted;
+
+    float GetAnimationDelay() const { return animationDelay; }
+    void SetAnimationDelay(float value) { animationDelay = value; }
+    float GetAnimationDuration() const { return animationDuration; }
+    void SetAnimationDuration(float value) { animationDuration = value; }
+    Ease GetEaseType() const { return easeType; }
+    void SetEaseType(Ease value) { easeType = value; }
 };
 
 // The step records, one per kind of value.
 struct UI_Rect_Move_Data : AnimationStep {
     Vec2 targetPosition{0};  // anchored position
+
+    Vec2 GetTargetPosition() const { return targetPosition; }
+    void SetTargetPosition(Vec2 value) { targetPosition = value; }
 };
 struct UI_Rect_Scale_Data : AnimationStep {
     Vec3 targetScale{1};
+
+    Vec3 GetTargetScale() const { return targetScale; }
+    void SetTargetScale(Vec3 value) { targetScale = value; }
 };
 struct UI_Rect_Rotation_Data : AnimationStep {
     Vec3 targetRotation{0};  // Euler degrees
     RotateMode rotationMode = RotateMode::Fast;
+
+    Vec3 GetTargetRotation() const { return targetRotation; }
+    void SetTargetRotation(Vec3 value) { targetRotation = value; }
+    RotateMode GetRotationMode() const { return rotationMode; }
+    void SetRotationMode(RotateMode value) { rotationMode = value; }
 };
 struct UI_Rect_PunchScale_Data : AnimationStep {  // no ease: a punch swings linearly
     Vec3 punchScale{0.2f};
     int vibrato = 10;
     float elasticity = 1;
+
+    Vec3 GetPunchScale() const { return punchScale; }
+    void SetPunchScale(Vec3 value) { punchScale = value; }
+    int GetVibrato() const { return vibrato; }
+    void SetVibrato(int value) { vibrato = value; }
+    float GetElasticity() const { return elasticity; }
+    void SetElasticity(float value) { elasticity = value; }
 };
 struct UI_Rect_Color_Data : AnimationStep {
     Color colorValue = kWhite;
+
+    Color GetColorValue() const { return colorValue; }
+    void SetColorValue(Color value) { colorValue = value; }
 };
 struct SpriteRenderer_Color_Data : UI_Rect_Color_Data {};
 struct UI_Text_Color_Data : UI_Rect_Color_Data {};
 struct UI_Rect_Fade_Data : AnimationStep {
     float fadeValue = 1;  // alpha, 0 to 1
+
+    float GetFadeValue() const { return fadeValue; }
+    void SetFadeValue(float value) { fadeValue = value; }
 };
 struct UI_Rect_Text_Data : UI_Rect_Fade_Data {};
 struct UI_Slider_Value_Data : AnimationStep {  // no ease
     float newValue = 0;
+
+    float GetNewValue() const { return newValue; }
+    void SetNewValue(float value) { newValue = value; }
 };
 struct UI_Text_Text_Data : AnimationStep {  // no ease: the new text is typed over the old one
     std::string newText;
+
+    const std::string& GetNewText() const { return newText; }
+    void SetNewText(std::string value) { newText = std::move(value); }
 };
 
 // The base of every member: its own events, its last tween, and the hooks that the group call and the templates use.
@@ -98,14 +135,14 @@ protected:
 };
 
 // What the members share: a target element taken from their own object when left empty, a list of steps, an initial
-// value given at creation when the template sets one, and the running of a step. A member that `StopsRunning` ends
-// its last step before starting the next; the others let it run on beside the new one to its end.
+// value given at creation when the template sets one (each member names its own), and the running of a step. A member
+// that `StopsRunning` ends its last step before starting the next; the others let it run on beside the new one to its
+// end.
 template <class Target, class Step, class Value>
 class UIPropertyAnimation : public UIComponentAnimationBase {
 public:
     Ref<Target> target;
     std::deque<Step> animationData;  // a deque, since steps carry events and cannot move
-    std::optional<Value> valueOnAwake;
 
     // Appends a step of this value and timing, and gives it for the rest of its settings.
     Step& AddStep(Value value, float duration, float delay = 0) {
@@ -144,10 +181,11 @@ protected:
             Log::Error("{} is null", TargetName());
             return;
         }
-        if (valueOnAwake) Write(*target, *valueOnAwake);
+        if (const std::optional<Value>& initial = ValueOnAwake()) Write(*target, *initial);
     }
 
     virtual const char* TargetName() const = 0;
+    virtual const std::optional<Value>& ValueOnAwake() const = 0;
     virtual Value& StepValue(Step& step) const = 0;
     virtual void Write(Target& element, const Value& value) const = 0;
     virtual Tween MakeTween(Target& element, Step& step) const = 0;
@@ -168,10 +206,13 @@ protected:
 // The anchored position of an element; the only member that keeps its step and can go on to the next.
 class UI_Rect_Move : public UIPropertyAnimation<RectTransform, UI_Rect_Move_Data, Vec2> {
 public:
+    std::optional<Vec2> PositionOnAwake;
+
     void CallNextAnimation() override;
 
 protected:
     const char* TargetName() const override { return "Rect"; }
+    const std::optional<Vec2>& ValueOnAwake() const override { return PositionOnAwake; }
     Vec2& StepValue(UI_Rect_Move_Data& step) const override { return step.targetPosition; }
     void Write(RectTransform& rect, const Vec2& value) const override { rect.SetAnchoredPosition(value); }
     Tween MakeTween(RectTransform& rect, UI_Rect_Move_Data& step) const override;
@@ -181,8 +222,12 @@ protected:
 
 // The local scale of an element.
 class UI_Rect_Scale : public UIPropertyAnimation<RectTransform, UI_Rect_Scale_Data, Vec3> {
+public:
+    std::optional<Vec3> scaleOnAwake;
+
 protected:
     const char* TargetName() const override { return "Rect"; }
+    const std::optional<Vec3>& ValueOnAwake() const override { return scaleOnAwake; }
     Vec3& StepValue(UI_Rect_Scale_Data& step) const override { return step.targetScale; }
     void Write(RectTransform& rect, const Vec3& value) const override;
     Tween MakeTween(RectTransform& rect, UI_Rect_Scale_Data& step) const override;
@@ -190,8 +235,12 @@ protected:
 
 // The local rotation of an element, in Euler degrees, turning as the step's mode says.
 class UI_Rect_Rotation : public UIPropertyAnimation<RectTransform, UI_Rect_Rotation_Data, Vec3> {
+public:
+    std::optional<Vec3> rotationOnAwake;
+
 protected:
     const char* TargetName() const override { return "Rect"; }
+    const std::optional<Vec3>& ValueOnAwake() const override { return rotationOnAwake; }
     Vec3& StepValue(UI_Rect_Rotation_Data& step) const override { return step.targetRotation; }
     void Write(RectTransform& rect, const Vec3& value) const override;
     Tween MakeTween(RectTransform& rect, UI_Rect_Rotation_Data& step) const override;
@@ -201,16 +250,24 @@ protected:
 class UI_Rect_PunchScale : public UIPropertyAnimation<RectTransform, UI_Rect_PunchScale_Data, Vec3> {
 protected:
     const char* TargetName() const override { return "Rect"; }
+    const std::optional<Vec3>& ValueOnAwake() const override { return none; }
     Vec3& StepValue(UI_Rect_PunchScale_Data& step) const override { return step.punchScale; }
     void Write(RectTransform&, const Vec3&) const override {}  // a punch has no resting value of its own
     Tween MakeTween(RectTransform& rect, UI_Rect_PunchScale_Data& step) const override;
     bool Eased() const override { return false; }
+
+private:
+    static inline const std::optional<Vec3> none;
 };
 
 // The colour of an image.
 class UI_Image_Color : public UIPropertyAnimation<Image, UI_Rect_Color_Data, Color> {
+public:
+    std::optional<Color> colorValueOnAwake;
+
 protected:
     const char* TargetName() const override { return "Image"; }
+    const std::optional<Color>& ValueOnAwake() const override { return colorValueOnAwake; }
     Color& StepValue(UI_Rect_Color_Data& step) const override { return step.colorValue; }
     void Write(Image& image, const Color& value) const override { image.color = value; }
     Tween MakeTween(Image& image, UI_Rect_Color_Data& step) const override;
@@ -218,8 +275,12 @@ protected:
 
 // The alpha of an image, its colour kept.
 class UI_Image_Fade : public UIPropertyAnimation<Image, UI_Rect_Fade_Data, float> {
+public:
+    std::optional<float> fadeValueOnAwake;
+
 protected:
     const char* TargetName() const override { return "Image"; }
+    const std::optional<float>& ValueOnAwake() const override { return fadeValueOnAwake; }
     float& StepValue(UI_Rect_Fade_Data& step) const override { return step.fadeValue; }
     void Write(Image& image, const float& value) const override { image.color.a = value; }
     Tween MakeTween(Image& image, UI_Rect_Fade_Data& step) const override;
@@ -228,8 +289,12 @@ protected:
 
 // The alpha of a canvas group.
 class UI_CanvasGroupAlpha : public UIPropertyAnimation<CanvasGroup, UI_Rect_Fade_Data, float> {
+public:
+    std::optional<float> fadeValueOnAwake;
+
 protected:
     const char* TargetName() const override { return "CanvasGroup"; }
+    const std::optional<float>& ValueOnAwake() const override { return fadeValueOnAwake; }
     float& StepValue(UI_Rect_Fade_Data& step) const override { return step.fadeValue; }
     void Write(CanvasGroup& group, const float& value) const override { group.alpha = value; }
     Tween MakeTween(CanvasGroup& group, UI_Rect_Fade_Data& step) const override;
@@ -237,8 +302,12 @@ protected:
 
 // The colour of a flat picture in the scene: the first material of its renderer.
 class SpriteRenderer_Color : public UIPropertyAnimation<MeshRenderer, SpriteRenderer_Color_Data, Color> {
+public:
+    std::optional<Color> colorValueOnAwake;
+
 protected:
     const char* TargetName() const override { return "SpriteRenderer"; }
+    const std::optional<Color>& ValueOnAwake() const override { return colorValueOnAwake; }
     Color& StepValue(SpriteRenderer_Color_Data& step) const override { return step.colorValue; }
     void Write(MeshRenderer& renderer, const Color& value) const override;
     Tween MakeTween(MeshRenderer& renderer, SpriteRenderer_Color_Data& step) const override;
@@ -246,8 +315,12 @@ protected:
 
 // The colour of a text.
 class UI_Text_Color : public UIPropertyAnimation<Text, UI_Text_Color_Data, Color> {
+public:
+    std::optional<Color> colorValueOnAwake;
+
 protected:
     const char* TargetName() const override { return "Text"; }
+    const std::optional<Color>& ValueOnAwake() const override { return colorValueOnAwake; }
     Color& StepValue(UI_Text_Color_Data& step) const override { return step.colorValue; }
     void Write(Text& text, const Color& value) const override { text.color = value; }
     Tween MakeTween(Text& text, UI_Text_Color_Data& step) const override;
@@ -255,8 +328,12 @@ protected:
 
 // The alpha of a text, its colour kept.
 class UI_Text_Fade : public UIPropertyAnimation<Text, UI_Rect_Text_Data, float> {
+public:
+    std::optional<float> fadeValueOnAwake;
+
 protected:
     const char* TargetName() const override { return "Text"; }
+    const std::optional<float>& ValueOnAwake() const override { return fadeValueOnAwake; }
     float& StepValue(UI_Rect_Text_Data& step) const override { return step.fadeValue; }
     void Write(Text& text, const float& value) const override { text.color.a = value; }
     Tween MakeTween(Text& text, UI_Rect_Text_Data& step) const override;
@@ -264,8 +341,12 @@ protected:
 
 // The value of a slider, linearly.
 class UI_Slider_Value : public UIPropertyAnimation<Slider, UI_Slider_Value_Data, float> {
+public:
+    std::optional<float> sliderValueOnAwake;
+
 protected:
     const char* TargetName() const override { return "Slider"; }
+    const std::optional<float>& ValueOnAwake() const override { return sliderValueOnAwake; }
     float& StepValue(UI_Slider_Value_Data& step) const override { return step.newValue; }
     void Write(Slider& slider, const float& value) const override { slider.SetValue(value); }
     Tween MakeTween(Slider& slider, UI_Slider_Value_Data& step) const override;
@@ -274,8 +355,12 @@ protected:
 
 // The words of a text: the new one replaces the old one character by character over the duration.
 class UI_Text_Text : public UIPropertyAnimation<Text, UI_Text_Text_Data, std::string> {
+public:
+    std::optional<std::string> textValueOnAwake;
+
 protected:
     const char* TargetName() const override { return "Text"; }
+    const std::optional<std::string>& ValueOnAwake() const override { return textValueOnAwake; }
     std::string& StepValue(UI_Text_Text_Data& step) const override { return step.newText; }
     void Write(Text& text, const std::string& value) const override { text.SetText(value); }
     Tween MakeTween(Text& text, UI_Text_Text_Data& step) const override;

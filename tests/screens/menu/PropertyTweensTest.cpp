@@ -52,7 +52,7 @@ struct EventLog {
 
 TEST_F(PropertyTweens, AStepRaisesItsEventsInOrderAndStartsAfterItsDelay) {
     auto& move = Make<UI_Rect_Move>([](UI_Rect_Move& m) {
-        m.valueOnAwake = Vec2{10, 0};
+        m.PositionOnAwake = Vec2{10, 0};
         m.AddStep({100, 0}, 0.5f, 0.5f).easeType = Ease::Linear;
     });
     EXPECT_EQ(move.target->GetAnchoredPosition(), (Vec2{10, 0})) << "the initial value is set at creation";
@@ -134,7 +134,7 @@ TEST_F(PropertyTweens, EachMemberReachesItsStepsValue) {
         element.AddComponent<RectTransform>();
         element.AddComponent<CanvasGroup>();
         auto& member = element.AddComponent<UI_CanvasGroupAlpha>();
-        member.valueOnAwake = 0.f;
+        member.fadeValueOnAwake = 0.f;
         member.AddStep(0.75f, 0.2f);
         return member;
     });
@@ -143,7 +143,7 @@ TEST_F(PropertyTweens, EachMemberReachesItsStepsValue) {
         element.AddComponent<RectTransform>();
         element.AddComponent<Text>();
         auto& member = element.AddComponent<UI_Text_Text>();
-        member.valueOnAwake = "old";
+        member.textValueOnAwake = "old";
         member.AddStep("new words", 0.2f);
         return member;
     });
