@@ -306,6 +306,20 @@ TEST_F(WholeCast, AStrikeInTheWindowHooksTheFish) {
     EXPECT_EQ(LiveInstances(FishingNotificationUI::kTemplate), 1) << "the hooked notice shows";
 }
 
+TEST_F(WholeCast, AnAttemptStoppedWhileTheHookedFloatComesBackStartsNoTow) {
+    CastAndWaitForTheTake();
+    auto& slider = *Find("HookSwipe").GetComponent<SliderOneDirectional>();
+    PointerEvent press;
+    slider.OnPointerDown(press);
+    slider.SetValue(0.9f);
+    Step(0.1);
+    ASSERT_EQ(State(), FishingState::Floating) << "the float is on its way back";
+    StopFishingPlayerInput::OnInterruptFloating.Raise();
+    Step(3);
+    EXPECT_EQ(State(), FishingState::Idle) << "the stop holds";
+    EXPECT_EQ(LiveInstances("fight/towing-mechanic"), 0);
+}
+
 TEST_F(WholeCast, NoStrikeLosesTheFishAndReturnsToStanding) {
     CastAndWaitForTheTake();
     Step(2.1);

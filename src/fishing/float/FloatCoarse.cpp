@@ -98,13 +98,13 @@ Routine FloatCoarse::FishSequence() {
 void FloatCoarse::OnUpdate() {
     if (floatState != FloatState::Taking) return;
     takingTime += Time().deltaTime;
-    if (takingTime >= maxTakingTime) StartRoutine(BackOverWater(false));
+    if (takingTime >= maxTakingTime) backOverWaterCor = StartRoutine(BackOverWater(false));
 }
 
 void FloatCoarse::PlayerSwipe() {
     if (floatState != FloatState::Taking) return;
     Audio().Play(lureHookedSoundEvent);
-    StartRoutine(BackOverWater(true));
+    backOverWaterCor = StartRoutine(BackOverWater(true));
 }
 
 Routine FloatCoarse::BackOverWater(bool hooked) {
@@ -158,6 +158,7 @@ void FloatCoarse::OnInterruptFloating() {
     if (floatModelPosition) floatModelPosition->SetStartPosition();
     ShowSwipe(false);
     StopRoutine(fishSequenceCor);
+    StopRoutine(backOverWaterCor);
 }
 
 Routine FloatCoarse::SetCameraStateWithDelay(bool on, float delay) {

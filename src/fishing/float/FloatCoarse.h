@@ -44,6 +44,7 @@ public:
     AssetReference towingTutorial;
     Vec3 appliedForce{0};
     RoutineHandle fishSequenceCor;
+    RoutineHandle backOverWaterCor;  // the float coming back; a stopped attempt stops it, or it would start a tow
 
     FloatState GetFloatState() const { return floatState; }
     void SetFloatState(FloatState value);
